@@ -1,0 +1,7 @@
+#include "app/App.h"
+
+namespace chalkbloom {
+
+int RunApp(int, char**) { return 1; }
+
+}  // namespace chalkbloom

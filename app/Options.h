@@ -1,0 +1,33 @@
+// The command line of the game:
+//   chalkbloom [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE] [--window WxH]
+//   chalkbloom --headless --data-dir DIR [--seed N] --script FILE      (FILE "-" reads standard input)
+//   chalkbloom --check-data
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chalkbloom {
+
+struct Options {
+  bool headless = false;
+  bool checkData = false;
+  std::string script;
+  std::string dataDir;     // empty: $CHALKBLOOM_HOME, else the XDG data directory
+  std::string configFile;  // empty: config/chalkbloom.json of the installation
+  std::string assetsDir;   // empty: assets/ of the installation
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  long frames = 0;         // window: quit after this many drawn frames (0 = run until closed)
+  std::string screenshot;  // window: save a screenshot after the first frame that drew a screen
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool verbose = false;
+};
+
+// Parses the arguments; on a mistake returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace chalkbloom

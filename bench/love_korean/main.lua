@@ -1,0 +1,16 @@
+-- The reference for the start-up benchmark: a minimal LÖVE program that opens a 720 × 1280 window,
+-- draws one Korean line with the game's font and quits after its first drawn frame.
+local font
+function love.load()
+  love.window.setMode(720, 1280, { vsync = 0 })
+  font = love.graphics.newFont("NanumGothic.ttf", 30)
+end
+local drawn = false
+function love.draw()
+  love.graphics.setFont(font)
+  love.graphics.print("안녕하세요, 선생님! 새 학기가 시작됩니다.", 40, 600)
+  drawn = true
+end
+function love.update()
+  if drawn then love.event.quit() end
+end

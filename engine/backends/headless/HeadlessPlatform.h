@@ -1,0 +1,90 @@
+// The headless backend: no window, no sound card, a virtual clock. It draws nothing, measures text
+// with ApproxFontMetrics and keeps audio state as a real device would (what plays, how loud, until
+// when), so tests and the script runner can inspect it. Owned by the app or a test.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/ApproxFontMetrics.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class HeadlessRenderer : public IRenderer {
+ public:
+  void BeginFrame(Color) override {}
+  void DrawImage(const ImageDraw&) override {}
+  void DrawText(std::string_view, float, float, int, Color) override {}
+  void PushClip(const RectF&) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+  const IFontMetrics& Metrics() const override { return metrics_; }
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+ private:
+  ApproxFontMetrics metrics_;
+};
+
+class HeadlessAudioDevice : public IAudioDevice {
+ public:
+  explicit HeadlessAudioDevice(const double* now) : now_(now) {}
+  int Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void SetVolume(int voice, float volume) override;
+  void Stop(int voice) override;
+  bool IsPlaying(int voice) const override;
+  void SetPaused(bool paused) override;
+  bool Paused() const { return paused_; }
+
+ private:
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1;
+    bool loop = false;
+    double playedBefore = 0;  // seconds played before the current stretch began
+    double stretchStart = 0;  // when the current unpaused stretch began
+  };
+  double Played(const Voice& voice) const;
+
+  const double* now_;
+  std::map<int, Voice> voices_;
+  int nextVoice_ = 1;
+  bool paused_ = false;
+};
+
+class HeadlessPlatform : public IPlatform {
+ public:
+  explicit HeadlessPlatform(DisplaySize display = {720, 1280});
+
+  bool Headless() const override { return true; }
+  DisplaySize Display() const override { return display_; }
+  void SetDisplay(DisplaySize display) { display_ = display; }
+  void PollEvents(std::vector<InputEvent>& out) override;
+  double Now() const override { return now_; }
+  IRenderer& Renderer() override { return renderer_; }
+  IAudioDevice& Audio() override { return audio_; }
+  void SetTextInput(bool enabled, const RectF&) override { textInput_ = enabled; }
+  bool TextInputEnabled() const { return textInput_; }
+  void SetVSync(bool enabled) override { vsync_ = enabled; }
+  bool VSync() const { return vsync_; }
+  void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  int TargetFrameRate() const override { return targetFrameRate_; }
+
+  // The virtual clock and the queue of input the runner feeds in.
+  void AdvanceTime(double seconds) { now_ += seconds; }
+  void Push(InputEvent event) { queued_.push_back(std::move(event)); }
+  bool HasQueuedInput() const { return !queued_.empty(); }
+
+ private:
+  DisplaySize display_;
+  double now_ = 0;
+  HeadlessRenderer renderer_;
+  HeadlessAudioDevice audio_;
+  std::vector<InputEvent> queued_;
+  bool textInput_ = false;
+  bool vsync_ = true;
+  int targetFrameRate_ = 60;
+};
+
+}  // namespace engine

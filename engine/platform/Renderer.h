@@ -1,0 +1,41 @@
+// What a backend draws with. Every call takes reference-canvas coordinates; the backend applies the
+// window's CanvasFit. The headless backend draws nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/platform/FontMetrics.h"
+
+namespace engine {
+
+// How an image is cut by its fill amount (a bar, a gauge, a clock face).
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+struct ImageDraw {
+  std::string sprite;  // asset path under assets/art (SVG or PNG); empty draws a plain rectangle
+  RectF rect;
+  Color color;
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  bool fillFromEnd = false;  // right to left / bottom to top / counter-clockwise
+};
+
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void DrawImage(const ImageDraw& image) = 0;
+  virtual void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) = 0;
+  virtual void PushClip(const RectF& rect) = 0;
+  virtual void PopClip() = 0;
+  virtual void EndFrame() = 0;
+  virtual const IFontMetrics& Metrics() const = 0;
+  // Writes the last drawn frame as PNG. Returns false (and logs) where nothing can be captured.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine
