@@ -178,8 +178,8 @@ TEST_F(SequenceTest, FrameEndOfFrameAndFixedStepWaits) {
   EXPECT_EQ(log[0], "f3");
   EXPECT_EQ(log[1], "f4");
   EXPECT_EQ(log[2], "eof4");
-  // Three frames of 1/60 s hold 2 fixed steps of 0.02 s; the next one falls in frame 5.
-  EXPECT_EQ(log[3], "fixed3");
+  // Four frames of 1/60 s hold 3 fixed steps of 0.02 s; the 4th (at 0.08 s) falls in frame 5.
+  EXPECT_EQ(log[3], "fixed4");
 }
 
 TEST_F(SequenceTest, TheWaitCacheSharesOneObjectPerExactDuration) {
