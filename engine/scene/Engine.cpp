@@ -237,6 +237,7 @@ void Engine::RunFrame(double realSeconds, const std::vector<InputEvent>& events)
   scheduler_.ResumeEndOfFrame();
   FlushDestroyed();
   if (!pendingScene_.empty()) PerformSceneLoad();
+  for (IEngineSystem* system : std::vector<IEngineSystem*>(systems_)) system->EndFrame();
 }
 
 void Engine::SkipIdleFrames(long frames, double frameSeconds) {

@@ -34,6 +34,8 @@ class IEngineSystem {
   virtual void Render(IRenderer& renderer) { (void)renderer; }
   // A screen is about to be destroyed (its nodes are still there).
   virtual void OnSceneUnloading() {}
+  // The very end of the frame, after destruction and the screen load (the preferences flush here).
+  virtual void EndFrame() {}
 };
 
 using SceneBuilder = std::function<void(Node& root)>;
