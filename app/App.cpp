@@ -1,7 +1,124 @@
 #include "app/App.h"
 
-namespace chalkbloom {
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
 
-int RunApp(int, char**) { return 1; }
+#include "app/ContentCheck.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "app/ScriptRunner.h"
+#include "app/SplashScreen.h"
+#include "engine/core/Log.h"
+#ifdef CHALKBLOOM_WITH_SDL
+#include "engine/backends/sdl2/SdlPlatform.h"
+#include "engine/backends/sdl2/SdlRunner.h"
+#endif
+
+namespace chalkbloom {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: chalkbloom [--data-dir DIR] [--seed N] [--window WxH] [--frames N] [--screenshot FILE]\n"
+    "       chalkbloom --headless --data-dir DIR [--seed N] --script FILE   (FILE \"-\" reads stdin)\n"
+    "       chalkbloom --check-data\n";
+
+// Headless runs keep the log to warnings and errors unless asked, so a script's output stays readable.
+void QuietInfoLines() {
+  engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Info) return;
+    std::fprintf(stderr, "[%s] %.*s\n", level == engine::LogLevel::Error ? "error" : "warning",
+                 static_cast<int>(line.size()), line.data());
+  });
+}
+
+int RunHeadless(const Options& options, const Config& config, const std::filesystem::path& dataDir,
+                const std::filesystem::path& assets, const GameHooks& hooks) {
+  if (!options.verbose) QuietInfoLines();
+  std::ifstream file;
+  std::istream* script = &std::cin;
+  if (options.script != "-") {
+    file.open(options.script);
+    if (!file) {
+      std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+    script = &file;
+  }
+  engine::HeadlessPlatform platform;
+  Session session(platform, config, dataDir, assets, options.seed);
+  hooks.registerScreens(session.Engine());
+  std::unique_ptr<IGameBridge> bridge = hooks.makeBridge ? hooks.makeBridge(session) : nullptr;
+  ScriptRunner runner(session, platform, bridge.get());
+  session.Engine().LoadScene(0);
+  runner.Settle();
+  if (!runner.Run(*script)) {
+    std::fprintf(stderr, "%s\n", runner.Error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunWindow(const Options& options, const Config& config, const std::filesystem::path& dataDir,
+              const std::filesystem::path& assets, const GameHooks& hooks) {
+#ifdef CHALKBLOOM_WITH_SDL
+  engine::SdlPlatform platform(assets, options.windowWidth, options.windowHeight);
+  if (!platform.Ok()) return 1;
+  uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
+  Session session(platform, config, dataDir, assets, seed);
+  hooks.registerScreens(session.Engine());
+  session.Engine().LoadScene(0);
+  engine::SdlRunOptions run;
+  run.maxFrames = options.frames;
+  run.screenshotFile = options.screenshot;
+  run.screenshotAfterFrames = 2;  // the first frame loads the screen; the second draws it
+  run.screenshotFolder = dataDir / "screenshots";
+  engine::SdlRunner runner(platform);
+  return runner.Run(session.Engine(), run);
+#else
+  (void)options, (void)config, (void)dataDir, (void)assets, (void)hooks;
+  std::fprintf(stderr, "this build has no window; use --headless\n");
+  return 2;
+#endif
+}
+
+}  // namespace
+
+GameHooks DefaultGameHooks() {
+  GameHooks hooks;
+  hooks.registerScreens = [](engine::Engine& engine) { RegisterSplashScreen(engine); };
+  return hooks;
+}
+
+int RunApp(int argc, char** argv, const GameHooks& hooks) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<Options> options = ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  std::filesystem::path root = InstallRoot();
+  std::filesystem::path assets = options->assetsDir.empty() ? root / "assets" : std::filesystem::path(options->assetsDir);
+  std::filesystem::path configFile =
+      options->configFile.empty() ? root / "config" / "chalkbloom.json" : std::filesystem::path(options->configFile);
+  std::optional<Config> config = LoadConfig(configFile, error);
+  if (!config) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (options->checkData) return CheckContent(assets) ? 0 : 1;
+
+  std::filesystem::path dataDir = DataDirectory(options->dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+    return 2;
+  }
+  return options->headless ? RunHeadless(*options, *config, dataDir, assets, hooks)
+                           : RunWindow(*options, *config, dataDir, assets, hooks);
+}
 
 }  // namespace chalkbloom

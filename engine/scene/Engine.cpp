@@ -29,10 +29,15 @@ Engine::Engine(IPlatform& platform, uint64_t seed)
       persistentRoot_(std::make_unique<Node>(this, "DontDestroyOnLoad")),
       sceneRoot_(std::make_unique<Node>(this, "Scene")) {}
 
-Engine::~Engine() {
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
   // Screen first, then the survivors, while the scheduler still exists for their sequences.
-  sceneRoot_.reset();
-  persistentRoot_.reset();
+  for (IEngineSystem* system : systems_) system->OnSceneUnloading();
+  sceneRoot_ = std::make_unique<Node>(this, "Scene");
+  persistentRoot_ = std::make_unique<Node>(this, "DontDestroyOnLoad");
+  pendingDestroy_.clear();
+  pendingScene_.clear();
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
@@ -192,6 +197,7 @@ void Engine::PerformSceneLoad() {
   FlushDestroyed();  // anything an OnDestroy destroyed among the survivors
   sceneRoot_ = std::make_unique<Node>(this, "Scene");
   activeScene_ = name;
+  ++sceneLoads_;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
   building_ = true;
   it->second(*sceneRoot_);

@@ -61,6 +61,8 @@ class Engine {
   bool LoadScene(int index);
   const std::string& ActiveSceneName() const { return activeScene_; }
   bool SceneLoadPending() const { return !pendingScene_.empty(); }
+  // How many screen loads have been performed since start.
+  long SceneLoadCount() const { return sceneLoads_; }
   Node& SceneRoot() { return *sceneRoot_; }
   Node& PersistentRoot() { return *persistentRoot_; }
 
@@ -82,6 +84,8 @@ class Engine {
   // Whether the next frame has work even if no input arrives and no timed wait ends.
   bool NeedsEveryFrame() const;
   void SetRendering(bool enabled) { rendering_ = enabled; }
+  // Destroys the screen and the survivors now, while the services they use still exist (app quit).
+  void Shutdown();
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
@@ -131,6 +135,7 @@ class Engine {
   bool rendering_ = true;
   bool quitRequested_ = false;
   bool building_ = false;
+  long sceneLoads_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "app/ContentCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/audio/TuneLoader.h"
+
+namespace chalkbloom {
+
+bool CheckContent(const std::filesystem::path& assets) {
+  std::vector<std::string> problems;
+  int checked = 0;
+
+  for (const char* required : {"fonts/NanumGothic.ttf", "fonts/OFL.txt"}) {
+    ++checked;
+    if (!std::filesystem::is_regular_file(assets / required)) problems.push_back(std::string(required) + ": missing");
+  }
+
+  std::vector<std::filesystem::path> tunes;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "audio", ec)) {
+    if (entry.path().extension() == ".json") tunes.push_back(entry.path());
+  }
+  if (ec) problems.push_back((assets / "audio").string() + ": " + ec.message());
+  std::sort(tunes.begin(), tunes.end());
+  for (const auto& tune : tunes) {
+    ++checked;
+    engine::Loaded<engine::Tune> loaded = engine::LoadTuneFile(tune);
+    if (!loaded.Ok()) problems.push_back(loaded.error);
+  }
+
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  std::printf("content check: %d files, %zu problems\n", checked, problems.size());
+  return problems.empty();
+}
+
+}  // namespace chalkbloom

@@ -1,0 +1,261 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "app/StateDump.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+namespace chalkbloom {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The text a widget shows: a text component, or the text of an input field.
+const std::string* ShownText(const engine::Node& node) {
+  if (auto* text = node.GetComponent<engine::Text>()) return &text->GetText();
+  if (auto* input = node.GetComponent<engine::InputField>()) return &input->GetText();
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Session& session, engine::HeadlessPlatform& platform, IGameBridge* game)
+    : session_(session), platform_(platform), runner_(session.Engine(), platform), game_(game) {}
+
+void ScriptRunner::Settle() {
+  long loads = session_.Engine().SceneLoadCount();
+  runner_.Frame();
+  // A screen whose Start loads another screen at once settles on the last one.
+  for (int guard = 0; guard < 16 && session_.Engine().SceneLoadCount() != loads; ++guard) {
+    loads = session_.Engine().SceneLoadCount();
+    runner_.Frame();
+  }
+}
+
+bool ScriptRunner::Fail(const std::string& message) {
+  error_ = "line " + std::to_string(lineNumber_) + ": " + message;
+  return false;
+}
+
+bool ScriptRunner::Run(std::istream& script) {
+  std::string text;
+  int number = 0;
+  while (std::getline(script, text)) {
+    ++number;
+    lineNumber_ = number;
+    std::string parseError;
+    std::optional<ScriptLine> line = ParseScriptLine(text, number, parseError);
+    if (!parseError.empty()) return Fail(parseError);
+    if (line && !RunLine(*line)) return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::RunLine(const ScriptLine& line) {
+  lineNumber_ = line.number;
+  const auto& a = line.args;
+  const std::string& command = a[0];
+  auto needs = [&](size_t count, const char* usage) {
+    if (a.size() == count) return true;
+    Fail(std::string("usage: ") + usage);
+    return false;
+  };
+  engine::Engine& engine = session_.Engine();
+
+  if (command == "wait") {
+    double seconds = 0;
+    if (!needs(2, "wait SECONDS")) return false;
+    if (!ParseDouble(a[1], seconds) || seconds < 0) return Fail("wait needs a number of seconds, not " + a[1]);
+    runner_.Advance(seconds);
+    return true;
+  }
+  if (command == "frames") {
+    int frames = 0;
+    if (!needs(2, "frames N")) return false;
+    if (!ParseInt(a[1], frames) || frames < 0) return Fail("frames needs a whole number, not " + a[1]);
+    runner_.Frames(frames);
+    return true;
+  }
+  if (command == "press") return needs(2, "press NAME") && Press(line);
+  if (command == "type") return needs(3, "type NAME \"TEXT\"") && Type(line);
+  if (command == "back") {
+    if (!needs(1, "back")) return false;
+    engine::InputEvent back;
+    back.type = engine::InputType::Back;
+    platform_.Push(back);
+    Settle();
+    return true;
+  }
+  if (command == "load") {
+    if (!needs(2, "load SCREEN")) return false;
+    int index = 0;
+    bool known = ParseInt(a[1], index) ? engine.LoadScene(index) : engine.LoadScene(a[1]);
+    if (!known) return Fail("no screen " + Quoted(a[1]) + " is registered");
+    Settle();
+    return true;
+  }
+  if (command == "expect") return Expect(line);
+  if (command == "set" || command == "delete") return Set(line);
+  if (command == "rng") return Rng(line);
+  if (command == "call") return ForGame(line, true);
+  if (command == "dump") return needs(2, "dump FILE") && Dump(line);
+  return Fail("unknown command " + Quoted(command));
+}
+
+bool ScriptRunner::Press(const ScriptLine& line) {
+  const std::string& name = line.args[1];
+  std::vector<engine::Button*> found = session_.Ui().FindButtons(name);
+  std::vector<engine::Button*> active;
+  for (engine::Button* b : found) {
+    if (b->GetNode().ActiveInHierarchy()) active.push_back(b);
+  }
+  if (found.empty()) return Fail("no button " + Quoted(name));
+  if (active.empty()) return Fail("button " + Quoted(name) + " is hidden");
+  if (active.size() > 1) {
+    std::string paths;
+    for (engine::Button* b : active) paths += " " + b->GetNode().Path();
+    return Fail("more than one button matches " + Quoted(name) + ":" + paths);
+  }
+  if (!active[0]->IsInteractable()) return Fail("button " + Quoted(name) + " is not interactable");
+  active[0]->Click();
+  Settle();
+  return true;
+}
+
+bool ScriptRunner::Type(const ScriptLine& line) {
+  const std::string& name = line.args[1];
+  engine::InputField* target = nullptr;
+  int matches = 0;
+  for (engine::Node* node : session_.Ui().FindNodes(name)) {
+    auto* input = node->GetComponent<engine::InputField>();
+    if (input && node->ActiveInHierarchy()) {
+      target = input;
+      ++matches;
+    }
+  }
+  if (matches == 0) return Fail("no visible input " + Quoted(name));
+  if (matches > 1) return Fail("more than one input matches " + Quoted(name));
+  target->SetTextAndSubmit(line.args[2]);
+  Settle();
+  return true;
+}
+
+bool ScriptRunner::Expect(const ScriptLine& line) {
+  const auto& a = line.args;
+  engine::Engine& engine = session_.Engine();
+  if (a.size() == 3 && a[1] == "screen") {
+    if (engine.ActiveSceneName() == a[2]) return true;
+    return Fail("expected screen " + Quoted(a[2]) + ", the screen is " + Quoted(engine.ActiveSceneName()));
+  }
+  if (a.size() == 3 && (a[1] == "visible" || a[1] == "hidden")) {
+    std::vector<engine::Node*> nodes = session_.Ui().FindNodes(a[2]);
+    bool anyVisible = false;
+    for (engine::Node* node : nodes) anyVisible = anyVisible || node->ActiveInHierarchy();
+    if (a[1] == "visible" && !anyVisible) {
+      return Fail(nodes.empty() ? "no widget " + Quoted(a[2]) : "widget " + Quoted(a[2]) + " is hidden");
+    }
+    if (a[1] == "hidden" && anyVisible) return Fail("widget " + Quoted(a[2]) + " is visible");
+    return true;
+  }
+  if (a.size() == 4 && a[1] == "text") {
+    std::vector<const std::string*> shown;
+    for (engine::Node* node : session_.Ui().FindNodes(a[2])) {
+      const std::string* text = ShownText(*node);
+      if (text && node->ActiveInHierarchy()) shown.push_back(text);
+    }
+    if (shown.empty()) return Fail("no visible text widget " + Quoted(a[2]));
+    if (shown.size() > 1) return Fail("more than one visible text widget matches " + Quoted(a[2]));
+    // The expected text may be written with or without the rich-text tags.
+    if (*shown[0] == a[3] || engine::StripRichText(*shown[0]) == a[3]) return true;
+    return Fail("text of " + Quoted(a[2]) + " is " + Quoted(*shown[0]) + ", expected " + Quoted(a[3]));
+  }
+  return Fail("usage: expect screen SCREEN | expect text NAME \"TEXT\" | expect visible NAME | expect hidden NAME");
+}
+
+bool ScriptRunner::Set(const ScriptLine& line) {
+  const auto& a = line.args;
+  engine::Preferences& prefs = session_.Preferences();
+  if (a[0] == "delete") {
+    if (a.size() != 3 || a[1] != "pref") return Fail("usage: delete pref KEY");
+    prefs.DeleteKey(a[2]);
+    return true;
+  }
+  if (a.size() >= 2 && a[1] == "pref") {
+    if (a.size() != 5) return Fail("usage: set pref int|float|string KEY VALUE");
+    if (a[2] == "int") {
+      int v = 0;
+      if (!ParseInt(a[4], v)) return Fail("not an int: " + a[4]);
+      prefs.SetInt(a[3], v);
+    } else if (a[2] == "float") {
+      double v = 0;
+      if (!ParseDouble(a[4], v)) return Fail("not a float: " + a[4]);
+      prefs.SetFloat(a[3], static_cast<float>(v));
+    } else if (a[2] == "string") {
+      prefs.SetString(a[3], a[4]);
+    } else {
+      return Fail("a preference is int, float or string, not " + a[2]);
+    }
+    return true;
+  }
+  if (a.size() >= 2 && a[1] == "secure") {
+    if (a.size() != 5) return Fail("usage: set secure int|string KEY VALUE");
+    engine::SaveSettings settings = session_.SecurePreferenceSettings();
+    bool saved = false;
+    if (a[2] == "int") {
+      int v = 0;
+      if (!ParseInt(a[4], v)) return Fail("not an int: " + a[4]);
+      saved = session_.SaveStore().Save(a[3], v, settings);
+    } else if (a[2] == "string") {
+      saved = session_.SaveStore().Save(a[3], a[4], settings);
+    } else {
+      return Fail("a secure entry is int or string, not " + a[2]);
+    }
+    return saved || Fail("the secure entry " + Quoted(a[3]) + " could not be written");
+  }
+  return ForGame(line, false);
+}
+
+bool ScriptRunner::Rng(const ScriptLine& line) {
+  if (line.args.size() < 2) return Fail("usage: rng V1 V2 ...");
+  for (size_t i = 1; i < line.args.size(); ++i) {
+    double v = 0;
+    if (!ParseDouble(line.args[i], v)) return Fail("rng needs numbers, not " + line.args[i]);
+    session_.Engine().Rng().Script(v);
+  }
+  return true;
+}
+
+bool ScriptRunner::ForGame(const ScriptLine& line, bool call) {
+  if (!game_ || !game_->StoreAvailable()) {
+    return Fail(Quoted(line.args[0] + (line.args.size() > 1 ? " " + line.args[1] : "")) +
+                " needs the game-data store, which does not exist now");
+  }
+  std::string error;
+  bool ok = call ? game_->Call(line, error) : game_->Set(line, error);
+  return ok || Fail(error);
+}
+
+bool ScriptRunner::Dump(const ScriptLine& line) {
+  nlohmann::json state = DumpState(session_, game_);
+  std::ofstream out(line.args[1], std::ios::binary | std::ios::trunc);
+  out << state.dump(2) << "\n";
+  if (!out) return Fail("cannot write " + Quoted(line.args[1]));
+  return true;
+}
+
+}  // namespace chalkbloom

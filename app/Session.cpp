@@ -1,0 +1,54 @@
+#include "app/Session.h"
+
+namespace chalkbloom {
+
+// Writes the frame's preference changes in one atomic write at the very end of every frame.
+class Session::PreferenceFlusher : public engine::IEngineSystem {
+ public:
+  explicit PreferenceFlusher(engine::Preferences& preferences) : preferences_(preferences) {}
+  void EndFrame() override { preferences_.Flush(); }
+
+ private:
+  engine::Preferences& preferences_;
+};
+
+Session::Session(engine::IPlatform& platform, const Config& config, const std::filesystem::path& dataDir,
+                 const std::filesystem::path& assetsDir, uint64_t seed)
+    : config_(config), dataDir_(dataDir) {
+  preferences_ = std::make_unique<engine::Preferences>(dataDir / "preferences.json");
+  saveStore_ = std::make_unique<engine::SaveStore>(dataDir / "saves", *preferences_);
+  engine_ = std::make_unique<engine::Engine>(platform, seed);
+  audio_ = std::make_unique<engine::AudioSystem>(platform.Audio(), assetsDir / "audio");
+  ui_ = std::make_unique<engine::UiSystem>(*engine_);
+  ads_ = std::make_unique<engine::LocalAdService>(*engine_);
+  savedGames_ = std::make_unique<engine::LocalSavedGameService>(dataDir);
+  device_ = std::make_unique<engine::LocalDeviceInfo>(platform);
+  links_ = std::make_unique<engine::LocalLinkOpener>();
+  flusher_ = std::make_unique<PreferenceFlusher>(*preferences_);
+
+  engine_->Provide<engine::Preferences>(preferences_.get());
+  engine_->Provide<engine::SaveStore>(saveStore_.get());
+  engine_->Provide<engine::AudioSystem>(audio_.get());
+  engine_->Provide<engine::IAdService>(ads_.get());
+  engine_->Provide<engine::ISavedGameService>(savedGames_.get());
+  engine_->Provide<engine::IDeviceInfo>(device_.get());
+  engine_->Provide<engine::ILinkOpener>(links_.get());
+  engine_->AddSystem(*flusher_);
+}
+
+Session::~Session() {
+  // The screen and the survivors go first, while every service they may use still exists.
+  engine_->Shutdown();
+  engine_->RemoveSystem(*flusher_);
+  preferences_->Flush();
+}
+
+engine::SaveSettings Session::SecurePreferenceSettings() const {
+  engine::SaveSettings settings;
+  settings.location = engine::SaveSettings::Location::Preferences;
+  settings.encrypt = true;
+  settings.password = config_.savePassword;
+  return settings;
+}
+
+}  // namespace chalkbloom

@@ -1,0 +1,61 @@
+// One run of the game on a platform: the engine with every engine-wide service of the session (the
+// preference store, the save store, audio, the UI, ads, saved games, device facts, links), each provided
+// to the Engine so screens reach it through `GetEngine().Service<T>()`. Window and headless runs build
+// the same session; only the platform differs.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/Config.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalDeviceInfo.h"
+#include "engine/services/LocalLinkOpener.h"
+#include "engine/services/LocalSavedGameService.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UiSystem.h"
+
+namespace chalkbloom {
+
+// Registers screens on a new engine: the game's own, or a test's.
+using ScreenRegistration = std::function<void(engine::Engine&)>;
+
+class Session {
+ public:
+  Session(engine::IPlatform& platform, const Config& config, const std::filesystem::path& dataDir,
+          const std::filesystem::path& assetsDir, uint64_t seed);
+  ~Session();
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::Preferences& Preferences() { return *preferences_; }
+  engine::SaveStore& SaveStore() { return *saveStore_; }
+  engine::AudioSystem& Audio() { return *audio_; }
+  engine::UiSystem& Ui() { return *ui_; }
+  const Config& GetConfig() const { return config_; }
+  // The settings of an encrypted preference entry (the kind of records that must survive a reset of
+  // the save file), under the configured password.
+  engine::SaveSettings SecurePreferenceSettings() const;
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+
+ private:
+  class PreferenceFlusher;
+
+  Config config_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::Preferences> preferences_;
+  std::unique_ptr<engine::SaveStore> saveStore_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::AudioSystem> audio_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<engine::LocalAdService> ads_;
+  std::unique_ptr<engine::LocalSavedGameService> savedGames_;
+  std::unique_ptr<engine::LocalDeviceInfo> device_;
+  std::unique_ptr<engine::LocalLinkOpener> links_;
+  std::unique_ptr<PreferenceFlusher> flusher_;
+};
+
+}  // namespace chalkbloom

@@ -1,0 +1,76 @@
+#include "app/StateDump.h"
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace chalkbloom {
+namespace {
+
+void CollectTexts(const engine::Node& node, nlohmann::json& out) {
+  for (const auto& child : node.Children()) {
+    if (!child->ActiveSelf() || child->Destroyed()) continue;
+    if (auto* text = child->GetComponent<engine::Text>()) {
+      out[child->Path()] = text->GetText();
+    } else if (auto* input = child->GetComponent<engine::InputField>()) {
+      out[child->Path()] = input->GetText();
+    }
+    CollectTexts(*child, out);
+  }
+}
+
+nlohmann::json PreferenceJson(const engine::PreferenceValue& value) {
+  switch (engine::KindOf(value)) {
+    case engine::PreferenceKind::Int:
+      return {{"int", std::get<int>(value)}};
+    case engine::PreferenceKind::Float:
+      return {{"float", std::get<float>(value)}};
+    case engine::PreferenceKind::String:
+      break;
+  }
+  return {{"string", std::get<std::string>(value)}};
+}
+
+}  // namespace
+
+nlohmann::json DumpState(Session& session, const IGameBridge* game) {
+  nlohmann::json state;
+  engine::Engine& engine = session.Engine();
+  state["screen"] = engine.ActiveSceneName();
+
+  engine::SaveStore& saves = session.SaveStore();
+  const std::string& password = session.GetConfig().savePassword;
+  nlohmann::json prefs = nlohmann::json::object();
+  nlohmann::json secure = nlohmann::json::object();
+  for (const auto& [key, value] : session.Preferences().Entries()) {
+    if (std::optional<engine::SaveValue> record = saves.PreferenceRecord(key, password)) {
+      secure[key] = *record;
+    } else {
+      prefs[key] = PreferenceJson(value);
+    }
+  }
+  state["prefs"] = std::move(prefs);
+  state["secure"] = std::move(secure);
+  state["records"] = saves.Dump(password);
+
+  nlohmann::json texts = nlohmann::json::object();
+  CollectTexts(engine.PersistentRoot(), texts);
+  CollectTexts(engine.SceneRoot(), texts);
+  state["texts"] = std::move(texts);
+
+  nlohmann::json sources = nlohmann::json::array();
+  for (const engine::AudioSourceInfo& source : session.Audio().Sources()) {
+    sources.push_back({{"node", source.nodePath},
+                       {"clip", source.clip},
+                       {"volume", source.volume},
+                       {"mute", source.mute},
+                       {"playing", source.playing},
+                       {"loop", source.loop},
+                       {"paused", source.paused}});
+  }
+  state["audio"] = {{"paused", session.Audio().Paused()}, {"sources", std::move(sources)}};
+
+  if (game && game->StoreAvailable()) game->Dump(state);
+  return state;
+}
+
+}  // namespace chalkbloom

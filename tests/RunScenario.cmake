@@ -1,0 +1,26 @@
+# Runs one scenario script through the test host in a fresh data folder. ${DUMP} in the script becomes a
+# file in that folder; every dump must be JSON that parses. With EXPECT_FAILURE the script must fail
+# (exit 1) with a message starting with it.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${SCRIPT} text)
+string(REPLACE "\${DUMP}" "${WORK}/dump.json" text "${text}")
+file(WRITE ${WORK}/script.txt "${text}")
+execute_process(COMMAND ${HOST} --headless --data-dir ${WORK}/data --seed 1 --script ${WORK}/script.txt
+                RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+if(DEFINED EXPECT_FAILURE)
+  if(NOT result EQUAL 1 OR NOT errors MATCHES "(^|\n)${EXPECT_FAILURE}")
+    message(FATAL_ERROR "expected exit 1 and \"${EXPECT_FAILURE}\", got ${result}:\n${errors}")
+  endif()
+  return()
+endif()
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "scenario failed (exit ${result}):\n${errors}${output}")
+endif()
+if(EXISTS ${WORK}/dump.json)
+  file(READ ${WORK}/dump.json dump)
+  string(JSON screen ERROR_VARIABLE json_error GET "${dump}" screen)
+  if(json_error)
+    message(FATAL_ERROR "the dump is not JSON with a screen: ${json_error}")
+  endif()
+endif()

@@ -1,0 +1,118 @@
+// The script runner in-process against the test screens: the dump's contents and the errors of failing
+// lines. (The command line itself is exercised by the scenario tests.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "tests/fixtures/TestScreens.h"
+
+namespace chalkbloom {
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() {
+    dir = std::filesystem::temp_directory_path() /
+          ("chalkbloom-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    config.savePassword = "test-password";
+    session = std::make_unique<Session>(platform, config, dir / "data", CHALKBLOOM_SOURCE_DIR "/assets", 1);
+    testing::RegisterTestScreens(session->Engine());
+    runner = std::make_unique<ScriptRunner>(*session, platform, nullptr);
+  }
+  ~ScriptRunnerTest() override {
+    runner.reset();
+    session.reset();
+    std::filesystem::remove_all(dir);
+  }
+  bool Run(const std::string& script) {
+    std::istringstream in(script);
+    return runner->Run(in);
+  }
+  nlohmann::json Dump() {
+    std::filesystem::path file = dir / "dump.json";
+    EXPECT_TRUE(Run("dump " + file.string() + "\n")) << runner->Error();
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  }
+
+  std::filesystem::path dir;
+  Config config;
+  engine::HeadlessPlatform platform;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunnerTest, TheDumpHoldsScreenPreferencesSecureEntriesTextsAndAudio) {
+  ASSERT_TRUE(Run("load TestMenu\n"
+                  "press Increment\n"
+                  "set pref string Player \"김 하늘\"\n"
+                  "set pref int Birthday 2\n"
+                  "set secure int PlayCount 3\n"
+                  "set secure string StartDay \"2026.03.02\"\n"))
+      << runner->Error();
+  nlohmann::json dump = Dump();
+  EXPECT_EQ(dump["screen"], "TestMenu");
+  EXPECT_EQ(dump["prefs"]["Player"]["string"], "김 하늘");
+  EXPECT_EQ(dump["prefs"]["Birthday"]["int"], 2);
+  EXPECT_EQ(dump["prefs"]["TestCount"]["int"], 1);
+  EXPECT_EQ(dump["secure"]["PlayCount"], 3);
+  EXPECT_EQ(dump["secure"]["StartDay"], "2026.03.02");
+  EXPECT_FALSE(dump["prefs"].contains("PlayCount")) << "an encrypted entry is listed as secure only";
+  EXPECT_EQ(dump["texts"]["Panel/CounterText"], "1");
+  EXPECT_EQ(dump["texts"]["Panel/StatusText"], "준비 중…");
+  EXPECT_FALSE(dump["texts"].contains("Panel/HiddenPanel/HiddenButton/Text"));
+  ASSERT_EQ(dump["audio"]["sources"].size(), 1u);
+  EXPECT_EQ(dump["audio"]["sources"][0]["clip"], "smoke_tune");
+  EXPECT_FLOAT_EQ(dump["audio"]["sources"][0]["volume"].get<float>(), 0.5f);
+  EXPECT_EQ(dump["audio"]["sources"][0]["playing"], true);
+  EXPECT_TRUE(dump["records"].is_object());
+  EXPECT_FALSE(dump.contains("para")) << "the game's fields are left out until the store exists";
+}
+
+TEST_F(ScriptRunnerTest, ScriptedRandomValuesComeOutInOrder) {
+  ASSERT_TRUE(Run("rng 4 2 9\n"));
+  engine::Random& rng = session->Engine().Rng();
+  EXPECT_EQ(rng.Range(0, 10), 4);
+  EXPECT_EQ(rng.Range(0, 10), 2);
+  EXPECT_EQ(rng.Range(0, 5), 5) << "a scripted value is kept inside the asked range";
+}
+
+struct FailingLine {
+  const char* name;
+  const char* script;
+  const char* error;
+};
+
+class ScriptRunnerErrors : public ScriptRunnerTest, public ::testing::WithParamInterface<FailingLine> {};
+
+TEST_P(ScriptRunnerErrors, NameTheLineAndTheReason) {
+  EXPECT_FALSE(Run(GetParam().script));
+  EXPECT_EQ(runner->Error(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptRunnerErrors,
+    ::testing::Values(
+        FailingLine{"UnknownButton", "load TestMenu\npress Nothing\n", "line 2: no button \"Nothing\""},
+        FailingLine{"HiddenButton", "load TestMenu\npress HiddenButton\n", "line 2: button \"HiddenButton\" is hidden"},
+        FailingLine{"Locked", "load TestMenu\npress LockedButton\n", "line 2: button \"LockedButton\" is not interactable"},
+        FailingLine{"WrongText", "load TestMenu\n# comment\nexpect text CounterText \"5\"\n",
+                    "line 3: text of \"CounterText\" is \"0\", expected \"5\""},
+        FailingLine{"WrongScreen", "load TestMenu\nexpect screen TestOther\n",
+                    "line 2: expected screen \"TestOther\", the screen is \"TestMenu\""},
+        FailingLine{"UnknownScreen", "load 1Nowhere\n", "line 1: no screen \"1Nowhere\" is registered"},
+        FailingLine{"NoStore", "set para 15 -10\n",
+                    "line 1: \"set para\" needs the game-data store, which does not exist now"},
+        FailingLine{"NoStoreCall", "call AddOneday\n",
+                    "line 1: \"call AddOneday\" needs the game-data store, which does not exist now"},
+        FailingLine{"BadWait", "wait soon\n", "line 1: wait needs a number of seconds, not soon"},
+        FailingLine{"UnclosedQuote", "type NameInput \"다온\n", "line 1: the quoted argument is not closed"},
+        FailingLine{"Unknown", "jump 3\n", "line 1: unknown command \"jump\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace chalkbloom
