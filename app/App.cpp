@@ -63,10 +63,14 @@ int RunHeadless(const Options& options, const Config& config, const std::filesys
 int RunWindow(const Options& options, const Config& config, const std::filesystem::path& dataDir,
               const std::filesystem::path& assets, const GameHooks& hooks) {
 #ifdef CHALKBLOOM_WITH_SDL
-  engine::SdlPlatform platform(assets, options.windowWidth, options.windowHeight);
-  if (!platform.Ok()) return 1;
+  engine::SdlWindowOptions window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.assetRoot = assets;
+  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);
+  if (!platform) return 1;
   uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
-  Session session(platform, config, dataDir, assets, seed);
+  Session session(*platform, config, dataDir, assets, seed);
   hooks.registerScreens(session.Engine());
   session.Engine().LoadScene(0);
   engine::SdlRunOptions run;
@@ -74,8 +78,9 @@ int RunWindow(const Options& options, const Config& config, const std::filesyste
   run.screenshotFile = options.screenshot;
   run.screenshotAfterFrames = 2;  // the first frame loads the screen; the second draws it
   run.screenshotFolder = dataDir / "screenshots";
-  engine::SdlRunner runner(platform);
-  return runner.Run(session.Engine(), run);
+  engine::SdlRunner runner(*platform);
+  engine::SdlRunResult result = runner.Run(session.Engine(), run);
+  return options.screenshot.empty() || result.screenshotSaved ? 0 : 1;
 #else
   (void)options, (void)config, (void)dataDir, (void)assets, (void)hooks;
   std::fprintf(stderr, "this build has no window; use --headless\n");
