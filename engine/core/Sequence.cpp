@@ -101,10 +101,11 @@ uint64_t SequenceScheduler::Start(SequenceOwner* owner, Sequence::Handle handle)
   handle.promise().state = state.get();
   SequenceState& ref = *state;
   states_.push_back(std::move(state));
-  owner->ids_.push_back(ref.id);
+  const uint64_t id = ref.id;
+  owner->ids_.push_back(id);
   Step(ref);
-  ReleaseFinished();
-  return ref.id;
+  ReleaseFinished();  // may free `ref` when the sequence ended synchronously
+  return id;
 }
 
 void SequenceScheduler::Step(SequenceState& state) {

@@ -7,16 +7,16 @@
 
 namespace engine {
 
-RectF RectTransform::Resolve(const RectF& parent) const {
+RectF RectTransform::Resolve(const RectF& parent, Vec2 parentScale) const {
   float left = parent.x + parent.w * anchorMin.x;
   float top = parent.y + parent.h * anchorMin.y;
   float right = parent.x + parent.w * anchorMax.x;
   float bottom = parent.y + parent.h * anchorMax.y;
-  float w = (right - left) + size.x;
-  float h = (bottom - top) + size.y;
+  float w = (right - left) + size.x * parentScale.x;
+  float h = (bottom - top) + size.y * parentScale.y;
   // The anchor point the pivot sits on lies between the anchors at the pivot's fractions.
-  float anchorX = left + (right - left) * pivot.x + position.x;
-  float anchorY = top + (bottom - top) * pivot.y + position.y;
+  float anchorX = left + (right - left) * pivot.x + position.x * parentScale.x;
+  float anchorY = top + (bottom - top) * pivot.y + position.y * parentScale.y;
   w *= scale.x;
   h *= scale.y;
   return {anchorX - w * pivot.x, anchorY - h * pivot.y, w, h};
@@ -168,7 +168,13 @@ Node& Node::CloneUnder(Node& parent) const {
 
 RectF Node::WorldRect() const {
   if (!parent_) return {0, 0, kCanvasWidth, kCanvasHeight};
-  return rect.Resolve(parent_->WorldRect());
+  return rect.Resolve(parent_->WorldRect(), parent_->WorldScale());
+}
+
+Vec2 Node::WorldScale() const {
+  if (!parent_) return {1, 1};
+  Vec2 above = parent_->WorldScale();
+  return {above.x * rect.scale.x, above.y * rect.scale.y};
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

@@ -24,7 +24,10 @@ struct RectTransform {
   Vec2 size{100, 100};
   Vec2 scale{1, 1};
 
-  RectF Resolve(const RectF& parent) const;
+  // Where the node lies inside its parent's world rectangle. `parentScale` is the parent's scale as
+  // accumulated from the root: offsets and sizes are in the parent's own (unscaled) pixels, so a panel
+  // that a tween scales takes its fixed-size children along.
+  RectF Resolve(const RectF& parent, Vec2 parentScale = {1, 1}) const;
   // Stretch over the whole parent rectangle, with optional margins.
   static RectTransform Fill(float left = 0, float top = 0, float right = 0, float bottom = 0);
   // A fixed-size rectangle whose top-left corner is at (x, y) of the parent.
@@ -93,6 +96,8 @@ class Node {
   RectTransform rect;
   // The node's rectangle in the canvas, resolved through its parents.
   RectF WorldRect() const;
+  // The node's own scale times every ancestor's.
+  Vec2 WorldScale() const;
 
   Engine& GetEngine() const { return *engine_; }
   bool HasEngine() const { return engine_ != nullptr; }

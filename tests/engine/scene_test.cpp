@@ -44,12 +44,13 @@ class SceneTest : public ::testing::Test {
   }
   ~SceneTest() override { SetLogSink(previousSink); }
 
-  HeadlessPlatform platform;
-  Engine engine;
-  HeadlessRunner runner;
+  // The logs outlive the engine: its teardown still reports OnDestroy into them.
   std::vector<std::string> log;
   std::vector<std::string> errors;
   LogSink previousSink;
+  HeadlessPlatform platform;
+  Engine engine;
+  HeadlessRunner runner;
 };
 
 TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndStartsNextFrame) {
@@ -145,6 +146,19 @@ TEST_F(SceneTest, RectanglesResolveThroughAnchorsAndPivots) {
   EXPECT_EQ(panel.WorldRect(), (RectF{20, 40, 680, 1200}));
   EXPECT_EQ(centred.WorldRect(), (RectF{310, 615, 100, 50}));
   EXPECT_EQ(corner.WorldRect(), (RectF{30, 50, 30, 30}));
+}
+
+TEST_F(SceneTest, AScaledPanelTakesItsFixedSizeChildrenAlong) {
+  Node& panel = engine.SceneRoot().AddChild("Panel");
+  panel.rect = RectTransform::At(100, 100, 400, 200);
+  panel.rect.pivot = {0.5f, 0.5f};
+  panel.rect.position = {300, 200};  // centred on (300, 200)
+  panel.rect.scale = {0.5f, 0.5f};
+  Node& child = panel.AddChild("Child");
+  child.rect = RectTransform::At(40, 20, 100, 50);
+  EXPECT_EQ(panel.WorldRect(), (RectF{200, 150, 200, 100}));
+  EXPECT_EQ(child.WorldRect(), (RectF{220, 160, 50, 25}));
+  EXPECT_EQ(child.WorldScale(), (Vec2{0.5f, 0.5f}));
 }
 
 }  // namespace

@@ -25,11 +25,12 @@ class SequenceTest : public ::testing::Test {
   }
   double Now() { return engine.Clock().Time(); }
 
+  // The log outlives the engine, whose teardown destroys sequences that still refer to it.
+  std::vector<std::string> log;
   HeadlessPlatform platform;
   Engine engine;
   HeadlessRunner runner;
   Recorder* owner;
-  std::vector<std::string> log;
 };
 
 Sequence Steps(std::vector<std::string>& log, std::string name, float first, float second) {

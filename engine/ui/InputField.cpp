@@ -1,0 +1,232 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Utf8.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCaretWidth = 2;
+constexpr float kUnderlineHeight = 2;
+constexpr float kUnderlineGap = 3;
+// The composed syllable is drawn at this share of the text's alpha.
+constexpr int kCompositionAlphaPercent = 60;
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// One line of valid UTF-8 without control characters, cut at `limit` code points (0 for none).
+std::string OneLine(std::string_view text, size_t limit) {
+  std::string out;
+  size_t count = 0;
+  for (size_t offset = 0; offset < text.size();) {
+    const DecodedCodePoint decoded = DecodeCodePoint(text, offset);
+    offset += decoded.length;
+    if (IsControl(decoded.codePoint)) continue;
+    if (limit != 0 && count == limit) break;
+    AppendCodePoint(out, decoded.codePoint);
+    ++count;
+  }
+  return out;
+}
+
+float Measure(std::string_view text, const IFontMetrics& metrics, int size) {
+  float width = 0;
+  for (size_t offset = 0; offset < text.size();) {
+    const DecodedCodePoint decoded = DecodeCodePoint(text, offset);
+    width += metrics.Advance(decoded.codePoint, size);
+    offset += decoded.length;
+  }
+  return width;
+}
+
+}  // namespace
+
+InputField::InputField(const InputField& other)
+    : ComponentOf<InputField>(other),
+      IPointerTarget(other),
+      ITextReceiver(other),
+      IDrawable(other),
+      placeholder(other.placeholder),
+      characterLimit(other.characterLimit),
+      textColor(other.textColor),
+      placeholderColor(other.placeholderColor),
+      fontSize(other.fontSize),
+      onValueChanged(other.onValueChanged),
+      onEndEdit(other.onEndEdit),
+      onSubmit(other.onSubmit),
+      text_(other.text_) {}
+
+void InputField::SetText(std::string_view text) {
+  std::string line = OneLine(text, static_cast<size_t>(std::max(characterLimit, 0)));
+  if (line == text_) return;
+  text_ = std::move(line);
+  const std::string value = text_;
+  onValueChanged.Invoke(value);
+}
+
+bool InputField::Append(std::string_view text) {
+  const size_t limit = static_cast<size_t>(std::max(characterLimit, 0));
+  const size_t present = CodePointCount(text_);
+  if (limit != 0 && present >= limit) return false;
+  const std::string added = OneLine(text, limit == 0 ? 0 : limit - present);
+  text_ += added;
+  return !added.empty();
+}
+
+bool InputField::SetTextAndSubmit(std::string_view text) {
+  if (!HasNode() || GetNode().Destroyed() || !GetNode().ActiveInHierarchy()) return false;
+  composition_.clear();
+  SetText(text);
+  Submit();
+  return true;
+}
+
+void InputField::OnFocus(bool focused) {
+  if (focused) {
+    focused_ = true;
+    composition_.clear();
+    RestartBlink();
+    return;
+  }
+  if (!focused_) return;
+  CommitComposition();
+  focused_ = false;
+  const std::string value = text_;
+  onEndEdit.Invoke(value);
+}
+
+void InputField::OnTextInput(const std::string& text) {
+  if (!focused_) return;
+  composition_.clear();
+  RestartBlink();
+  if (!Append(text)) return;
+  const std::string value = text_;
+  onValueChanged.Invoke(value);
+}
+
+void InputField::OnComposition(const std::string& composing) {
+  if (!focused_) return;
+  composition_ = OneLine(composing, 0);
+  RestartBlink();
+}
+
+void InputField::OnBackspace() {
+  if (!focused_ || !composition_.empty() || text_.empty()) return;
+  text_ = CodePointSubstring(text_, 0, CodePointCount(text_) - 1);
+  RestartBlink();
+  const std::string value = text_;
+  onValueChanged.Invoke(value);
+}
+
+void InputField::OnSubmit() {
+  if (!focused_) return;
+  CommitComposition();
+  Submit();
+}
+
+void InputField::CommitComposition() {
+  if (composition_.empty()) return;
+  const std::string composed = std::move(composition_);
+  composition_.clear();
+  if (!Append(composed)) return;
+  const std::string value = text_;
+  onValueChanged.Invoke(value);
+}
+
+void InputField::Submit() {
+  // The focus goes first, so the handlers may focus another field or find none focused.
+  ReleaseFocus();
+  const std::string value = text_;
+  onEndEdit.Invoke(value);
+  onSubmit.Invoke(value);
+}
+
+void InputField::ReleaseFocus() {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  UiSystem* ui = HasNode() && GetNode().HasEngine() ? GetEngine().Service<UiSystem>() : nullptr;
+  if (ui && ui->Focused() == this) ui->Focus(nullptr);
+}
+
+void InputField::OnDisable() {
+  if (!focused_) return;
+  // A hidden field stops editing as a press elsewhere would: the typed text is kept and reported.
+  UiSystem* ui = GetNode().HasEngine() ? GetEngine().Service<UiSystem>() : nullptr;
+  if (ui && ui->Focused() == this) {
+    ui->Focus(nullptr);
+  } else {
+    OnFocus(false);
+  }
+}
+
+double InputField::Now() const {
+  return HasNode() && GetNode().HasEngine() ? GetEngine().Platform().Now() : 0.0;
+}
+
+void InputField::RestartBlink() { blinkStart_ = Now(); }
+
+bool InputField::CaretVisible() const {
+  // Computed from the clock when drawn, so a blinking caret needs no per-frame work of its own.
+  return std::fmod(Now() - blinkStart_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+}
+
+void InputField::Draw(IRenderer& renderer, const RectF& worldRect) {
+  const IFontMetrics& metrics = renderer.Metrics();
+  const RectF area{worldRect.x + kPadding, worldRect.y, std::max(0.0f, worldRect.w - 2 * kPadding),
+                   worldRect.h};
+  const bool showPlaceholder = text_.empty() && composition_.empty();
+
+  std::vector<TextRun> runs;
+  if (showPlaceholder) {
+    if (!placeholder.empty()) runs.push_back({placeholder, placeholderColor, fontSize});
+  } else {
+    Color composing = textColor;
+    composing.a = static_cast<uint8_t>(composing.a * kCompositionAlphaPercent / 100);
+    if (!text_.empty()) runs.push_back({text_, textColor, fontSize});
+    if (!composition_.empty()) runs.push_back({composition_, composing, fontSize});
+  }
+  TextLayoutOptions options;
+  options.width = area.w;
+  options.wrap = false;
+  options.baseSize = fontSize;
+  const TextLayout layout = LayOutText(runs, metrics, options);
+
+  const float lineHeight = metrics.LineHeight(fontSize);
+  const float top = area.y + (area.h - lineHeight) / 2;
+  const float textWidth = showPlaceholder ? 0 : Measure(text_, metrics, fontSize);
+  const float compositionWidth = Measure(composition_, metrics, fontSize);
+  const float caretX = textWidth + compositionWidth;
+  // A text longer than the field scrolls left so that its end and the caret stay in view.
+  const float scroll = std::max(0.0f, caretX + kCaretWidth - area.w);
+  const float left = area.x - scroll;
+
+  renderer.PushClip(area);
+  for (const TextLine& line : layout.lines) {
+    for (const GlyphRun& run : line.runs) {
+      renderer.DrawText(run.text, left + run.x, top + run.baselineY, run.size, run.color);
+    }
+  }
+  if (!composition_.empty() && !layout.lines.empty()) {
+    ImageDraw underline;
+    underline.rect = {left + textWidth, top + layout.lines.front().baselineY + kUnderlineGap,
+                      compositionWidth, kUnderlineHeight};
+    underline.color = textColor;
+    renderer.DrawImage(underline);
+  }
+  if (focused_ && CaretVisible()) {
+    ImageDraw caret;
+    caret.rect = {left + caretX, top, kCaretWidth, lineHeight};
+    caret.color = textColor;
+    renderer.DrawImage(caret);
+  }
+  renderer.PopClip();
+}
+
+}  // namespace engine
