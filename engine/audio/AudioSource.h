@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Component.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/platform/AudioDevice.h"
 

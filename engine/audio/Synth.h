@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/TuneLoader.h"
 

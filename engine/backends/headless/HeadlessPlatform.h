@@ -3,12 +3,11 @@
 // when), so tests and the script runner can inspect it. Owned by the app or a test.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/platform/ApproxFontMetrics.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SilentAudioDevice.h"
 
 namespace engine {
 
@@ -25,32 +24,6 @@ class HeadlessRenderer : public IRenderer {
 
  private:
   ApproxFontMetrics metrics_;
-};
-
-class HeadlessAudioDevice : public IAudioDevice {
- public:
-  explicit HeadlessAudioDevice(const double* now) : now_(now) {}
-  int Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
-  void SetVolume(int voice, float volume) override;
-  void Stop(int voice) override;
-  bool IsPlaying(int voice) const override;
-  void SetPaused(bool paused) override;
-  bool Paused() const { return paused_; }
-
- private:
-  struct Voice {
-    std::shared_ptr<const AudioClip> clip;
-    float volume = 1;
-    bool loop = false;
-    double playedBefore = 0;  // seconds played before the current stretch began
-    double stretchStart = 0;  // when the current unpaused stretch began
-  };
-  double Played(const Voice& voice) const;
-
-  const double* now_;
-  std::map<int, Voice> voices_;
-  int nextVoice_ = 1;
-  bool paused_ = false;
 };
 
 class HeadlessPlatform : public IPlatform {
@@ -80,7 +53,7 @@ class HeadlessPlatform : public IPlatform {
   DisplaySize display_;
   double now_ = 0;
   HeadlessRenderer renderer_;
-  HeadlessAudioDevice audio_;
+  SilentAudioDevice audio_;
   std::vector<InputEvent> queued_;
   bool textInput_ = false;
   bool vsync_ = true;

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 

@@ -1,0 +1,73 @@
+// The window backend's sound output through SDL_mixer: 44100 Hz, signed 16-bit, stereo. Each voice
+// plays its clip converted to the device format on a mixer channel, with its own volume; the global
+// pause halts every channel at once. Where no sound device can be opened (a machine without one) the
+// device keeps silent book-keeping instead, answering as the headless device does: a voice plays for
+// its clip's length on the platform clock, or forever when looping, and pausing stops that clock.
+// Owned by SdlPlatform; tests make their own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/backends/sdl2/SdlHandles.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/SilentAudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudioDevice final : public IAudioDevice {
+ public:
+  static constexpr int kRate = 44100;
+  static constexpr int kChannels = 2;
+  // Mixer channels, so that many voices can sound together (background tune, effects, voices).
+  static constexpr int kMixerChannels = 32;
+  // Frames per device buffer: about 23 ms at 44100 Hz, short enough for a touch sound.
+  static constexpr int kBufferFrames = 1024;
+
+  // `now` is the platform clock in seconds; the silent book-keeping measures playing time with it.
+  explicit SdlAudioDevice(std::function<double()> now);
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+  ~SdlAudioDevice() override;
+
+  // True when no device could be opened and sounds are only kept track of.
+  bool Silent() const { return !open_; }
+  bool Paused() const { return paused_; }
+
+  int Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void SetVolume(int voice, float volume) override;
+  void Stop(int voice) override;
+  bool IsPlaying(int voice) const override;
+  void SetPaused(bool paused) override;
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  // A voice on the mixer: the converted samples and the chunk over them stay alive while it plays.
+  struct MixerVoice {
+    std::vector<int16_t> samples;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    int channel = -1;
+  };
+  int PlayOnMixer(const AudioClip& clip, float volume, bool loop);
+  bool SoundsOnMixer(const MixerVoice& voice) const;
+  // Frees the voices whose sound has ended, so their chunks do not pile up.
+  void ForgetFinished();
+
+  SdlSubsystems audio_;
+  bool open_ = false;
+  int deviceRate_ = kRate;
+  int deviceChannels_ = kChannels;
+  std::map<int, MixerVoice> mixerVoices_;
+  SilentAudioDevice silent_;  // answers for every voice when no device is open
+  int nextVoice_ = 1;
+  bool paused_ = false;
+  bool channelsFullLogged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The window backend's drawing: an SDL renderer (accelerated where available, software otherwise)
+// drawing the reference canvas through the window's CanvasFit, with black letterbox bars. Sprites
+// come from <asset root>/art (see SpriteCache), text from <asset root>/fonts/NanumGothic.ttf (see
+// SdlFont), and each frame is drawn into an offscreen texture that is then copied to the window, so the
+// last presented frame can always be read back for a screenshot. Every SDL failure is logged and the
+// renderer degrades (draws less, or nothing) instead of failing. Owned by SdlPlatform.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl2/FillGeometry.h"
+#include "engine/backends/sdl2/LruCache.h"
+#include "engine/backends/sdl2/SdlFont.h"
+#include "engine/backends/sdl2/SdlHandles.h"
+#include "engine/backends/sdl2/SpriteCache.h"
+#include "engine/platform/CanvasFit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
+
+namespace engine {
+
+class SdlRenderer final : public IRenderer {
+ public:
+  // Rendered lines kept as textures: a screen's worth of texts several times over.
+  static constexpr size_t kTextTextures = 512;
+  // What a sprite that cannot be found is drawn as, so it stands out on every screen.
+  static constexpr Color kMissingSprite{255, 0, 255};
+
+  struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;  // row by row from the top left
+  };
+
+  // `assetRoot` is the folder holding fonts/ and art/.
+  SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  ~SdlRenderer() override;
+
+  // False when SDL could give no renderer at all; nothing is drawn then.
+  bool Ready() const { return renderer_ != nullptr; }
+  // The drawable size in pixels (larger than the window's size on a high-density display).
+  DisplaySize OutputSize() const;
+  void SetVSync(bool enabled);
+
+  void BeginFrame(Color clear) override;
+  void DrawImage(const ImageDraw& image) override;
+  void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) override;
+  void PushClip(const RectF& rect) override;
+  void PopClip() override;
+  void EndFrame() override;
+  const IFontMetrics& Metrics() const override { return font_; }
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  // The last presented frame (inside a frame: what is drawn of it so far); nothing before the first.
+  std::optional<Frame> ReadFrame();
+
+ private:
+  struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+  };
+  struct TextKey {
+    std::string text;
+    int pixelSize = 0;
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+  };
+  struct TextKeyHash {
+    size_t operator()(const TextKey& key) const {
+      return std::hash<std::string>()(key.text) ^ (static_cast<size_t>(key.pixelSize) * 0x9E3779B1u);
+    }
+  };
+  // A rendered line in white; no texture when it could not be rendered (so it is not retried).
+  struct TextTexture {
+    SdlTexturePtr texture;
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+  };
+
+  bool Drawing() const { return renderer_ && inFrame_ && !clipEmpty_; }
+  // The whole pixels a rectangle in window pixels covers.
+  static PixelRect Snap(const RectF& windowRect);
+  void ApplyClip();
+  void DrawQuad(const FillQuad& quad, const SpriteCache::Sprite& sprite, Color color);
+  void DrawPie(const RectF& area, const SpriteCache::Sprite& sprite, Color color, float amount, bool fromEnd);
+  const TextTexture& TextFor(std::string_view utf8, int pixelSize);
+  // Makes sure the offscreen frame matches the drawable size; false when it cannot be made.
+  bool PrepareFrameTexture(int width, int height);
+
+  SdlRendererPtr renderer_;
+  SdlFont font_;
+  std::unique_ptr<SpriteCache> sprites_;
+  LruCache<TextKey, TextTexture, TextKeyHash> texts_{kTextTextures};
+  SdlTexturePtr frame_;
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  bool frameFailureLogged_ = false;
+  bool framePresented_ = false;
+  bool inFrame_ = false;
+  CanvasFit fit_;
+  std::vector<PixelRect> clips_;  // the canvas area at the bottom, then every pushed clip
+  bool clipEmpty_ = false;
+};
+
+}  // namespace engine

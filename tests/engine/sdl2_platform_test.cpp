@@ -1,0 +1,440 @@
+// The window backend end to end without a display: SDL's offscreen video driver with the software
+// renderer draws real pixels that are read back, and SDL's dummy sound driver plays in real time
+// without a sound card. Each test sets the SDL drivers through the environment and restores it.
+#ifdef CHALKBLOOM_WITH_SDL
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/AudioClip.h"
+#include "engine/backends/sdl2/SdlAudioDevice.h"
+#include "engine/backends/sdl2/SdlPlatform.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Sets environment variables for the life of the object and puts the old values back after.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name, value, 1);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment() {
+    for (const auto& [name, old] : saved_) {
+      if (old) {
+        setenv(name.c_str(), old->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Collects the warnings and errors logged while it lives.
+class LogCapture {
+ public:
+  LogCapture()
+      : previous_(SetLogSink([this](LogLevel level, std::string_view line) {
+          if (level != LogLevel::Info) lines.emplace_back(line);
+        })) {}
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  ~LogCapture() { SetLogSink(previous_); }
+
+  int Count(std::string_view part) const {
+    int count = 0;
+    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
+    return count;
+  }
+
+  std::vector<std::string> lines;
+
+ private:
+  LogSink previous_;
+};
+
+std::shared_ptr<AudioClip> Tone(double seconds, int channels = 1) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "tone";
+  clip->channels = channels;
+  const size_t frames = static_cast<size_t>(seconds * clip->sampleRate);
+  for (size_t i = 0; i < frames * channels; ++i) {
+    clip->samples.push_back(static_cast<int16_t>(6000 * std::sin(0.05 * static_cast<double>(i / channels))));
+  }
+  return clip;
+}
+
+// ---- the window: drawing ----
+
+constexpr Color kClear{10, 20, 30};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kBars{0, 0, 0};
+
+// A 400 × 640 window: the canvas is drawn at half size, 360 × 640, between 20-pixel bars left and
+// right. A canvas point (x, y) lands on window pixel (20 + x / 2, y / 2).
+class OffscreenWindow : public testing::Test {
+ protected:
+  static constexpr int kWidth = 400;
+  static constexpr int kHeight = 640;
+
+  void SetUp() override {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    assets_ =
+        std::filesystem::temp_directory_path() / ("chalkbloom-" + std::to_string(getpid()) + "-" + name);
+    std::error_code ignored;
+    std::filesystem::remove_all(assets_, ignored);
+    std::filesystem::create_directories(assets_ / "art");
+    std::filesystem::create_directories(assets_ / "fonts");
+    std::filesystem::create_symlink(
+        std::filesystem::path(CHALKBLOOM_SOURCE_DIR) / "assets/fonts/NanumGothic.ttf",
+        assets_ / "fonts/NanumGothic.ttf");
+    std::ofstream(assets_ / "art/white.svg")
+        << ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+            "<rect width=\"8\" height=\"8\" fill=\"#ffffff\"/></svg>");
+    SdlWindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.assetRoot = assets_;
+    platform_ = SdlPlatform::Open(options);
+    ASSERT_NE(platform_, nullptr) << "the offscreen video driver gave no window";
+  }
+
+  void TearDown() override {
+    platform_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(assets_, ignored);
+  }
+
+  SdlRenderer::Frame Draw(const std::function<void(IRenderer&)>& draw, Color clear = kClear) {
+    IRenderer& renderer = platform_->Renderer();
+    renderer.BeginFrame(clear);
+    draw(renderer);
+    renderer.EndFrame();
+    std::optional<SdlRenderer::Frame> frame = platform_->WindowRenderer().ReadFrame();
+    EXPECT_TRUE(frame.has_value());
+    return frame.value_or(SdlRenderer::Frame{});
+  }
+
+  static Color At(const SdlRenderer::Frame& frame, int x, int y) {
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return Color::kClear;
+    return frame.pixels[static_cast<size_t>(y) * frame.width + x];
+  }
+
+  // Without framebuffer acceleration the software renderer never loads a GL library, whose unloading
+  // at the end of a test the leak checker of the sanitizer build would take for leaks.
+  ScopedEnvironment drivers_{{"SDL_VIDEODRIVER", "offscreen"},
+                             {"SDL_RENDER_DRIVER", "software"},
+                             {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+                             {"SDL_AUDIODRIVER", "dummy"}};
+  std::filesystem::path assets_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+MATCHER_P(NearColor, expected, "") {
+  auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+  *result_listener << "the pixel is rgba(" << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b) << ", "
+                   << int(arg.a) << ")";
+  return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b);
+}
+
+TEST_F(OffscreenWindow, ClearsTheCanvasAndLeavesBlackBarsAround) {
+  EXPECT_EQ(platform_->Display().width, kWidth);
+  EXPECT_EQ(platform_->Display().height, kHeight);
+  const SdlRenderer::Frame frame = Draw([](IRenderer&) {});
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  EXPECT_THAT(At(frame, 5, 320), NearColor(kBars));
+  EXPECT_THAT(At(frame, 394, 320), NearColor(kBars));
+  EXPECT_THAT(At(frame, 21, 1), NearColor(kClear));
+  EXPECT_THAT(At(frame, 378, 638), NearColor(kClear));
+}
+
+TEST_F(OffscreenWindow, DrawsRectanglesInCanvasCoordinatesBlendedAndNeverIntoTheBars) {
+  const SdlRenderer::Frame frame = Draw([](IRenderer& r) {
+    r.DrawImage({"", {0, 0, 360, 640}, kRed});                    // window 20..200 × 0..320
+    r.DrawImage({"", {360, 0, 360, 640}, kBlue.WithAlpha(128)});  // half blue over the clear colour
+    r.DrawImage({"", {-200, 700, 400, 100}, kGreen});             // runs off the canvas to the left
+  });
+  EXPECT_THAT(At(frame, 100, 100), NearColor(kRed));
+  EXPECT_THAT(At(frame, 199, 319), NearColor(kRed));
+  EXPECT_THAT(At(frame, 201, 100), NearColor(Color(5, 10, 143)));
+  EXPECT_THAT(At(frame, 100, 400), NearColor(kClear));
+  EXPECT_THAT(At(frame, 50, 375), NearColor(kGreen));
+  EXPECT_THAT(At(frame, 10, 375), NearColor(kBars));
+}
+
+TEST_F(OffscreenWindow, ClipsToTheInnermostRectangleUntilPopped) {
+  const SdlRenderer::Frame frame = Draw([](IRenderer& r) {
+    r.PushClip({0, 0, 360, 1280});
+    r.PushClip({0, 640, 720, 640});  // together: the bottom-left quarter
+    r.DrawImage({"", {0, 0, 720, 1280}, kGreen});
+    r.PopClip();
+    r.DrawImage({"", {0, 0, 720, 100}, kRed});  // the left half only
+    r.PopClip();
+    r.PopClip();  // unmatched: the canvas stays the outermost clip
+    r.DrawImage({"", {-100, 1200, 100, 80}, kBlue});
+  });
+  EXPECT_THAT(At(frame, 100, 500), NearColor(kGreen));
+  EXPECT_THAT(At(frame, 300, 500), NearColor(kClear));
+  EXPECT_THAT(At(frame, 100, 200), NearColor(kClear));
+  EXPECT_THAT(At(frame, 100, 20), NearColor(kRed));
+  EXPECT_THAT(At(frame, 300, 20), NearColor(kClear));
+  EXPECT_THAT(At(frame, 10, 620), NearColor(kBars));
+}
+
+struct FillCase {
+  const char* name;
+  std::string sprite;
+  FillMethod method;
+  float amount;
+  bool fromEnd;
+  std::optional<Vec2> drawn;  // canvas points inside the 400 × 400 image at (160, 440)
+  Vec2 empty;
+};
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
+class FilledImage : public OffscreenWindow, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(FilledImage, ShowsOnlyTheFilledPart) {
+  const FillCase& c = GetParam();
+  const SdlRenderer::Frame frame = Draw([&](IRenderer& r) {
+    ImageDraw image{c.sprite, {160, 440, 400, 400}, kBlue};
+    image.fill = c.method;
+    image.fillAmount = c.amount;
+    image.fillFromEnd = c.fromEnd;
+    r.DrawImage(image);
+  });
+  auto window = [](Vec2 canvas) { return std::pair<int, int>(20 + canvas.x / 2, canvas.y / 2); };
+  if (c.drawn) {
+    const auto [drawnX, drawnY] = window(*c.drawn);
+    EXPECT_THAT(At(frame, drawnX, drawnY), NearColor(kBlue));
+  }
+  const auto [emptyX, emptyY] = window(c.empty);
+  EXPECT_THAT(At(frame, emptyX, emptyY), NearColor(kClear));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FilledImage,
+    testing::Values(
+        FillCase{"PlainRectangle", "", FillMethod::None, 0.1f, false, Vec2{200, 800}, {140, 800}},
+        FillCase{"HorizontalFromLeft", "", FillMethod::Horizontal, 0.5f, false, Vec2{200, 600}, {500, 600}},
+        FillCase{"HorizontalFromRight",
+                 "white.svg",
+                 FillMethod::Horizontal,
+                 0.5f,
+                 true,
+                 Vec2{500, 600},
+                 {200, 600}},
+        FillCase{
+            "VerticalFromTop", "white.svg", FillMethod::Vertical, 0.25f, false, Vec2{360, 460}, {360, 600}},
+        FillCase{"VerticalFromBottom", "", FillMethod::Vertical, 0.25f, true, Vec2{360, 820}, {360, 700}},
+        FillCase{"RadialClockwise", "", FillMethod::Radial, 0.25f, false, Vec2{460, 560}, {260, 560}},
+        FillCase{"RadialCounterClockwise", "", FillMethod::Radial, 0.25f, true, Vec2{260, 560}, {460, 560}},
+        FillCase{"RadialSprite", "white.svg", FillMethod::Radial, 0.5f, false, Vec2{460, 760}, {260, 760}},
+        FillCase{"NoHorizontalFill", "", FillMethod::Horizontal, 0.0f, false, std::nullopt, {162, 600}},
+        FillCase{"NoRadialFill", "white.svg", FillMethod::Radial, 0.0f, true, std::nullopt, {360, 445}}),
+    [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(OffscreenWindow, TintsSvgSpritesAndDrawsMissingOnesMagentaWithOneWarning) {
+  LogCapture log;
+  SdlRenderer::Frame frame;
+  for (int i = 0; i < 2; ++i) {
+    frame = Draw([](IRenderer& r) {
+      r.DrawImage({"white.svg", {0, 0, 360, 400}, kGreen});
+      r.DrawImage({"white.svg", {360, 0, 360, 400}, kRed.WithAlpha(128)});
+      r.DrawImage({"gone.png", {0, 400, 360, 400}, Color::kWhite});
+      r.DrawImage({"../fonts/NanumGothic.ttf", {360, 400, 360, 400}, Color::kWhite});
+    });
+  }
+  EXPECT_THAT(At(frame, 100, 100), NearColor(kGreen));
+  EXPECT_THAT(At(frame, 300, 100), NearColor(Color(133, 10, 15)));
+  EXPECT_THAT(At(frame, 100, 300), NearColor(SdlRenderer::kMissingSprite));
+  EXPECT_THAT(At(frame, 300, 300), NearColor(SdlRenderer::kMissingSprite));
+  EXPECT_EQ(log.Count("\"gone.png\""), 1);
+  EXPECT_EQ(log.Count("\"../fonts/NanumGothic.ttf\""), 1);
+}
+
+TEST_F(OffscreenWindow, ScreenshotsArePngsOfTheLastFrame) {
+  const std::filesystem::path shot = assets_ / "art" / "shot.png";
+  EXPECT_FALSE(platform_->Renderer().SaveScreenshot(shot));
+  Draw([](IRenderer& r) {
+    r.DrawImage({"", {0, 0, 720, 640}, kRed});
+    r.DrawImage({"", {0, 640, 720, 640}, kBlue});
+  });
+  ASSERT_TRUE(platform_->Renderer().SaveScreenshot(shot));
+  // The screenshot comes back as a sprite: the whole window, bars included, over the canvas.
+  const SdlRenderer::Frame frame = Draw(
+      [](IRenderer& r) {
+        r.DrawImage({"shot.png", {0, 0, 720, 1280}, Color::kWhite});
+      },
+      kGreen);
+  EXPECT_THAT(At(frame, 200, 100), NearColor(kRed));
+  EXPECT_THAT(At(frame, 200, 500), NearColor(kBlue));
+  EXPECT_THAT(At(frame, 21, 300), NearColor(kBars));
+}
+
+TEST_F(OffscreenWindow, DrawsTextOnItsBaselineAtTheWindowScaleAsWideAsMeasured) {
+  const std::string text = "안녕하세요";
+  const int size = 48;
+  const SdlRenderer::Frame frame =
+      Draw([&](IRenderer& r) { r.DrawText(text, 40, 200, size, Color(255, 60, 60)); }, kBars);
+  float measured = 0;
+  for (char32_t codePoint : {U'안', U'녕', U'하', U'세', U'요'}) {
+    measured += platform_->Renderer().Metrics().Advance(codePoint, size);
+  }
+  // Canvas (40, 200) is window (40, 100); the glyphs are drawn 24 pixels tall.
+  int left = kWidth, right = -1, top = kHeight, bottom = -1, lit = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Color c = At(frame, x, y);
+      if (c.r < 100) continue;
+      EXPECT_GT(c.r, c.g) << x << "," << y;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      ++lit;
+    }
+  }
+  ASSERT_GT(lit, 100);
+  EXPECT_GE(left, 40);
+  EXPECT_LE(left, 44);
+  EXPECT_NEAR(right - 40, measured / 2, 6);
+  EXPECT_GE(top, 100 - 24);
+  EXPECT_LE(bottom, 100 + 4);
+  EXPECT_GE(bottom, 100 - 4);
+}
+
+// ---- the sound ----
+
+// Without a sound card the device still answers as one: a voice plays for its clip's length on the
+// platform clock and holds still during the global pause.
+TEST(SdlAudioDevice, WithoutASoundDeviceKeepsTrackSilently) {
+  ScopedEnvironment noSound{{"SDL_AUDIODRIVER", "chalkbloom-no-such-driver"}};
+  LogCapture log;
+  double now = 0;
+  SdlAudioDevice device([&] { return now; });
+  EXPECT_TRUE(device.Silent());
+  EXPECT_EQ(log.lines.size(), 1u);
+  const int once = device.Play(Tone(1.0), 1, false);
+  const int looped = device.Play(Tone(1.0), 0.5f, true);
+  ASSERT_GT(once, 0);
+  now = 0.5;
+  device.SetPaused(true);
+  now = 4;
+  EXPECT_TRUE(device.IsPlaying(once));
+  device.SetPaused(false);
+  now = 4.6;
+  EXPECT_FALSE(device.IsPlaying(once));
+  EXPECT_TRUE(device.IsPlaying(looped));
+  device.Stop(looped);
+  EXPECT_FALSE(device.IsPlaying(looped));
+  EXPECT_EQ(device.Play(nullptr, 1, false), 0);
+}
+
+class DummySoundCard : public testing::Test {
+ protected:
+  static double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  // Waits (up to a generous limit, for a loaded machine) until the voice has ended.
+  bool EndsWithin(int voice, double seconds) {
+    const double until = Now() + seconds;
+    while (Now() < until) {
+      if (!device_.IsPlaying(voice)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  ScopedEnvironment driver_{{"SDL_AUDIODRIVER", "dummy"}};
+  SdlAudioDevice device_{[] { return Now(); }};
+};
+
+TEST_F(DummySoundCard, PlaysAClipForItsLengthAndLoopsUntilStopped) {
+  ASSERT_FALSE(device_.Silent());
+  const double start = Now();
+  const int once = device_.Play(Tone(0.15), 0.8f, false);
+  const int looping = device_.Play(Tone(0.05, 2), 0.8f, true);
+  ASSERT_GT(once, 0);
+  ASSERT_GT(looping, 0);
+  EXPECT_TRUE(device_.IsPlaying(once));
+  ASSERT_TRUE(EndsWithin(once, 5.0));
+  // The dummy card consumes sound in real time, so the clip took about its length.
+  EXPECT_GE(Now() - start, 0.1);
+  EXPECT_TRUE(device_.IsPlaying(looping));
+  device_.Stop(looping);
+  EXPECT_FALSE(device_.IsPlaying(looping));
+}
+
+TEST_F(DummySoundCard, TheGlobalPauseHoldsEveryVoiceIncludingNewOnes) {
+  ASSERT_FALSE(device_.Silent());
+  const int before = device_.Play(Tone(0.1), 1, false);
+  device_.SetPaused(true);
+  const int during = device_.Play(Tone(0.1), 1, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_TRUE(device_.IsPlaying(before));
+  EXPECT_TRUE(device_.IsPlaying(during));
+  device_.SetPaused(false);
+  EXPECT_TRUE(EndsWithin(before, 5.0));
+  EXPECT_TRUE(EndsWithin(during, 5.0));
+}
+
+TEST_F(DummySoundCard, AnEndedVoiceNeverSpeaksForTheOneThatTookItsChannel) {
+  ASSERT_FALSE(device_.Silent());
+  const int first = device_.Play(Tone(0.05), 1, false);
+  ASSERT_TRUE(EndsWithin(first, 5.0));
+  // The first free channel is the one the ended voice used.
+  const int second = device_.Play(Tone(0.05), 1, true);
+  ASSERT_GT(second, 0);
+  EXPECT_FALSE(device_.IsPlaying(first));
+  device_.Stop(first);
+  EXPECT_TRUE(device_.IsPlaying(second));
+}
+
+TEST_F(DummySoundCard, RefusesVoicesBeyondItsChannelsWithOneWarning) {
+  ASSERT_FALSE(device_.Silent());
+  LogCapture log;
+  const auto clip = Tone(0.05);
+  std::vector<int> voices;
+  for (int i = 0; i < SdlAudioDevice::kMixerChannels; ++i) voices.push_back(device_.Play(clip, 1, true));
+  for (int voice : voices) EXPECT_GT(voice, 0);
+  EXPECT_EQ(device_.Play(clip, 1, true), 0);
+  EXPECT_EQ(device_.Play(clip, 1, true), 0);
+  EXPECT_EQ(log.Count("channel"), 1);
+  device_.Stop(voices[3]);
+  EXPECT_GT(device_.Play(clip, 1, false), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+#endif  // CHALKBLOOM_WITH_SDL
