@@ -48,7 +48,7 @@ struct IsSaveVector<std::vector<T>> : std::true_type {};
 template <class T>
 struct IsSaveable
     : std::bool_constant<std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> ||
-                         std::same_as<T, std::string> || SaveLayout<T>> {};
+                         std::same_as<T, std::string> || std::is_enum_v<T> || SaveLayout<T>> {};
 template <class T>
 struct IsSaveable<std::vector<T>> : IsSaveable<T> {};
 
@@ -129,6 +129,9 @@ SaveValue ToSaveValue(const T& value) {
     // Naming the element type turns std::vector<bool>'s proxies into plain bools.
     for (const typename T::value_type& element : value) array.push_back(ToSaveValue(element));
     return array;
+  } else if constexpr (std::is_enum_v<T>) {
+    // An enumeration is saved as its integer value.
+    return SaveValue(static_cast<int>(value));
   } else {
     return SaveValue(value);
   }
@@ -156,6 +159,11 @@ bool FromSaveValue(const SaveValue& json, T& out, std::vector<std::string>& prob
     return true;
   } else if constexpr (std::same_as<T, int>) {
     return detail::ReadInt(json, out);
+  } else if constexpr (std::is_enum_v<T>) {
+    int number = 0;
+    if (!detail::ReadInt(json, number)) return false;
+    out = static_cast<T>(number);
+    return true;
   } else if constexpr (std::same_as<T, float>) {
     if (!json.is_number()) return false;
     out = json.get<float>();

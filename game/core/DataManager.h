@@ -1,0 +1,60 @@
+// The game-data store: all state of a running game (GameData) with its save settings, the save
+// operations of every record it owns, the loading at wake-up and the calendar. Created once by the
+// title screen and kept alive on a survivor node tagged "Data" (see screens/DataStoreObject.h); every
+// screen reaches it there. Rules over storage only: no screen, widget or engine object.
+#pragma once
+
+#include <string>
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "game/core/GameData.h"
+
+namespace game {
+
+class DataManager : public GameData {
+ public:
+  // `password` is the configured save password. The store builds its three settings from it.
+  DataManager(engine::SaveStore& saves, engine::Preferences& prefs, const ParameterList& definitions,
+              std::string password);
+
+  // The one live store of the app (set by the object that carries it); tests may install their own.
+  static DataManager* instance;
+
+  engine::SaveStore& Saves() { return saves_; }
+  engine::Preferences& Prefs() { return prefs_; }
+
+  // ---- save settings and records ----
+  engine::SaveSettings settingpre;     // "SaveData", encrypted: the game records
+  engine::SaveSettings litesettings;   // "SaveData", plain: the timetable and the weekly report
+  engine::SaveSettings prefsSetting;   // encrypted entries kept in the preference store
+  // settingpre with another file name ("Temp_File", "Savedata").
+  engine::SaveSettings SettingsForFile(const std::string& file) const;
+
+  void SaveStudentList();
+  void SaveDayInfo();
+  void SaveTimeTable();
+  void SaveCurrentQuestList();
+  void SaveSelectedQuest();
+  void SaveQCount();
+  void SaveHiddenQuestCount();
+  void SaveDataAllInOne();
+  // Loads the seven records of SaveDataAllInOne in the wake-up order. Returns false when any of them
+  // is missing or damaged, or the parameter table is not 150 entries long (the title screen then treats
+  // the game as failing its consistency check).
+  bool LoadAll();
+  // Deletes every preference key (and so every encrypted preference entry) and every save file.
+  void WipeAllData();
+
+  // ---- calendar ----
+  void AddOneday();
+  void QueaterValueChanged();
+  void RefreshClothUptoSeason();
+  void MakeNextWeekDelayQuest();
+
+ private:
+  engine::SaveStore& saves_;
+  engine::Preferences& prefs_;
+};
+
+}  // namespace game
