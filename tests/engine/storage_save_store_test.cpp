@@ -176,6 +176,27 @@ TEST_F(SaveStoreTest, ALayoutIsWrittenInVisitOrder) {
             R"({"subject":{"value":{"name":"체육","hours":3,"weight":2.0,"elective":true}}})");
 }
 
+enum class Season { Spring = 0, Summer = 1, Winter = 3 };
+
+struct Outfit {
+  Season season = Season::Spring;
+  std::vector<Season> worn;
+  template <class V>
+  void Visit(V& v) {
+    v("season", season);
+    v("worn", worn);
+  }
+  bool operator==(const Outfit&) const = default;
+};
+
+TEST_F(SaveStoreTest, EnumerationsAreWrittenAsTheirIntegerValues) {
+  const Outfit outfit{Season::Winter, {Season::Summer, Season::Spring}};
+  ASSERT_TRUE(Store().Save("outfit", outfit));
+  EXPECT_EQ(Body("^save^data.cbsave"), R"({"outfit":{"value":{"season":3,"worn":[1,0]}}})");
+  Reopen();
+  EXPECT_EQ(Store().Load<Outfit>("outfit"), outfit);
+}
+
 TEST_F(SaveStoreTest, MissingAndMistypedLayoutFieldsKeepTheirDefaults) {
   // An older save without "weight" and "subjects", and a "hours" of the wrong kind in one nested record.
   ASSERT_TRUE(Store().Save(
@@ -430,6 +451,8 @@ TEST_F(SaveStoreTest, RecordsOfPreferenceSettingsArePreferenceEntries) {
   ASSERT_TRUE(Store().Save("bgm", 0.5f, inPrefs));
   ASSERT_TRUE(Store().Save("diary", std::string("오늘의 일기"), sealedInPrefs));
   EXPECT_FALSE(fs::exists(saves)) << "no save file is written";
+  EXPECT_TRUE(Prefs().HasKey("bgm")) << "the entry is named by the record's own name";
+  EXPECT_TRUE(Prefs().HasKey("diary"));
 
   const auto& entries = Prefs().Entries();
   ASSERT_EQ(entries.size(), 2u);
