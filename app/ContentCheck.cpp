@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "engine/audio/TuneLoader.h"
+#include "game/content/ParameterLoader.h"
 
 namespace chalkbloom {
 
-bool CheckContent(const std::filesystem::path& assets) {
+bool CheckContent(const std::filesystem::path& assets, const std::filesystem::path& installRoot) {
   std::vector<std::string> problems;
   int checked = 0;
 
   for (const char* required : {"fonts/NanumGothic.ttf", "fonts/OFL.txt"}) {
     ++checked;
-    if (!std::filesystem::is_regular_file(assets / required)) problems.push_back(std::string(required) + ": missing");
+    if (!std::filesystem::is_regular_file(assets / required))
+      problems.push_back(std::string(required) + ": missing");
   }
 
   std::vector<std::filesystem::path> tunes;
@@ -30,6 +32,10 @@ bool CheckContent(const std::filesystem::path& assets) {
     engine::Loaded<engine::Tune> loaded = engine::LoadTuneFile(tune);
     if (!loaded.Ok()) problems.push_back(loaded.error);
   }
+
+  ++checked;
+  game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
+  problems.insert(problems.end(), parameters.errors.begin(), parameters.errors.end());
 
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
   std::printf("content check: %d files, %zu problems\n", checked, problems.size());

@@ -1,12 +1,17 @@
-// `chalkbloom --check-data`: loads and validates every authored file the game ships (tunes, the font and
-// its licence so far; the game's data files join as their loaders arrive) and reports each problem with
-// its file and field. Returns whether everything is valid.
+// `chalkbloom --check-data`: loads and validates every authored file the game ships (the font and its
+// licence, the tunes, the parameter definitions; the other data files join as their loaders arrive) and
+// reports each problem with its file, record and field. Returns whether everything is valid.
 #pragma once
 
 #include <filesystem>
 
+#include "app/Paths.h"
+
 namespace chalkbloom {
 
-bool CheckContent(const std::filesystem::path& assets);
+// `assets` is the assets folder in use (it may be given on the command line); the data files are read
+// below `installRoot`.
+bool CheckContent(const std::filesystem::path& assets,
+                  const std::filesystem::path& installRoot = InstallRoot());
 
 }  // namespace chalkbloom

@@ -27,6 +27,13 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text, int number, std
     while (i < text.size() && IsSpace(text[i])) ++i;
     if (i >= text.size()) break;
     if (text[i] == '#') break;
+    // `set quest SLOT JSON`: the JSON value is the raw rest of the line, quotes and spaces included.
+    if (line.args.size() == 3 && line.args[0] == "set" && line.args[1] == "quest") {
+      size_t end = text.size();
+      while (end > i && IsSpace(text[end - 1])) --end;
+      line.args.emplace_back(text.substr(i, end - i));
+      break;
+    }
     if (text[i] == '"') {
       std::string value;
       ++i;

@@ -1,5 +1,6 @@
 // Reads the script runner's lines: one command a line, `#` starts a comment, arguments separated by
-// spaces, and a last argument may be a double-quoted string with `\n`, `\"` and `\\` escapes.
+// spaces, and a last argument may be a double-quoted string with `\n`, `\"` and `\\` escapes. The JSON
+// of `set quest SLOT JSON` is taken as the raw rest of the line.
 #pragma once
 
 #include <optional>

@@ -31,17 +31,22 @@ class DataManager : public GameData {
   // settingpre with another file name ("Temp_File", "Savedata").
   engine::SaveSettings SettingsForFile(const std::string& file) const;
 
-  void SaveStudentList();
-  void SaveDayInfo();
-  void SaveTimeTable();
-  void SaveCurrentQuestList();
-  void SaveSelectedQuest();
-  void SaveQCount();
-  void SaveHiddenQuestCount();
-  void SaveDataAllInOne();
-  // Loads the seven records of SaveDataAllInOne in the wake-up order. Returns false when any of them
-  // is missing or damaged, or the parameter table is not 150 entries long (the title screen then treats
-  // the game as failing its consistency check).
+  // Each writes one record and returns whether it reached the disk (a failure is already reported by
+  // the save store; callers that carry on regardless may ignore the result).
+  bool SaveStudentList();
+  bool SaveDayInfo();
+  bool SaveTimeTable();
+  bool SaveCurrentQuestList();
+  bool SaveSelectedQuest();
+  bool SaveQCount();
+  bool SaveHiddenQuestCount();
+  // The seven records above in that order; true when all of them were written.
+  bool SaveDataAllInOne();
+  // Loads the seven records of SaveDataAllInOne in the wake-up order. Returns false (and logs why) when
+  // any of them is missing or damaged, or has another length than the store's fixed indexes need (150
+  // table entries, 6 calendar elements, 20 timetable characters, 5 quest slots, 80 quest counters, 72
+  // hidden-quest counters); the store then keeps what it held, untouched, and the title screen treats
+  // the game as failing its consistency check.
   bool LoadAll();
   // Deletes every preference key (and so every encrypted preference entry) and every save file.
   void WipeAllData();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/ParaItems.h"
@@ -86,6 +87,9 @@ struct GameData {
   void justlevelcalculate();
 
   int Para(int index) const { return StudentParaList[index].ParaValue; }
+  // Whether `index` is an entry of the table; when it is not, logs it under `operation`'s name so the
+  // caller can skip the change instead of reading past the list.
+  bool HasEntry(int index, std::string_view operation) const;
 };
 
 }  // namespace game

@@ -1,0 +1,376 @@
+#include "game/content/ParameterLoader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/core/Utf8.h"
+#include "game/core/GameData.h"
+#include "game/core/ParaItems.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kListField = "Parameterlist";
+// A per-quarter table holds one value for each quarter counter 0–10.
+constexpr size_t kQuarterCount = 11;
+// The potential tag's character that names the potential, "1" or "2".
+constexpr size_t kPotentialNumberPosition = 5;
+// The first two letters of a potential's tag name its student; the timetable preview picks the
+// student's picture by them.
+constexpr std::array<std::string_view, kStudentCount> kStudentCodes{"do", "ys", "cl", "tl"};
+
+// What the rules use an entry for, as far as the file's checks care.
+enum class Role { acquisition, interest, potential1, potential2, trust, stress, reference, other };
+
+struct EntryRole {
+  Role role = Role::other;
+  int student = -1;
+};
+
+EntryRole RoleOf(int index) {
+  if (index == para::kReferenceTable) return {Role::reference, -1};
+  for (int s = 0; s < kStudentCount; ++s) {
+    for (int k = 0; k < kSubjectCount; ++k) {
+      if (index == para::Acquisition(s, k)) return {Role::acquisition, s};
+      if (index == para::Interest(s, k)) return {Role::interest, s};
+    }
+    if (index == para::Potential1(s)) return {Role::potential1, s};
+    if (index == para::Potential2(s)) return {Role::potential2, s};
+    if (index == para::Trust(s)) return {Role::trust, s};
+    if (index == para::Stress(s)) return {Role::stress, s};
+  }
+  return {};
+}
+
+bool IsHundredRole(Role role) {
+  return role == Role::acquisition || role == Role::interest || role == Role::trust;
+}
+
+std::string_view RoleName(Role role) {
+  switch (role) {
+    case Role::acquisition:
+      return "an acquisition entry";
+    case Role::interest:
+      return "an interest entry";
+    case Role::trust:
+      return "a trust entry";
+    case Role::stress:
+      return "a stress entry";
+    default:
+      return "this entry";
+  }
+}
+
+std::string_view KindName(ParaType type) {
+  switch (type) {
+    case ParaType::stress:
+      return "stress";
+    case ParaType::hundred:
+      return "hundred";
+    case ParaType::noLimit:
+      return "noLimit";
+    case ParaType::special:
+      return "special";
+    case ParaType::threestep:
+      return "threestep";
+  }
+  return "unknown";
+}
+
+// The kind an entry needs: hundred and stress where the index map clamps, any unclamped kind elsewhere.
+// Returns an empty string when `type` fits, else what the entry needs.
+std::string KindProblem(Role role, ParaType type) {
+  if (IsHundredRole(role)) return type == ParaType::hundred ? "" : "needs hundred (any value other than 1-4)";
+  if (role == Role::stress) return type == ParaType::stress ? "" : "needs stress (1)";
+  return type == ParaType::hundred || type == ParaType::stress ? "is unclamped and needs 2, 3 or 4" : "";
+}
+
+std::string RecordName(size_t position) {
+  return std::string(kListField) + "[" + std::to_string(position) + "]";
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
+// Collects every problem of one file as "file: record: field: message" (empty parts left out).
+class Report {
+ public:
+  explicit Report(std::string_view file) : file_(file) {}
+
+  void Add(std::string_view record, std::string_view field, std::string_view message) {
+    std::string line = file_;
+    for (std::string_view part : {record, field, message}) {
+      if (!part.empty()) line.append(": ").append(part);
+    }
+    errors_.push_back(std::move(line));
+  }
+
+  std::vector<std::string> TakeErrors() { return std::move(errors_); }
+
+ private:
+  std::string file_;
+  std::vector<std::string> errors_;
+};
+
+std::optional<int> AsInt(const json& value) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(v);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto v = value.get<std::int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+// Parses the text, noting every key that repeats within one object: the JSON library would silently keep
+// the last copy and hide the slip. Keys of a definition are reported under that definition's record.
+std::optional<json> ParseJson(std::string_view text, Report& report) {
+  std::vector<std::set<std::string>> openObjects;
+  std::string topKey;
+  size_t records = 0;
+  const json::parser_callback_t watchKeys = [&](int depth, json::parse_event_t event, json& parsed) {
+    // Depth counts the containers around the event: the top object starts at 0, its keys are at 1, a
+    // definition object starts at 2 and its keys are at 3.
+    if (event == json::parse_event_t::object_start) {
+      openObjects.emplace_back();
+      if (depth == 2 && topKey == kListField) ++records;
+    } else if (event == json::parse_event_t::object_end && !openObjects.empty()) {
+      openObjects.pop_back();
+    } else if (event == json::parse_event_t::key && !openObjects.empty()) {
+      const std::string key = parsed.get<std::string>();
+      if (depth == 1) topKey = key;
+      if (!openObjects.back().insert(key).second) {
+        const bool inDefinition = depth >= 3 && topKey == kListField && records > 0;
+        report.Add(inDefinition ? RecordName(records - 1) : "", key, "appears twice in one object");
+      }
+    }
+    return true;
+  };
+  try {
+    return json::parse(text.begin(), text.end(), watchKeys);
+  } catch (const json::parse_error& error) {
+    report.Add("", "", std::string("not valid JSON: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+// Which fields of a definition could be read; every field that could not is already reported.
+struct FieldsRead {
+  bool index = false;
+  bool all = false;
+};
+
+FieldsRead ReadFields(const json& object, const std::string& record, Parameter& out, Report& report) {
+  FieldsRead read;
+  if (!object.is_object()) {
+    report.Add(record, "", "must be an object with tag, index, paraname, FixedValue and maxValueType");
+    return read;
+  }
+  for (const auto& [key, value] : object.items()) {
+    if (key != "tag" && key != "index" && key != "paraname" && key != "FixedValue" && key != "maxValueType") {
+      report.Add(record, key, "unknown field");
+    }
+  }
+  read.all = true;
+  const auto readText = [&](std::string_view field, std::string& into) {
+    const auto found = object.find(field);
+    if (found == object.end()) {
+      report.Add(record, field, "missing");
+    } else if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
+      report.Add(record, field, "must be a non-empty text");
+    } else {
+      into = found->get<std::string>();
+      return;
+    }
+    read.all = false;
+  };
+  const auto readInt = [&](std::string_view field, int& into) {
+    const auto found = object.find(field);
+    if (found == object.end()) {
+      report.Add(record, field, "missing");
+    } else if (const std::optional<int> value = AsInt(*found)) {
+      into = *value;
+      return true;
+    } else {
+      report.Add(record, field, "must be a whole number that fits 32 bits");
+    }
+    read.all = false;
+    return false;
+  };
+  readText("tag", out.tag);
+  read.index = readInt("index", out.index);
+  readText("paraname", out.paraname);
+  readInt("maxValueType", out.maxValueType);
+
+  const auto fixed = object.find("FixedValue");
+  if (fixed == object.end()) {
+    report.Add(record, "FixedValue", "missing");
+    read.all = false;
+    return read;
+  }
+  if (!fixed->is_array() || fixed->empty()) {
+    report.Add(record, "FixedValue",
+               "must be a non-empty list of whole numbers (element 0 is the initial value)");
+    read.all = false;
+    return read;
+  }
+  for (size_t i = 0; i < fixed->size(); ++i) {
+    if (const std::optional<int> value = AsInt((*fixed)[i])) {
+      out.FixedValue.push_back(*value);
+    } else {
+      report.Add(record, "FixedValue[" + std::to_string(i) + "]", "must be a whole number that fits 32 bits");
+      read.all = false;
+    }
+  }
+  return read;
+}
+
+// The checks that tie a definition to what the rules do with its position.
+void CheckAgainstIndexMap(const Parameter& definition, size_t position, const std::string& record,
+                          Report& report) {
+  const EntryRole entry = RoleOf(static_cast<int>(position));
+
+  const ParaType kind = ParaTypeFromMaxValueType(definition.maxValueType);
+  if (const std::string problem = KindProblem(entry.role, kind); !problem.empty()) {
+    report.Add(record, "maxValueType",
+               std::to_string(definition.maxValueType) + " gives the kind " + std::string(KindName(kind)) +
+                   "; " + std::string(RoleName(entry.role)) + " " + problem);
+  }
+
+  const std::vector<int>& values = definition.FixedValue;
+  const bool perQuarter = entry.role == Role::acquisition || entry.role == Role::reference;
+  if (perQuarter && values.size() != kQuarterCount) {
+    report.Add(
+        record, "FixedValue",
+        "holds " + std::to_string(values.size()) + " values; a per-quarter table needs 11 (quarters 0-10)");
+  }
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string field = "FixedValue[" + std::to_string(i) + "]";
+    if (IsHundredRole(entry.role) && (values[i] < 0 || values[i] > 100)) {
+      report.Add(record, field, std::to_string(values[i]) + " is outside 0-100");
+    } else if (entry.role == Role::stress && values[i] < 0) {
+      report.Add(record, field, std::to_string(values[i]) + " is below 0, which stress never is");
+    } else if (entry.role == Role::reference && values[i] <= 0) {
+      report.Add(record, field,
+                 std::to_string(values[i]) + " is not above 0; subject values are measured against it");
+    }
+  }
+
+  if (entry.role == Role::potential1 || entry.role == Role::potential2) {
+    const std::string_view number = entry.role == Role::potential1 ? "1" : "2";
+    const std::string_view code = kStudentCodes[static_cast<size_t>(entry.student)];
+    if (engine::CodePointAt(definition.tag, kPotentialNumberPosition) != number) {
+      report.Add(record, "tag",
+                 Quoted(definition.tag) + " must carry the potential's number " + std::string(number) +
+                     " at character 5");
+    }
+    if (engine::CodePointSubstring(definition.tag, 0, code.size()) != code) {
+      report.Add(record, "tag",
+                 Quoted(definition.tag) + " must start with " + Quoted(code) + ", the code of its student");
+    }
+  }
+}
+
+void ReadDefinitions(const json& root, ParameterList& out, Report& report) {
+  if (!root.is_object()) {
+    report.Add("", "", "must be an object with _note and Parameterlist");
+    return;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
+  }
+  if (const auto note = root.find("_note"); note != root.end()) {
+    bool isText = note->is_string();
+    if (note->is_array()) {
+      isText = true;
+      for (const json& line : *note) isText = isText && line.is_string();
+    }
+    if (!isText) report.Add("", "_note", "must be a text or a list of texts");
+  }
+  const auto list = root.find(kListField);
+  if (list == root.end()) {
+    report.Add("", kListField, "missing");
+    return;
+  }
+  if (!list->is_array()) {
+    report.Add("", kListField, "must be a list of definitions");
+    return;
+  }
+  if (list->size() != static_cast<size_t>(kParameterCount)) {
+    report.Add("", kListField,
+               "holds " + std::to_string(list->size()) + " definitions; the table needs exactly " +
+                   std::to_string(kParameterCount));
+  }
+
+  // Where each index was first seen, so a repeated index names both records.
+  std::array<std::optional<size_t>, kParameterCount> seenAt{};
+  const size_t checked = std::min(list->size(), static_cast<size_t>(kParameterCount));
+  for (size_t position = 0; position < checked; ++position) {
+    const std::string record = RecordName(position);
+    Parameter definition;
+    const FieldsRead read = ReadFields((*list)[position], record, definition, report);
+
+    if (read.index) {
+      const int index = definition.index;
+      if (index < 0 || index >= kParameterCount) {
+        report.Add(record, "index", std::to_string(index) + " is outside 0-149");
+      } else if (seenAt[static_cast<size_t>(index)]) {
+        report.Add(record, "index",
+                   std::to_string(index) + " appears twice (first at " +
+                       RecordName(*seenAt[static_cast<size_t>(index)]) + ")");
+      } else {
+        seenAt[static_cast<size_t>(index)] = position;
+        if (static_cast<size_t>(index) != position) {
+          report.Add(record, "index",
+                     std::to_string(index) + " stands at position " + std::to_string(position) +
+                         "; definitions must be in index order");
+        }
+      }
+    }
+    // The rules address entries by position, so a complete definition is checked as the entry of its
+    // position even when its index field is wrong.
+    if (read.all) CheckAgainstIndexMap(definition, position, record, report);
+    out.Parameterlist.push_back(std::move(definition));
+  }
+}
+
+}  // namespace
+
+ParameterLoadResult ParseParameterList(std::string_view jsonText, std::string_view fileName) {
+  Report report(fileName);
+  ParameterLoadResult result;
+  if (const std::optional<json> root = ParseJson(jsonText, report))
+    ReadDefinitions(*root, result.definitions, report);
+  result.errors = report.TakeErrors();
+  if (!result.Ok()) result.definitions = ParameterList{};
+  return result;
+}
+
+ParameterLoadResult LoadParameterList(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    ParameterLoadResult result;
+    result.errors.push_back(path.string() + ": cannot be read");
+    return result;
+  }
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return ParseParameterList(text, path.string());
+}
+
+}  // namespace game

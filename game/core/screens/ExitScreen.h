@@ -1,0 +1,32 @@
+// The exit confirmation that the back key opens: a dimmed screen with a question, a button that quits
+// the app (`QuitApplication`) and one that closes the confirmation (`CloseExit`). Its node carries the
+// tag "Exit", which is how a second press of the back key knows that one is already open. Created by a
+// screen's MainMenuScenemanager through MakeExitScreen; owned by the node it is attached under.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+inline constexpr std::string_view kExitTag = "Exit";
+
+class ExitScreen : public engine::ComponentOf<ExitScreen> {
+ public:
+  static constexpr std::string_view kQuitButton = "QuitApplication";
+  static constexpr std::string_view kCloseButton = "CloseExit";
+
+  // Binds its two buttons; they are found by name, so a cloned confirmation drives its own.
+  void Awake() override;
+
+  // Ends the app at the end of this frame.
+  void QuitApplication();
+  // Removes the confirmation; the next back key may open a new one.
+  void CloseExit();
+};
+
+// Builds the confirmation, tagged "Exit", over the whole of `parent`, and returns its node.
+engine::Node& MakeExitScreen(engine::Node& parent);
+
+}  // namespace game
