@@ -6,11 +6,12 @@
 #include <random>
 
 #include "app/ContentCheck.h"
+#include "app/GameStoreBridge.h"
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/ScriptRunner.h"
-#include "app/SplashScreen.h"
 #include "engine/core/Log.h"
+#include "game/core/screens/TitleScreen.h"
 #ifdef CHALKBLOOM_WITH_SDL
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/backends/sdl2/SdlRunner.h"
@@ -33,8 +34,23 @@ void QuietInfoLines() {
   });
 }
 
-int RunHeadless(const Options& options, const Config& config, const std::filesystem::path& dataDir,
-                const std::filesystem::path& assets, const GameHooks& hooks) {
+// Where a run finds its things: the installation (config, authored content), its assets and the
+// player's data folder.
+struct RunPaths {
+  std::filesystem::path root;
+  std::filesystem::path assets;
+  std::filesystem::path data;
+};
+
+// The authored content is loaded once per run, before the first screen; without it nothing can start.
+bool LoadContent(Session& session, const RunPaths& paths) {
+  std::string error;
+  if (session.LoadGameContent(paths.root, error)) return true;
+  std::fprintf(stderr, "%s\n", error.c_str());
+  return false;
+}
+
+int RunHeadless(const Options& options, const Config& config, const RunPaths& paths, const GameHooks& hooks) {
   if (!options.verbose) QuietInfoLines();
   std::ifstream file;
   std::istream* script = &std::cin;
@@ -47,7 +63,8 @@ int RunHeadless(const Options& options, const Config& config, const std::filesys
     script = &file;
   }
   engine::HeadlessPlatform platform;
-  Session session(platform, config, dataDir, assets, options.seed);
+  Session session(platform, config, paths.data, paths.assets, options.seed);
+  if (!LoadContent(session, paths)) return 2;
   hooks.registerScreens(session.Engine());
   std::unique_ptr<IGameBridge> bridge = hooks.makeBridge ? hooks.makeBridge(session) : nullptr;
   ScriptRunner runner(session, platform, bridge.get());
@@ -60,29 +77,29 @@ int RunHeadless(const Options& options, const Config& config, const std::filesys
   return 0;
 }
 
-int RunWindow(const Options& options, const Config& config, const std::filesystem::path& dataDir,
-              const std::filesystem::path& assets, const GameHooks& hooks) {
+int RunWindow(const Options& options, const Config& config, const RunPaths& paths, const GameHooks& hooks) {
 #ifdef CHALKBLOOM_WITH_SDL
   engine::SdlWindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;
-  window.assetRoot = assets;
+  window.assetRoot = paths.assets;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);
   if (!platform) return 1;
   uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
-  Session session(*platform, config, dataDir, assets, seed);
+  Session session(*platform, config, paths.data, paths.assets, seed);
+  if (!LoadContent(session, paths)) return 2;
   hooks.registerScreens(session.Engine());
   session.Engine().LoadScene(0);
   engine::SdlRunOptions run;
   run.maxFrames = options.frames;
   run.screenshotFile = options.screenshot;
   run.screenshotAfterFrames = 2;  // the first frame loads the screen; the second draws it
-  run.screenshotFolder = dataDir / "screenshots";
+  run.screenshotFolder = paths.data / "screenshots";
   engine::SdlRunner runner(*platform);
   engine::SdlRunResult result = runner.Run(session.Engine(), run);
   return options.screenshot.empty() || result.screenshotSaved ? 0 : 1;
 #else
-  (void)options, (void)config, (void)dataDir, (void)assets, (void)hooks;
+  (void)options, (void)config, (void)paths, (void)hooks;
   std::fprintf(stderr, "this build has no window; use --headless\n");
   return 2;
 #endif
@@ -92,7 +109,9 @@ int RunWindow(const Options& options, const Config& config, const std::filesyste
 
 GameHooks DefaultGameHooks() {
   GameHooks hooks;
-  hooks.registerScreens = [](engine::Engine& engine) { RegisterSplashScreen(engine); };
+  // The title "0Main" is registered first: it is screen 0, where every run starts.
+  hooks.registerScreens = [](engine::Engine& engine) { game::RegisterCoreScreens(engine); };
+  hooks.makeBridge = [](Session&) { return MakeGameStoreBridge(); };
   return hooks;
 }
 
@@ -105,25 +124,26 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   std::filesystem::path root = InstallRoot();
-  std::filesystem::path assets = options->assetsDir.empty() ? root / "assets" : std::filesystem::path(options->assetsDir);
-  std::filesystem::path configFile =
-      options->configFile.empty() ? root / "config" / "chalkbloom.json" : std::filesystem::path(options->configFile);
+  std::filesystem::path assets =
+      options->assetsDir.empty() ? root / "assets" : std::filesystem::path(options->assetsDir);
+  std::filesystem::path configFile = options->configFile.empty() ? root / "config" / "chalkbloom.json"
+                                                                 : std::filesystem::path(options->configFile);
   std::optional<Config> config = LoadConfig(configFile, error);
   if (!config) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  if (options->checkData) return CheckContent(assets) ? 0 : 1;
+  if (options->checkData) return CheckContent(assets, root) ? 0 : 1;
 
-  std::filesystem::path dataDir = DataDirectory(options->dataDir);
+  RunPaths paths{root, assets, DataDirectory(options->dataDir)};
   std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
+  std::filesystem::create_directories(paths.data, ec);
   if (ec) {
-    std::fprintf(stderr, "cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "cannot create the data folder %s: %s\n", paths.data.c_str(), ec.message().c_str());
     return 2;
   }
-  return options->headless ? RunHeadless(*options, *config, dataDir, assets, hooks)
-                           : RunWindow(*options, *config, dataDir, assets, hooks);
+  return options->headless ? RunHeadless(*options, *config, paths, hooks)
+                           : RunWindow(*options, *config, paths, hooks);
 }
 
 }  // namespace chalkbloom

@@ -7,6 +7,7 @@
 
 #include "engine/audio/TuneLoader.h"
 #include "game/content/ParameterLoader.h"
+#include "game/content/TuneListLoader.h"
 
 namespace chalkbloom {
 
@@ -36,6 +37,15 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
   ++checked;
   game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
   problems.insert(problems.end(), parameters.errors.begin(), parameters.errors.end());
+
+  // Every background tune the list offers exists among the tunes checked above.
+  ++checked;
+  game::TuneListLoadResult tuneList = game::LoadTuneList(installRoot / game::kTuneListFile);
+  problems.insert(problems.end(), tuneList.errors.begin(), tuneList.errors.end());
+  for (const game::BGMTune& tune : tuneList.list.tunes) {
+    if (!std::filesystem::is_regular_file(assets / "audio" / (tune.tune + ".json")))
+      problems.push_back(std::string(game::kTuneListFile) + ": tune \"" + tune.tune + "\" has no file in assets/audio");
+  }
 
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
   std::printf("content check: %d files, %zu problems\n", checked, problems.size());

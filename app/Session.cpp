@@ -1,5 +1,8 @@
 #include "app/Session.h"
 
+#include "game/content/ParameterLoader.h"
+#include "game/content/TuneListLoader.h"
+
 namespace chalkbloom {
 
 // Writes the frame's preference changes in one atomic write at the very end of every frame.
@@ -33,6 +36,7 @@ Session::Session(engine::IPlatform& platform, const Config& config, const std::f
   engine_->Provide<engine::ISavedGameService>(savedGames_.get());
   engine_->Provide<engine::IDeviceInfo>(device_.get());
   engine_->Provide<engine::ILinkOpener>(links_.get());
+  engine_->Provide<game::GameConfig>(&config_);
   engine_->AddSystem(*flusher_);
 }
 
@@ -41,6 +45,26 @@ Session::~Session() {
   engine_->Shutdown();
   engine_->RemoveSystem(*flusher_);
   preferences_->Flush();
+}
+
+bool Session::LoadGameContent(const std::filesystem::path& installRoot, std::string& error) {
+  game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
+  if (!parameters.Ok()) {
+    error.clear();
+    for (const std::string& problem : parameters.errors) error += (error.empty() ? "" : "\n") + problem;
+    return false;
+  }
+  game::TuneListLoadResult tunes = game::LoadTuneList(installRoot / game::kTuneListFile);
+  if (!tunes.Ok()) {
+    error.clear();
+    for (const std::string& problem : tunes.errors) error += (error.empty() ? "" : "\n") + problem;
+    return false;
+  }
+  parameters_ = std::move(parameters.definitions);
+  tunes_ = std::move(tunes.list);
+  engine_->Provide<game::ParameterList>(&parameters_);
+  engine_->Provide<game::BGMTuneList>(&tunes_);
+  return true;
 }
 
 engine::SaveSettings Session::SecurePreferenceSettings() const {

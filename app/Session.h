@@ -1,12 +1,14 @@
 // One run of the game on a platform: the engine with every engine-wide service of the session (the
-// preference store, the save store, audio, the UI, ads, saved games, device facts, links), each provided
-// to the Engine so screens reach it through `GetEngine().Service<T>()`. Window and headless runs build
-// the same session; only the platform differs.
+// preference store, the save store, audio, the UI, ads, saved games, device facts, links, the game's
+// configuration and, once loaded, the authored content the screens read), each provided to the Engine
+// so screens reach it through `GetEngine().Service<T>()`. Window and headless runs build the same
+// session; only the platform differs.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Config.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +20,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ParameterDefinitions.h"
+#include "game/content/TuneListLoader.h"
 
 namespace chalkbloom {
 
@@ -36,6 +40,10 @@ class Session {
   engine::AudioSystem& Audio() { return *audio_; }
   engine::UiSystem& Ui() { return *ui_; }
   const Config& GetConfig() const { return config_; }
+  // Loads the authored content the game's screens need from the installation (the parameter
+  // definitions and the list of background tunes) once, at start, and provides it to the Engine.
+  // On a problem returns false with the loader's message in `error`; the game must not start then.
+  bool LoadGameContent(const std::filesystem::path& installRoot, std::string& error);
   // The settings of an encrypted preference entry (the kind of records that must survive a reset of
   // the save file), under the configured password.
   engine::SaveSettings SecurePreferenceSettings() const;
@@ -45,6 +53,9 @@ class Session {
   class PreferenceFlusher;
 
   Config config_;
+  // The authored content outlives the engine, whose survivors (the game-data store) refer to it.
+  game::ParameterList parameters_;
+  game::BGMTuneList tunes_;
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::Preferences> preferences_;
   std::unique_ptr<engine::SaveStore> saveStore_;

@@ -1,10 +1,14 @@
-// The game's own command line with the test screens registered instead of the game's: scenario scripts
-// in tests/scenarios run through it exactly as they would through `chalkbloom --headless`.
+// The game's own command line with the test screens registered after the game's (the title screen
+// stays screen 0): scenario scripts in tests/scenarios run through it exactly as they would through
+// `chalkbloom --headless`.
 #include "app/App.h"
 #include "tests/fixtures/TestScreens.h"
 
 int main(int argc, char** argv) {
-  chalkbloom::GameHooks hooks;
-  hooks.registerScreens = chalkbloom::testing::RegisterTestScreens;
+  chalkbloom::GameHooks hooks = chalkbloom::DefaultGameHooks();
+  hooks.registerScreens = [game = hooks.registerScreens](engine::Engine& engine) {
+    game(engine);
+    chalkbloom::testing::RegisterTestScreens(engine);
+  };
   return chalkbloom::RunApp(argc, argv, hooks);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Utf8.h"
 #include "game/content/ParameterLoader.h"
+#include "game/content/TuneListLoader.h"
 #include "game/core/GameData.h"
 #include "game/core/ParameterTable.h"
 
@@ -524,6 +525,46 @@ TEST(BuildStudentParaList, OneEntryPerDefinitionInOrder) {
   }
   EXPECT_EQ(table.back().ParaValue, -1);
   EXPECT_EQ(table.back().paratype, ParaType::noLimit);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TuneList, TheShippedListLoadsAndNamesTunesThatExist) {
+  const TuneListLoadResult loaded =
+      LoadTuneList(std::filesystem::path(CHALKBLOOM_SOURCE_DIR) / kTuneListFile);
+  ASSERT_TRUE(loaded.Ok()) << loaded.errors.front();
+  ASSERT_GE(loaded.list.tunes.size(), 2u);
+  for (const BGMTune& tune : loaded.list.tunes) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CHALKBLOOM_SOURCE_DIR) / "assets/audio" /
+                                        (tune.tune + ".json")))
+        << tune.tune;
+    EXPECT_FALSE(tune.title.empty());
+  }
+}
+
+TEST(TuneList, MistakesNameTheEntryAndTheField) {
+  struct Row {
+    const char* json;
+    const char* error;
+  } rows[] = {
+      {R"({"tunes": []})", "bgm.json: tunes: must be a non-empty list"},
+      {R"({"tunes": [{"tune": "a", "title": "가"}], "extra": 1})",
+       "bgm.json: extra: is not a field of the tune list"},
+      {R"({"tunes": [{"tune": "a"}]})", "bgm.json: tunes[0].title: must be a non-empty text"},
+      {R"({"tunes": [{"tune": "a", "title": "가", "volume": 1}]})",
+       "bgm.json: tunes[0].volume: is not a field of a tune"},
+      {R"([1, 2])", "bgm.json: (file): is not a JSON object"},
+  };
+  for (const Row& row : rows) {
+    const TuneListLoadResult loaded = ParseTuneList(row.json, "bgm.json");
+    ASSERT_FALSE(loaded.Ok()) << row.json;
+    EXPECT_EQ(loaded.errors.front(), row.error);
+    EXPECT_TRUE(loaded.list.tunes.empty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+#include "game/core/NewGame.h"
+
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/core/ParameterTable.h"
+
+namespace game {
+namespace {
+
+constexpr int kGradeReportCount = 5;
+constexpr int kGradeReportLength = 44;
+constexpr int kEndingCount = 66;
+constexpr int kGraduateInfoCount = 60;
+constexpr int kVisitKeyCount = 4;
+constexpr const char* kEmptyTimeTable = "00000000000000000000";
+// The last entry of the block of student values that a restart sets back to its definition.
+constexpr int kLastStudentEntry = 97;
+// Give-ups allowed per device; the offer stops once "ResetTime" passes this.
+constexpr int kMostGiveUps = 3;
+// The consistency token's range, both ends included.
+constexpr int kTokenLow = -99999;
+constexpr int kTokenHigh = 999999;
+
+// Where a restart places the next run's students: the calendar's year and quarter counter, what every
+// subject value gains, and how many leading elements of each grade report count as already graded (9).
+struct RunStart {
+  int year = 1;
+  int quarter = 0;
+  int subjectBonus = 0;
+  int gradedElements = 0;
+};
+constexpr RunStart kSecondYear{2, 4, 200, 16};
+constexpr RunStart kThirdYear{3, 8, 450, 32};
+
+// Element `element` of the definition of entry `index`, or 0 (logged) when the definitions lack it.
+// The content check guarantees every element read here, so the fallback only keeps a broken install
+// from reading past a list.
+int AuthoredValue(const GameData& data, int index, int element) {
+  const ParameterList* definitions = data.StudentsParaAsset;
+  if (definitions != nullptr && index >= 0 &&
+      static_cast<size_t>(index) < definitions->Parameterlist.size()) {
+    const std::vector<int>& values = definitions->Parameterlist[static_cast<size_t>(index)].FixedValue;
+    if (element >= 0 && static_cast<size_t>(element) < values.size())
+      return values[static_cast<size_t>(element)];
+  }
+  engine::LogError(
+      engine::Format("the parameter definitions have no value {1} for entry {0}", index, element));
+  return 0;
+}
+
+int QuarterReference(const GameData& data, int quarter) {
+  return AuthoredValue(data, para::kReferenceTable, quarter);
+}
+
+void SetPara(GameData& data, int index, int value) {
+  if (data.HasEntry(index, "title")) data.StudentParaList[static_cast<size_t>(index)].ParaValue = value;
+}
+
+void StartCalendar(GameData& data, int year, int quarter) {
+  data.Dayinfo = {year, quarter, 0, 0, 0, QuarterReference(data, quarter)};
+}
+
+// The run's preference keys at the start of a run.
+void ResetRunPreferences(engine::Preferences& prefs) {
+  prefs.SetInt("PlusOneDay", 0);
+  prefs.SetInt("DDay", -1);
+  prefs.SetInt("ClassOrder", 0);
+  prefs.SetInt("BusCount", 9);
+  prefs.SetInt("PeroidCheck", -1);
+  for (int s = 0; s < kStudentCount; ++s) prefs.SetInt(engine::Format("Stress{0}", s), 1);
+}
+
+// A new run never inherits the previous run's pending ending: without this the next continue would
+// open the ending sequence of a run that no longer exists.
+void ForgetPendingEnding(DataManager& store) {
+  store.Prefs().DeleteKey("FinalExam");
+  store.Saves().DeleteFile("Temp_File");
+}
+
+// The five grade reports, each 44 ints whose first `gradedElements` are 9 and the rest 0.
+void WriteGradeReports(DataManager& store, int gradedElements) {
+  std::vector<int> report(kGradeReportLength, 0);
+  for (int i = 0; i < gradedElements && i < kGradeReportLength; ++i) report[static_cast<size_t>(i)] = 9;
+  for (int r = 0; r < kGradeReportCount; ++r) {
+    store.Saves().Save(engine::Format("GradeReport{0}", r), report, store.settingpre);
+  }
+}
+
+// The students start again (InitilizeParaValue): their entries take the authored initial values and
+// kinds, the activity counts are cleared, the calendar starts in year 1 and the ending flag drops.
+void InitilizeParaValue(DataManager& store) {
+  for (int i = 0; i <= kLastStudentEntry && i < static_cast<int>(store.StudentParaList.size()); ++i) {
+    const ParameterList* definitions = store.StudentsParaAsset;
+    if (definitions == nullptr || static_cast<size_t>(i) >= definitions->Parameterlist.size()) break;
+    const Parameter& definition = definitions->Parameterlist[static_cast<size_t>(i)];
+    ParaItems& entry = store.StudentParaList[static_cast<size_t>(i)];
+    entry.ParaValue = AuthoredValue(store, i, 0);
+    entry.paratype = ParaTypeFromMaxValueType(definition.maxValueType);
+  }
+  for (int a = 0; a < 8; ++a) SetPara(store, para::ActivityCount(a), 0);
+  StartCalendar(store, 1, 0);
+  store.GetLevelValueCalculate();
+  store.PrevoiusRegularValue();
+  SetPara(store, para::kEndingFlag, 0);
+  store.SaveStudentList();
+  store.SaveDayInfo();
+}
+
+// The quests start again (InitilizeQuestInfoNCount): empty slots, each given by its own slot's owner;
+// the counters of quests already met go back to 0 while the never-met ones stay -1.
+void InitilizeQuestInfoNCount(DataManager& store) {
+  store.CurrentQuestList.assign(kQuestSlotCount, QuestSaveData{});
+  for (int i = 0; i < kQuestSlotCount; ++i) store.CurrentQuestList[static_cast<size_t>(i)].QuestGiver = i;
+  store.selectedQuest = QuestData{};
+  for (HiddenCount& hidden : store.hiddencount) {
+    if (hidden.hiddenCount != -1) hidden.hiddenCount = 0;
+  }
+  for (int& count : store.qcount) {
+    if (count != -1) count = 0;
+  }
+  store.SaveCurrentQuestList();
+  store.SaveQCount();
+  store.SaveHiddenQuestCount();
+}
+
+// Steps shared by every restart: everything but the placement in a later year.
+void RestartRun(DataManager& store) {
+  SetPara(store, para::kLastPointGrantDay, -1);
+  InitilizeParaValue(store);
+  InitilizeQuestInfoNCount(store);
+  ResetRunPreferences(store.Prefs());
+  WriteGradeReports(store, 0);
+  store.CurrentTimeTable = kEmptyTimeTable;
+  store.SaveTimeTable();
+  store.Saves().DeleteKey("WeeklyStrings", store.litesettings);
+  store.Saves().DeleteKey("WeeklyDelta", store.litesettings);
+  store.RefreshClothUptoSeason();
+  engine::Preferences& prefs = store.Prefs();
+  prefs.SetInt("PlayCount", prefs.GetInt("PlayCount") + 1);
+  for (int v = 0; v < kVisitKeyCount; ++v) prefs.DeleteKey(engine::Format("visit{0}", v));
+  ForgetPendingEnding(store);
+}
+
+// A restart whose students begin a later school year, as if the earlier years had been played.
+void RestartInLaterYear(DataManager& store, const RunStart& start) {
+  RestartRun(store);
+  StartCalendar(store, start.year, start.quarter);
+  store.SaveDayInfo();
+  for (int s = 0; s < kStudentCount; ++s) {
+    for (int k = 0; k < kSubjectCount; ++k)
+      store.afterParaValuecheckAndChange(para::SubjectValue(s, k), start.subjectBonus);
+  }
+  store.PrevoiusRegularValue();
+  WriteGradeReports(store, start.gradedElements);
+  std::vector<int> lastValues;
+  for (int s = 0; s < kStudentCount; ++s) {
+    for (int k = 0; k < kSubjectCount; ++k) {
+      const int index = para::LastWeekValue(s, k);
+      lastValues.push_back(store.HasEntry(index, "LastValues") ? store.Para(index) : 0);
+    }
+  }
+  store.Saves().Save("LastValues", lastValues, store.settingpre);
+  store.GetLevelValueCalculate();
+  store.SaveStudentList();
+}
+
+std::optional<int> SecureInt(DataManager& store, const char* name) {
+  return store.Saves().Load<int>(name, store.prefsSetting);
+}
+
+}  // namespace
+
+bool ConsistencyCheckPasses(DataManager& store) {
+  if (store.StudentParaList.size() != static_cast<size_t>(kParameterCount)) return false;
+  std::optional<int> token = SecureInt(store, "random");
+  return token && *token == store.Para(para::kConsistencyToken);
+}
+
+TitleState OpenTitle(DataManager& store, engine::Random& random) {
+  engine::Preferences& prefs = store.Prefs();
+  TitleState state = TitleState::InProgress;
+  if (!prefs.HasKey("Player")) {
+    InitializeListSetting(store, random);
+    state = TitleState::NoGame;
+  } else if (!ConsistencyCheckPasses(store)) {
+    engine::LogWarning("the saved game does not belong to this device's settings; a new game is built");
+    InitializeListSetting(store, random);
+    prefs.DeleteKey("AllEndings");
+    prefs.DeleteKey("HiddenOpen");
+    prefs.SetInt("CoverIndex", 0);
+    state = TitleState::Inconsistent;
+  } else if (store.Para(para::kEndingFlag) == 1) {
+    state = TitleState::RunFinished;
+  }
+  // An old save may carry a reference value of quarter 0 that the definitions have since changed; it
+  // is written with the next calendar save.
+  if (state != TitleState::NoGame && store.Dayinfo[day::kQuarter] == 0) {
+    store.Dayinfo[day::kReference] = QuarterReference(store, 0);
+  }
+  SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
+  if (!store.Saves().KeyExists("Showday", store.prefsSetting))
+    store.Saves().Save("Showday", 0, store.prefsSetting);
+  return state;
+}
+
+void InitializeListSetting(DataManager& store, engine::Random& random) {
+  if (store.StudentsParaAsset != nullptr)
+    store.StudentParaList = BuildStudentParaList(*store.StudentsParaAsset);
+  store.PrevoiusRegularValue();
+  StartCalendar(store, 1, 0);
+  ResetRunPreferences(store.Prefs());
+  store.CurrentQuestList.assign(kQuestSlotCount, QuestSaveData{});
+  store.qcount.assign(kQuestCounterCount, -1);
+  store.hiddencount.assign(kHiddenQuestCount, HiddenCount{-1, 0});
+  store.CurrentTimeTable = kEmptyTimeTable;
+  WriteGradeReports(store, 0);
+  store.GetLevelValueCalculate();
+  store.selectedQuest = QuestData{};
+  store.Prefs().SetInt("PlayCount", 1);
+  const int token = random.Range(kTokenLow, kTokenHigh);
+  SetPara(store, para::kConsistencyToken, token);
+  store.Saves().Save("random", token, store.prefsSetting);
+  store.SaveDataAllInOne();
+  store.Saves().Save("EDList", std::vector<int>(kEndingCount, -1), store.settingpre);
+  store.Saves().Save("GRInfo", std::vector<std::string>(kGraduateInfoCount, "None"), store.settingpre);
+  ForgetPendingEnding(store);
+}
+
+void ReStartSetting(DataManager& store) { RestartRun(store); }
+void SecondYearReStart(DataManager& store) { RestartInLaterYear(store, kSecondYear); }
+void ThirdYearRestart(DataManager& store) { RestartInLaterYear(store, kThirdYear); }
+
+void ForgiveRestart(DataManager& store) {
+  std::optional<int> used = SecureInt(store, "ResetTime");
+  store.Saves().Save("ResetTime", used ? *used + 1 : 1, store.prefsSetting);
+  ReStartSetting(store);
+}
+
+std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state) {
+  if (state != TitleState::InProgress || store.Prefs().HasKey("FinalExam")) return std::nullopt;
+  std::optional<int> used = SecureInt(store, "ResetTime");
+  if (used && *used >= kMostGiveUps) return std::nullopt;
+  const int run = store.Prefs().GetInt("PlayCount");
+  if (used) {
+    return engine::Format("{0}기 제자육성을 포기하고\n{1}기 제자육성으로 재시작합니까?\n({2}회 가능)", run,
+                          run + 1, kMostGiveUps - *used);
+  }
+  return engine::Format("{0}기 제자육성을 포기하고\n{1}기 제자육성으로 재시작합니까?\n(3회 가능)", run,
+                        run + 1);
+}
+
+std::optional<std::string> ContinueTarget(const engine::Preferences& prefs) {
+  if (!prefs.HasKey("FinalExam")) return "1TimeTable";
+  if (prefs.GetInt("FinalExam") > 0) return "3Ending";
+  return std::nullopt;
+}
+
+}  // namespace game
