@@ -1,15 +1,20 @@
 #include "engine/platform/CanvasFit.h"
 
-#include <algorithm>
-
 namespace engine {
 
 CanvasFit CanvasFit::For(int windowWidth, int windowHeight) {
   CanvasFit fit;
   if (windowWidth <= 0 || windowHeight <= 0) return fit;
-  fit.scale = std::min(windowWidth / kCanvasWidth, windowHeight / kCanvasHeight);
+  const float byWidth = windowWidth / kCanvasWidth;
+  const float byHeight = windowHeight / kCanvasHeight;
+  if (byWidth <= byHeight) {
+    // As tall as 9:16 or taller: the width decides and the canvas takes the whole height.
+    fit.scale = byWidth;
+    fit.height = windowHeight / fit.scale;
+    return fit;
+  }
+  fit.scale = byHeight;
   fit.offsetX = (windowWidth - kCanvasWidth * fit.scale) / 2;
-  fit.offsetY = (windowHeight - kCanvasHeight * fit.scale) / 2;
   return fit;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/CanvasFit.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,11 @@ void Engine::Shutdown() {
   persistentRoot_ = std::make_unique<Node>(this, "DontDestroyOnLoad");
   pendingDestroy_.clear();
   pendingScene_.clear();
+}
+
+RectF Engine::CanvasRect() const {
+  const DisplaySize display = platform_.Display();
+  return CanvasFit::For(display.width, display.height).Canvas();
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {

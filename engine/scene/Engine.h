@@ -48,6 +48,8 @@ class Engine {
   ~Engine();
 
   IPlatform& Platform() const { return platform_; }
+  // The canvas of the display as it is now (see CanvasFit): 720 × 1280, or taller on a tall display.
+  RectF CanvasRect() const;
   GameClock& Clock() { return clock_; }
   SequenceScheduler& Scheduler() { return scheduler_; }
   Random& Rng() { return random_; }

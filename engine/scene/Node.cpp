@@ -167,7 +167,7 @@ Node& Node::CloneUnder(Node& parent) const {
 }
 
 RectF Node::WorldRect() const {
-  if (!parent_) return {0, 0, kCanvasWidth, kCanvasHeight};
+  if (!parent_) return engine_ ? engine_->CanvasRect() : RectF{0, 0, kCanvasWidth, kCanvasHeight};
   return rect.Resolve(parent_->WorldRect(), parent_->WorldScale());
 }
 

@@ -7,16 +7,15 @@
 namespace engine {
 namespace {
 
-constexpr RectF kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
 // A node's world rectangle and accumulated scale, from its parent's.
 struct Placement {
-  RectF rect = kCanvas;
+  RectF rect;
   Vec2 scale{1, 1};
 };
 
+// A root's placement is the canvas itself, which the caller passes in as the parent.
 Placement PlaceIn(const Node& node, const Placement& parent) {
-  if (!node.Parent()) return {};
+  if (!node.Parent()) return parent;
   return {node.rect.Resolve(parent.rect, parent.scale),
           {parent.scale.x * node.rect.scale.x, parent.scale.y * node.rect.scale.y}};
 }
@@ -329,8 +328,9 @@ void UiSystem::RunLayout() {
 }
 
 Node* UiSystem::HitTestNoLayout(Vec2 point) const {
-  if (Node* hit = HitNode(engine_.PersistentRoot(), Placement{}, point)) return hit;
-  return HitNode(engine_.SceneRoot(), Placement{}, point);
+  const Placement canvas{engine_.CanvasRect()};
+  if (Node* hit = HitNode(engine_.PersistentRoot(), canvas, point)) return hit;
+  return HitNode(engine_.SceneRoot(), canvas, point);
 }
 
 Node* UiSystem::HitTest(Vec2 canvasPoint) {
@@ -341,8 +341,9 @@ Node* UiSystem::HitTest(Vec2 canvasPoint) {
 void UiSystem::Render(IRenderer& renderer) {
   if (engine_.Platform().Headless()) return;
   RunLayout();
-  DrawTree(engine_.SceneRoot(), Placement{}, renderer);
-  DrawTree(engine_.PersistentRoot(), Placement{}, renderer);
+  const Placement canvas{engine_.CanvasRect()};
+  DrawTree(engine_.SceneRoot(), canvas, renderer);
+  DrawTree(engine_.PersistentRoot(), canvas, renderer);
 }
 
 std::vector<Node*> UiSystem::FindNodes(std::string_view nameOrPathSuffix) const {

@@ -161,5 +161,25 @@ TEST_F(SceneTest, AScaledPanelTakesItsFixedSizeChildrenAlong) {
   EXPECT_EQ(child.WorldScale(), (Vec2{0.5f, 0.5f}));
 }
 
+TEST_F(SceneTest, ATallDisplayGrowsTheCanvasDownwardsAndAWideOneKeepsIt) {
+  struct Row {
+    int width, height;
+    RectF canvas;
+  };
+  for (Row row : {Row{720, 1280, {0, 0, 720, 1280}}, Row{1080, 2340, {0, 0, 720, 1560}},
+                  Row{1920, 1080, {0, 0, 720, 1280}}}) {
+    platform.SetDisplay({row.width, row.height});
+    EXPECT_EQ(engine.CanvasRect(), row.canvas) << row.width << "x" << row.height;
+    Node& bottomBar = engine.SceneRoot().AddChild("BottomBar");
+    bottomBar.rect.anchorMin = {0, 1};
+    bottomBar.rect.anchorMax = {1, 1};
+    bottomBar.rect.pivot = {0, 1};
+    bottomBar.rect.size = {0, 100};
+    EXPECT_EQ(bottomBar.WorldRect(), (RectF{0, row.canvas.h - 100, 720, 100}));
+    engine.Destroy(bottomBar);
+    runner.Frame();
+  }
+}
+
 }  // namespace
 }  // namespace engine

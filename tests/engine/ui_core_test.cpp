@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxedPress,
                          testing::Values(WindowCase{"Reference", 720, 1280, 1, 0, 0},
                                          WindowCase{"HalfSize", 360, 640, 0.5f, 0, 0},
                                          WindowCase{"WideDesktop", 1920, 1080, 0.84375f, 656.25f, 0},
-                                         WindowCase{"TallPhone", 1080, 2340, 1.5f, 0, 210},
+                                         WindowCase{"TallPhone", 1080, 2340, 1.5f, 0, 0},
                                          WindowCase{"Square", 1000, 1000, 0.78125f, 218.75f, 0}),
                          [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 

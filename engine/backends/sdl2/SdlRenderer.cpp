@@ -101,7 +101,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  const PixelRect area = Snap(fit_.CanvasToWindow({0, 0, kCanvasWidth, kCanvasHeight}));
+  const PixelRect area = Snap(fit_.CanvasToWindow(fit_.Canvas()));
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
   const SDL_Rect canvasRect{area.x, area.y, area.w, area.h};
   SDL_RenderFillRect(renderer_.get(), &canvasRect);
