@@ -12,12 +12,16 @@
 #include <utility>
 
 #include "engine/core/Utf8.h"
+#include "game/content/StrictJson.h"
 #include "game/core/GameData.h"
 #include "game/core/ParaItems.h"
 
 namespace game {
 namespace {
 
+using content::AsInt;
+using content::Quoted;
+using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "Parameterlist";
@@ -95,80 +99,7 @@ std::string KindProblem(Role role, ParaType type) {
   return type == ParaType::hundred || type == ParaType::stress ? "is unclamped and needs 2, 3 or 4" : "";
 }
 
-std::string RecordName(size_t position) {
-  return std::string(kListField) + "[" + std::to_string(position) + "]";
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
-
-// Collects every problem of one file as "file: record: field: message" (empty parts left out).
-class Report {
- public:
-  explicit Report(std::string_view file) : file_(file) {}
-
-  void Add(std::string_view record, std::string_view field, std::string_view message) {
-    std::string line = file_;
-    for (std::string_view part : {record, field, message}) {
-      if (!part.empty()) line.append(": ").append(part);
-    }
-    errors_.push_back(std::move(line));
-  }
-
-  std::vector<std::string> TakeErrors() { return std::move(errors_); }
-
- private:
-  std::string file_;
-  std::vector<std::string> errors_;
-};
-
-std::optional<int> AsInt(const json& value) {
-  if (value.is_number_unsigned()) {
-    const auto v = value.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    return static_cast<int>(v);
-  }
-  if (!value.is_number_integer()) return std::nullopt;
-  const auto v = value.get<std::int64_t>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(v);
-}
-
-// Parses the text, noting every key that repeats within one object: the JSON library would silently keep
-// the last copy and hide the slip. Keys of a definition are reported under that definition's record.
-std::optional<json> ParseJson(std::string_view text, Report& report) {
-  std::vector<std::set<std::string>> openObjects;
-  std::string topKey;
-  size_t records = 0;
-  const json::parser_callback_t watchKeys = [&](int depth, json::parse_event_t event, json& parsed) {
-    // Depth counts the containers around the event: the top object starts at 0, its keys are at 1, a
-    // definition object starts at 2 and its keys are at 3.
-    if (event == json::parse_event_t::object_start) {
-      openObjects.emplace_back();
-      if (depth == 2 && topKey == kListField) ++records;
-    } else if (event == json::parse_event_t::object_end && !openObjects.empty()) {
-      openObjects.pop_back();
-    } else if (event == json::parse_event_t::key && !openObjects.empty()) {
-      const std::string key = parsed.get<std::string>();
-      if (depth == 1) topKey = key;
-      if (!openObjects.back().insert(key).second) {
-        const bool inDefinition = depth >= 3 && topKey == kListField && records > 0;
-        report.Add(inDefinition ? RecordName(records - 1) : "", key, "appears twice in one object");
-      }
-    }
-    return true;
-  };
-  try {
-    return json::parse(text.begin(), text.end(), watchKeys);
-  } catch (const json::parse_error& error) {
-    report.Add("", "", std::string("not valid JSON: ") + error.what());
-    return std::nullopt;
-  }
-}
+std::string RecordName(size_t position) { return content::RecordName(kListField, position); }
 
 // Which fields of a definition could be read; every field that could not is already reported.
 struct FieldsRead {
@@ -355,7 +286,7 @@ void ReadDefinitions(const json& root, ParameterList& out, Report& report) {
 ParameterLoadResult ParseParameterList(std::string_view jsonText, std::string_view fileName) {
   Report report(fileName);
   ParameterLoadResult result;
-  if (const std::optional<json> root = ParseJson(jsonText, report))
+  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report))
     ReadDefinitions(*root, result.definitions, report);
   result.errors = report.TakeErrors();
   if (!result.Ok()) result.definitions = ParameterList{};

@@ -4,25 +4,28 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "game/content/StrictJson.h"
+
 namespace game {
 
 TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fileName) {
   TuneListLoadResult result;
-  const std::string file(fileName);
-  auto fail = [&](const std::string& where, const std::string& what) {
-    result.errors.push_back(file + ": " + where + ": " + what);
-  };
-  const nlohmann::json root = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    fail("(file)", "is not a JSON object");
+  content::Report report(fileName);
+  auto fail = [&](const std::string& where, const std::string& what) { report.Add("", where, what); };
+  const std::optional<nlohmann::json> parsed = content::ParseNotingRepeatedKeys(jsonText, "tunes", report);
+  if (!parsed || !parsed->is_object()) {
+    if (parsed) fail("(file)", "is not a JSON object");
+    result.errors = report.TakeErrors();
     return result;
   }
+  const nlohmann::json& root = *parsed;
   for (const auto& [key, value] : root.items()) {
     if (key != "_note" && key != "tunes") fail(key, "is not a field of the tune list");
   }
   const auto tunes = root.find("tunes");
   if (tunes == root.end() || !tunes->is_array() || tunes->empty()) {
     fail("tunes", "must be a non-empty list");
+    result.errors = report.TakeErrors();
     return result;
   }
   for (size_t i = 0; i < tunes->size(); ++i) {
@@ -46,6 +49,7 @@ TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fil
     }
     result.list.tunes.push_back(std::move(tune));
   }
+  result.errors = report.TakeErrors();
   if (!result.Ok()) result.list.tunes.clear();
   return result;
 }
