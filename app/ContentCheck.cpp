@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/TuneLoader.h"
+#include "game/content/ClassCatalogueLoader.h"
 #include "game/content/ParameterLoader.h"
 #include "game/content/TuneListLoader.h"
 
@@ -37,6 +38,11 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
   ++checked;
   game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
   problems.insert(problems.end(), parameters.errors.begin(), parameters.errors.end());
+
+  // The class catalogue. Its cell icons are named but not yet drawn, so their files are not required.
+  ++checked;
+  game::ClassCatalogueLoadResult classes = game::LoadClassCatalogue(installRoot / game::kClassCatalogueFile);
+  problems.insert(problems.end(), classes.errors.begin(), classes.errors.end());
 
   // Every background tune the list offers exists among the tunes checked above.
   ++checked;
