@@ -9,6 +9,7 @@
 #include "game/content/ClassCatalogueLoader.h"
 #include "game/content/ParameterLoader.h"
 #include "game/content/TuneListLoader.h"
+#include "game/content/WeekTableLoader.h"
 
 namespace chalkbloom {
 
@@ -43,6 +44,10 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
   ++checked;
   game::ClassCatalogueLoadResult classes = game::LoadClassCatalogue(installRoot / game::kClassCatalogueFile);
   problems.insert(problems.end(), classes.errors.begin(), classes.errors.end());
+
+  ++checked;
+  game::WeekTableLoadResult weekTable = game::LoadWeekTable(installRoot / game::kWeekTableFile);
+  problems.insert(problems.end(), weekTable.errors.begin(), weekTable.errors.end());
 
   // Every background tune the list offers exists among the tunes checked above.
   ++checked;
