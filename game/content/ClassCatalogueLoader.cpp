@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -414,14 +412,7 @@ ClassCatalogueLoadResult ParseClassCatalogue(std::string_view jsonText, std::str
 }
 
 ClassCatalogueLoadResult LoadClassCatalogue(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ClassCatalogueLoadResult result;
-    result.errors.push_back(path.string() + ": cannot be read");
-    return result;
-  }
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return ParseClassCatalogue(text, path.string());
+  return content::LoadFile<ClassCatalogueLoadResult>(path, ParseClassCatalogue);
 }
 
 }  // namespace game

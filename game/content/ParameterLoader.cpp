@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -294,14 +292,7 @@ ParameterLoadResult ParseParameterList(std::string_view jsonText, std::string_vi
 }
 
 ParameterLoadResult LoadParameterList(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ParameterLoadResult result;
-    result.errors.push_back(path.string() + ": cannot be read");
-    return result;
-  }
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return ParseParameterList(text, path.string());
+  return content::LoadFile<ParameterLoadResult>(path, ParseParameterList);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/content/StrictJson.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -32,6 +34,12 @@ std::optional<int> AsInt(const json& value) {
   const auto v = value.get<std::int64_t>();
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<json> ParseNotingRepeatedKeys(std::string_view text, std::string_view listField,

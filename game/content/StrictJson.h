@@ -3,6 +3,7 @@
 // JSON library would silently keep the last copy and hide the slip).
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -34,5 +35,18 @@ std::optional<int> AsInt(const nlohmann::json& value);
 // under its record when it stands inside one; text that is not JSON is reported and gives nothing.
 std::optional<nlohmann::json> ParseNotingRepeatedKeys(std::string_view text, std::string_view listField,
                                                       Report& report);
+
+// The whole text of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+// Reads `path` and hands its text to `parse(text, fileName)`; a file that cannot be read gives a result
+// whose only error says so.
+template <class Result, class Parse>
+Result LoadFile(const std::filesystem::path& path, Parse parse) {
+  if (std::optional<std::string> text = ReadText(path)) return parse(*text, path.string());
+  Result result;
+  result.errors.push_back(path.string() + ": cannot be read");
+  return result;
+}
 
 }  // namespace game::content

@@ -1,7 +1,5 @@
 #include "game/content/TuneListLoader.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "game/content/StrictJson.h"
@@ -55,14 +53,7 @@ TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fil
 }
 
 TuneListLoadResult LoadTuneList(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    TuneListLoadResult result;
-    result.errors.push_back(file.string() + ": cannot be read");
-    return result;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseTuneList(text, file.string());
+  return content::LoadFile<TuneListLoadResult>(file, ParseTuneList);
 }
 
 }  // namespace game

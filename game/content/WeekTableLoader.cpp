@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -177,14 +175,7 @@ WeekTableLoadResult ParseWeekTable(std::string_view jsonText, std::string_view f
 }
 
 WeekTableLoadResult LoadWeekTable(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    WeekTableLoadResult result;
-    result.errors.push_back(file.string() + ": cannot be read");
-    return result;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseWeekTable(text, file.string());
+  return content::LoadFile<WeekTableLoadResult>(file, ParseWeekTable);
 }
 
 }  // namespace game
