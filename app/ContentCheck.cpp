@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "engine/audio/TuneLoader.h"
-#include "game/content/ClassCatalogueLoader.h"
-#include "game/content/ParameterLoader.h"
-#include "game/content/TuneListLoader.h"
-#include "game/content/WeekTableLoader.h"
+#include "game/content/GameContent.h"
 
 namespace chalkbloom {
 
@@ -36,24 +33,13 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
     if (!loaded.Ok()) problems.push_back(loaded.error);
   }
 
+  // Every data file, through the same loading the game does at start.
   ++checked;
-  game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
-  problems.insert(problems.end(), parameters.errors.begin(), parameters.errors.end());
-
-  // The class catalogue. Its cell icons are named but not yet drawn, so their files are not required.
-  ++checked;
-  game::ClassCatalogueLoadResult classes = game::LoadClassCatalogue(installRoot / game::kClassCatalogueFile);
-  problems.insert(problems.end(), classes.errors.begin(), classes.errors.end());
-
-  ++checked;
-  game::WeekTableLoadResult weekTable = game::LoadWeekTable(installRoot / game::kWeekTableFile);
-  problems.insert(problems.end(), weekTable.errors.begin(), weekTable.errors.end());
+  game::GameContentLoadResult content = game::LoadGameContent(installRoot);
+  problems.insert(problems.end(), content.errors.begin(), content.errors.end());
 
   // Every background tune the list offers exists among the tunes checked above.
-  ++checked;
-  game::TuneListLoadResult tuneList = game::LoadTuneList(installRoot / game::kTuneListFile);
-  problems.insert(problems.end(), tuneList.errors.begin(), tuneList.errors.end());
-  for (const game::BGMTune& tune : tuneList.list.tunes) {
+  for (const game::BGMTune& tune : content.content.tunes.tunes) {
     if (!std::filesystem::is_regular_file(assets / "audio" / (tune.tune + ".json")))
       problems.push_back(std::string(game::kTuneListFile) + ": tune \"" + tune.tune + "\" has no file in assets/audio");
   }

@@ -1,5 +1,5 @@
 // `chalkbloom --check-data`: loads and validates every authored file the game ships (the font and its
-// licence, the tunes, the parameter definitions; the other data files join as their loaders arrive) and
+// licence, the tunes and every data file the game loads at start) and
 // reports each problem with its file, record and field. Returns whether everything is valid.
 #pragma once
 

@@ -1,7 +1,5 @@
 #include "app/Session.h"
 
-#include "game/content/ParameterLoader.h"
-#include "game/content/TuneListLoader.h"
 
 namespace chalkbloom {
 
@@ -48,22 +46,16 @@ Session::~Session() {
 }
 
 bool Session::LoadGameContent(const std::filesystem::path& installRoot, std::string& error) {
-  game::ParameterLoadResult parameters = game::LoadParameterList(installRoot / game::kParameterFile);
-  if (!parameters.Ok()) {
+  game::GameContentLoadResult loaded = game::LoadGameContent(installRoot);
+  if (!loaded.Ok()) {
     error.clear();
-    for (const std::string& problem : parameters.errors) error += (error.empty() ? "" : "\n") + problem;
+    for (const std::string& problem : loaded.errors) error += (error.empty() ? "" : "\n") + problem;
     return false;
   }
-  game::TuneListLoadResult tunes = game::LoadTuneList(installRoot / game::kTuneListFile);
-  if (!tunes.Ok()) {
-    error.clear();
-    for (const std::string& problem : tunes.errors) error += (error.empty() ? "" : "\n") + problem;
-    return false;
-  }
-  parameters_ = std::move(parameters.definitions);
-  tunes_ = std::move(tunes.list);
-  engine_->Provide<game::ParameterList>(&parameters_);
-  engine_->Provide<game::BGMTuneList>(&tunes_);
+  content_ = std::move(loaded.content);
+  engine_->Provide<game::GameContent>(&content_);
+  engine_->Provide<game::ParameterList>(&content_.parameters);
+  engine_->Provide<game::BGMTuneList>(&content_.tunes);
   return true;
 }
 

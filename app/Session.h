@@ -20,8 +20,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/ParameterDefinitions.h"
-#include "game/content/TuneListLoader.h"
+#include "game/content/GameContent.h"
 
 namespace chalkbloom {
 
@@ -40,9 +39,10 @@ class Session {
   engine::AudioSystem& Audio() { return *audio_; }
   engine::UiSystem& Ui() { return *ui_; }
   const Config& GetConfig() const { return config_; }
-  // Loads the authored content the game's screens need from the installation (the parameter
-  // definitions and the list of background tunes) once, at start, and provides it to the Engine.
-  // On a problem returns false with the loader's message in `error`; the game must not start then.
+  // Loads the authored content the game's screens need from the installation once, at start, and
+  // provides it to the Engine (the whole `game::GameContent`, and its parameter definitions and tune
+  // list on their own). On a problem returns false with every loader message in `error`; the game must
+  // not start then.
   bool LoadGameContent(const std::filesystem::path& installRoot, std::string& error);
   // The settings of an encrypted preference entry (the kind of records that must survive a reset of
   // the save file), under the configured password.
@@ -54,8 +54,7 @@ class Session {
 
   Config config_;
   // The authored content outlives the engine, whose survivors (the game-data store) refer to it.
-  game::ParameterList parameters_;
-  game::BGMTuneList tunes_;
+  game::GameContent content_;
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::Preferences> preferences_;
   std::unique_ptr<engine::SaveStore> saveStore_;

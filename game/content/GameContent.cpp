@@ -1,0 +1,38 @@
+#include "game/content/GameContent.h"
+
+#include <utility>
+
+#include "game/content/ClassCatalogueLoader.h"
+#include "game/content/ParameterLoader.h"
+#include "game/content/WeekTableLoader.h"
+
+namespace game {
+namespace {
+
+// Moves one loader's result into the content, or its problems into the report.
+template <class Result, class Target, class Member>
+void Take(Result result, Target& target, Member member, std::vector<std::string>& errors) {
+  if (result.Ok()) {
+    target = std::move(result.*member);
+  } else {
+    errors.insert(errors.end(), result.errors.begin(), result.errors.end());
+  }
+}
+
+}  // namespace
+
+GameContentLoadResult LoadGameContent(const std::filesystem::path& installRoot) {
+  GameContentLoadResult result;
+  GameContent& content = result.content;
+  std::vector<std::string>& errors = result.errors;
+  Take(LoadParameterList(installRoot / kParameterFile), content.parameters, &ParameterLoadResult::definitions,
+       errors);
+  Take(LoadTuneList(installRoot / kTuneListFile), content.tunes, &TuneListLoadResult::list, errors);
+  Take(LoadClassCatalogue(installRoot / kClassCatalogueFile), content.classes,
+       &ClassCatalogueLoadResult::catalogue, errors);
+  Take(LoadWeekTable(installRoot / kWeekTableFile), content.weeks, &WeekTableLoadResult::table, errors);
+  // Each further content file joins here with one Take line.
+  return result;
+}
+
+}  // namespace game

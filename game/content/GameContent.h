@@ -1,0 +1,45 @@
+// Everything authored that the game's screens read, loaded once at start from the installation's data/
+// folder by LoadGameContent (each file through its own strict loader) and provided to the engine by the
+// session, so a screen reaches it with `GetEngine().Service<game::GameContent>()`. The store keeps a
+// pointer to the parameter definitions, so the content outlives every screen and the store.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/content/TuneListLoader.h"
+#include "game/core/ParameterDefinitions.h"
+#include "game/planning/ClassCode.h"
+#include "game/planning/TutorialContent.h"
+#include "game/quests/ChatScript.h"
+#include "game/quests/EventCondition.h"
+#include "game/quests/QuestList.h"
+#include "game/quests/WeekTable.h"
+
+namespace game {
+
+struct GameContent {
+  ParameterList parameters;
+  BGMTuneList tunes;
+  ClassCodeList classes;
+  PeriodList weeks;
+  QuestDataList quests;
+  // The staff meeting's briefing chats.
+  ChatItemListScript teacherChats;
+  // The four students' talk-event conditions, in student order.
+  std::vector<EventCondition> eventconditions;
+  TutorialContent tutorial;
+};
+
+struct GameContentLoadResult {
+  GameContent content;
+  // Every problem of every file; the game must not start while there is any.
+  std::vector<std::string> errors;
+
+  bool Ok() const { return errors.empty(); }
+};
+
+GameContentLoadResult LoadGameContent(const std::filesystem::path& installRoot);
+
+}  // namespace game
