@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: chalkbloom [--data-dir DIR] [--seed N] [--window WxH] [--frames N] [--screenshot FILE]\n"
+    "                  [--shot-frame N] [--screen NAME]\n"
     "       chalkbloom --headless --data-dir DIR [--seed N] --script FILE   (FILE \"-\" reads stdin)\n"
     "       chalkbloom --check-data\n";
 
@@ -93,7 +94,13 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
   engine::SdlRunOptions run;
   run.maxFrames = options.frames;
   run.screenshotFile = options.screenshot;
-  run.screenshotAfterFrames = 2;  // the first frame loads the screen; the second draws it
+  run.screenshotAfterFrames = options.shotFrame;
+  // Screen 0 creates the game-data store; a start screen given on the command line follows it.
+  if (!options.screen.empty()) {
+    run.afterFrame = [&session, screen = options.screen](long frames) {
+      if (frames == 1) session.Engine().LoadScene(screen);
+    };
+  }
   run.screenshotFolder = paths.data / "screenshots";
   engine::SdlRunner runner(*platform);
   engine::SdlRunResult result = runner.Run(session.Engine(), run);

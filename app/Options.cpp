@@ -42,6 +42,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.assetsDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(o.screen)) return std::nullopt;
+    } else if (a == "--shot-frame") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.shotFrame) || o.shotFrame < 1) {
+        error = "--shot-frame needs a frame number from 1, not \"" + v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.seed)) {

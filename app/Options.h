@@ -1,5 +1,6 @@
 // The command line of the game:
-//   chalkbloom [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE] [--window WxH]
+//   chalkbloom [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE] [--shot-frame N]
+//              [--screen NAME] [--window WxH]
 //   chalkbloom --headless --data-dir DIR [--seed N] --script FILE      (FILE "-" reads standard input)
 //   chalkbloom --check-data
 #pragma once
@@ -21,7 +22,9 @@ struct Options {
   uint64_t seed = 0;
   bool seedGiven = false;
   long frames = 0;         // window: quit after this many drawn frames (0 = run until closed)
-  std::string screenshot;  // window: save a screenshot after the first frame that drew a screen
+  std::string screenshot;  // window: save a screenshot after `shotFrame` frames
+  long shotFrame = 2;      // the first frame loads screen 0, the second draws it
+  std::string screen;      // window: load this screen right after screen 0 (which creates the store)
   int windowWidth = 540;
   int windowHeight = 960;
   bool verbose = false;

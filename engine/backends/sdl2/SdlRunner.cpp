@@ -40,6 +40,7 @@ SdlRunResult SdlRunner::Run(Engine& engine, const SdlRunOptions& options) {
     last = now;
     engine.RunFrame(delta, events);
     ++result.frames;
+    if (options.afterFrame) options.afterFrame(result.frames);
 
     if (!options.screenshotFile.empty() && result.frames == std::max(1L, options.screenshotAfterFrames)) {
       result.screenshotSaved = platform_.Renderer().SaveScreenshot(options.screenshotFile);

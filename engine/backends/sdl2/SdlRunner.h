@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/scene/Engine.h"
@@ -18,6 +19,8 @@ struct SdlRunOptions {
   // Saved once, after `screenshotAfterFrames` frames; empty saves nothing.
   std::filesystem::path screenshotFile;
   long screenshotAfterFrames = 1;
+  // Called after every frame with the number of frames run so far (the app loads a start screen).
+  std::function<void(long frames)> afterFrame;
   // Where F12 saves its screenshots (named by the time they were taken); empty disables F12.
   std::filesystem::path screenshotFolder;
 };
