@@ -11,6 +11,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/storage/SaveLayout.h"
 #include "game/core/DataManager.h"
+#include "game/quests/QuestProgress.h"
 
 namespace chalkbloom {
 namespace {
@@ -149,6 +150,14 @@ const std::vector<Operation>& Operations() {
       Plain("QueaterValueChanged", [](DataManager& store) { store.QueaterValueChanged(); }),
       Plain("RefreshClothUptoSeason", [](DataManager& store) { store.RefreshClothUptoSeason(); }),
       Plain("MakeNextWeekDelayQuest", [](DataManager& store) { store.MakeNextWeekDelayQuest(); }),
+      Plain("CheckQuestStatus", [](DataManager& store) { game::CheckQuestStatus(store); }),
+      Plain("UpdateQuestParavalue", [](DataManager& store) { game::UpdateQuestParavalue(store); }),
+      // N is the next period to play (the preference "ClassOrder"), given here so a script states it.
+      {"CheckCountQuest", " CLASSORDER", 1,
+       [](DataManager& store, const std::vector<int>& a, std::string&) {
+         game::CheckCountQuest(store, a[0]);
+         return true;
+       }},
       {"SaveDataAllInOne", "", 0,
        [](DataManager& store, const std::vector<int>&, std::string& error) {
          if (store.SaveDataAllInOne()) return true;

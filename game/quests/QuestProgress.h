@@ -23,7 +23,8 @@ QuestStatus SucessFailQuestResult(const GameData& data, int index);
 
 // Sets `nowday` to the quest day number, refreshes progress, and updates the status of every slot that
 // is not empty: Complete when its rule holds, else Inprogress before its deadline and Fail from it on.
-// ClassGrade slots keep their status: only the exam decides them.
+// ClassGrade slots keep their status: only the exam decides them. A slot whose arrays are too short for
+// its type's rule is skipped (logged) and keeps its status too.
 void CheckQuestStatus(GameData& data);
 
 // Counts held classes for every ClassOrder student slot, with `classOrder` the next period to play (the

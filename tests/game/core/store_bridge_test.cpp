@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Queststatus -1 is outside 0–3"},
         RefusedCase{"UnknownField", "set weather 1", "usage: set para|dayinfo|nowday|timetable|quest"},
         RefusedCase{"CallWithoutName", "call", "usage: call NAME [ARGS]"},
-        RefusedCase{"UnknownOperation", "call CheckQuestStatus", "no operation \"CheckQuestStatus\""},
+        RefusedCase{"UnknownOperation", "call GiveEveryoneFullMarks", "no operation \"GiveEveryoneFullMarks\""},
         RefusedCase{"TooFewArguments", "call afterParaValuecheckAndChange 15",
                     "usage: call afterParaValuecheckAndChange INDEX DELTA"},
         RefusedCase{"ChangePastTheEnd", "call afterParaValuecheckAndChange 150 1",
