@@ -32,6 +32,13 @@ RectTransform RectTransform::Fill(float left, float top, float right, float bott
   return t;
 }
 
+RectTransform RectTransform::AtBottom(float x, float bottomGap, float w, float h) {
+  RectTransform t = At(x, -bottomGap, w, h);
+  t.anchorMin.y = t.anchorMax.y = 1;
+  t.pivot.y = 1;
+  return t;
+}
+
 RectTransform RectTransform::At(float x, float y, float w, float h) {
   RectTransform t;
   t.anchorMin = {0, 0};

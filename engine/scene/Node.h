@@ -32,6 +32,9 @@ struct RectTransform {
   static RectTransform Fill(float left = 0, float top = 0, float right = 0, float bottom = 0);
   // A fixed-size rectangle whose top-left corner is at (x, y) of the parent.
   static RectTransform At(float x, float y, float w, float h);
+  // A fixed-size rectangle whose bottom edge stands `bottomGap` above the parent's bottom edge, `x` from
+  // its left: on a screen's root it stays at the thumb however tall the phone makes the canvas.
+  static RectTransform AtBottom(float x, float bottomGap, float w, float h);
 };
 
 class Node {

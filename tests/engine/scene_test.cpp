@@ -143,9 +143,12 @@ TEST_F(SceneTest, RectanglesResolveThroughAnchorsAndPivots) {
   centred.rect.size = {100, 50};
   Node& corner = panel.AddChild("Corner");
   corner.rect = RectTransform::At(10, 10, 30, 30);
+  Node& foot = panel.AddChild("Foot");
+  foot.rect = RectTransform::AtBottom(10, 20, 200, 60);  // bottom edge 20 above the panel's at y 1240
   EXPECT_EQ(panel.WorldRect(), (RectF{20, 40, 680, 1200}));
   EXPECT_EQ(centred.WorldRect(), (RectF{310, 615, 100, 50}));
   EXPECT_EQ(corner.WorldRect(), (RectF{30, 50, 30, 30}));
+  EXPECT_EQ(foot.WorldRect(), (RectF{30, 1160, 200, 60}));
 }
 
 TEST_F(SceneTest, AScaledPanelTakesItsFixedSizeChildrenAlong) {
