@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "game/content/ChatScriptLoader.h"
 #include "game/content/ClassCatalogueLoader.h"
 #include "game/content/ParameterLoader.h"
+#include "game/content/QuestListLoader.h"
+#include "game/content/TalkEventLoader.h"
+#include "game/content/TutorialContentLoader.h"
 #include "game/content/WeekTableLoader.h"
 
 namespace game {
@@ -31,6 +35,13 @@ GameContentLoadResult LoadGameContent(const std::filesystem::path& installRoot) 
   Take(LoadClassCatalogue(installRoot / kClassCatalogueFile), content.classes,
        &ClassCatalogueLoadResult::catalogue, errors);
   Take(LoadWeekTable(installRoot / kWeekTableFile), content.weeks, &WeekTableLoadResult::table, errors);
+  Take(LoadTeacherChats(installRoot / kTeacherChatFile, content.weeks), content.teacherChats,
+       &TeacherChatLoadResult::chats, errors);
+  Take(LoadTalkEvents(installRoot / kTalkEventFile), content.eventconditions,
+       &TalkEventLoadResult::conditions, errors);
+  Take(LoadQuestList(installRoot / kQuestListFile), content.quests, &QuestListLoadResult::list, errors);
+  Take(LoadTutorialContent(installRoot / kTutorialFile, installRoot / "assets" / "art"), content.tutorial,
+       &TutorialLoadResult::content, errors);
   // Each further content file joins here with one Take line.
   return result;
 }
