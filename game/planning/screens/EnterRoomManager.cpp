@@ -1,0 +1,290 @@
+#include "game/planning/screens/EnterRoomManager.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/YieldInstructionCache.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/Calendar.h"
+#include "game/core/DataManager.h"
+#include "game/core/screens/DataStoreObject.h"
+#include "game/endings/screens/NewsIconManager.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::RectTransform;
+
+constexpr Color kHeaderColor{47, 93, 80};
+constexpr Color kHeaderLine{226, 110, 140};
+constexpr Color kDDayColor{255, 214, 102};
+constexpr Color kDim{30, 40, 36, 170};
+constexpr Color kCard{255, 253, 248};
+constexpr Color kInk{58, 52, 48};
+constexpr Color kRoomColor{226, 110, 140};
+
+constexpr const char* kLifeGuidancePortrait = "hub/teacher_guidance.svg";
+constexpr const char* kRewardedAdPortrait = "hub/teacher_snack.svg";
+
+engine::Text& LabelText(Node& node) { return *node.GetComponent<engine::Text>(); }
+
+Node& CentredLabel(Node& parent, std::string name, const RectTransform& rect, int size, Color color) {
+  Node& node = engine::MakeLabel(parent, std::move(name), rect, "", size, color, engine::HorizontalAlignment::Center);
+  engine::Text& text = LabelText(node);
+  text.verticalAlignment = engine::VerticalAlignment::Middle;
+  text.lineSpacing = 1.2f;
+  return node;
+}
+
+// An icon button of the header: a blinking glow behind a picture, hidden until the hub shows it.
+Node& HeaderIcon(Node& parent, const char* name, float x, const char* glowName, const char* pictureName,
+                 const char* picture, std::function<void()> handler) {
+  Node& button = engine::MakePanel(parent, name, RectTransform::At(x, 12, 106, 106), Color::kClear);
+  button.AddComponent<engine::Button>().AddAuthoredListener(std::move(handler));
+  engine::MakeImage(button, glowName, RectTransform::Fill(), "hub/glow.svg");
+  engine::MakeImage(button, pictureName, RectTransform::At(11, 11, 84, 84), picture)
+      .GetComponent<engine::Image>()
+      ->raycastTarget = false;
+  button.SetActive(false);
+  return button;
+}
+
+}  // namespace
+
+EnterRoomManager& EnterRoomManager::Build(Node& root) {
+  EnterRoomManager& hub = root.AddComponent<EnterRoomManager>();
+
+  // The header band: the date, the countdown, the principal's notice and the visiting teacher.
+  Node& header = engine::MakePanel(root, "HubHeader", RectTransform::At(0, 0, 720, 130), kHeaderColor);
+  engine::MakePanel(header, "HeaderLine", RectTransform::At(0, 124, 720, 6), kHeaderLine);
+  Node& dayText = engine::MakeLabel(header, kDayText, RectTransform::At(28, 14, 470, 56), "", 34, Color::kWhite);
+  LabelText(dayText).verticalAlignment = engine::VerticalAlignment::Middle;
+  hub.DayText = &LabelText(dayText);
+  Node& dday = engine::MakeLabel(header, kDDayText, RectTransform::At(28, 72, 300, 44), "", 30, kDDayColor);
+  LabelText(dday).verticalAlignment = engine::VerticalAlignment::Middle;
+  hub.DDayText = &LabelText(dday);
+
+  Node& notice = HeaderIcon(header, kNoticeButton, 492, kNoticeBlink, "NoticeIcon", "hub/notice.svg",
+                            [&hub] { hub.StudyGuideOnClick(); });
+  notice.Find(kNoticeBlink)->SetTag(kNoticeBlink);
+  hub.noticeButton = &notice;
+  hub.noticeBlink = notice.Find(kNoticeBlink)->GetComponent<engine::Image>();
+
+  Node& teacher = HeaderIcon(header, kTeacherIcon, 604, kTeacherBlink, kTeacherPortrait, kLifeGuidancePortrait,
+                             [&hub] { hub.TeacherMiniIconOnClick(); });
+  hub.teacherIcon = &teacher;
+  hub.teacherBlink = teacher.Find(kTeacherBlink)->GetComponent<engine::Image>();
+  hub.teacherPortrait = teacher.Find(kTeacherPortrait);
+
+  // The room button in the bottom band, at the thumb however tall the phone.
+  Node& room = engine::MakeButton(root, kRoomButton, RectTransform::AtBottom(150, 18, 420, 104), "",
+                                  [&hub] { hub.ClassRoomButtonOnClickCheckValid(); });
+  engine::Image& roomImage = *room.GetComponent<engine::Image>();
+  roomImage.sprite = "title/button_wide.svg";
+  roomImage.color = kRoomColor;
+  Node& roomText = *room.Find("Text");
+  // The wide button picture carries a 6-pixel shadow at its foot; the label sits above it.
+  roomText.rect = RectTransform::Fill(0, 0, 0, 6);
+  hub.roomLabel = &LabelText(roomText);
+  hub.roomLabel->color = Color::kWhite;
+  hub.roomLabel->fontSize = 36;
+  hub.roomButton = room.GetComponent<engine::Button>();
+  room.SetActive(false);
+
+  // The blocking panel over the timetable: it takes every press and shows the day's notice.
+  Node& block = engine::MakePanel(root, kBlockPanel, RectTransform::At(0, 130, 720, 1010), kDim);
+  engine::MakeImage(block, "BlockCard", RectTransform::At(70, 330, 580, 300), "title/card_panel.svg", kCard);
+  engine::MakeImage(block, "BlockIcon", RectTransform::At(316, 354, 88, 88), "hub/notice.svg");
+  hub.StatusText = &LabelText(CentredLabel(block, kStatusText, RectTransform::At(100, 450, 520, 160), 30, kInk));
+  hub.blockPanel = &block;
+  block.SetActive(false);
+
+  hub.newsCard = MakeNewsIconManager(root, kNewsCard).GetComponent<NewsIconManager>();
+  return hub;
+}
+
+void EnterRoomManager::Start() {
+  // The timetable screen may build its editor after the hub; the blocking panel must still cover it and
+  // the notice card must lie over everything.
+  if (blockPanel) blockPanel->SetSiblingIndex(static_cast<int>(GetNode().Children().size()) - 1);
+  if (newsCard) newsCard->GetNode().SetSiblingIndex(static_cast<int>(GetNode().Children().size()) - 1);
+}
+
+DataManager* EnterRoomManager::Store() {
+  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
+  if (!carrier) {
+    engine::LogError("the school-day hub found no game-data store");
+    return nullptr;
+  }
+  return carrier->Store();
+}
+
+void EnterRoomManager::RefreshDate() {
+  DataManager* store = Store();
+  if (!store) return;
+  date = HubDateFromDayinfo(store->Dayinfo);
+  DDay = store->Prefs().GetInt(hub::kDDayKey, -1);
+  classorder = store->Prefs().GetInt(hub::kClassOrderKey, 0);
+  updateDay = true;
+  if (DayText) DayText->SetText(calendar::DateLine(store->Dayinfo));
+}
+
+void EnterRoomManager::CheckDDayFlag() {
+  RefreshDate();
+  DataManager* store = Store();
+  if (!store) return;
+  DDay = NextDDay(DDay, store->nowday, date.day);
+  store->Prefs().SetInt(hub::kDDayKey, DDay);
+  ShowDDay();
+}
+
+void EnterRoomManager::CheckStudyGuideDay(int calculateDay) {
+  DataManager* store = Store();
+  if (!store) return;
+  if (const std::optional<std::string_view> key = EventDayKey(calculateDay)) {
+    store->Prefs().SetInt(*key, calculateDay);
+  } else {
+    newday = true;
+  }
+}
+
+void EnterRoomManager::ReadyForEnterRoom() {
+  if (!updateDay) RefreshDate();
+  DataManager* store = Store();
+  if (!store) return;
+  const QuestSaveData slot0 = store->CurrentQuestList.empty() ? QuestSaveData{} : store->CurrentQuestList[0];
+  NowEnterRoom = ChooseRoom(date, slot0);
+  offer = OfferRoom(NowEnterRoom, store->CurrentTimeTable, classorder, slot0.QuestIndex);
+  ShowOffer();
+  ShowDDay();
+  RefreshNotice();
+  RefreshTeacher();
+}
+
+void EnterRoomManager::SetEditing(bool editing) {
+  editing_ = editing;
+  ShowOffer();
+}
+
+void EnterRoomManager::ShowOffer() {
+  if (roomButton) {
+    roomButton->GetNode().SetActive(offer.hasButton && !editing_);
+    if (roomLabel) roomLabel->SetText(offer.buttonName);
+  }
+  if (blockPanel) blockPanel->SetActive(offer.Blocked());
+  if (StatusText) {
+    const bool known = offer.notice >= 0 && offer.notice < static_cast<int>(hub::AlarmMessage.size());
+    StatusText->SetText(known ? hub::AlarmMessage[offer.notice] : std::string_view{});
+  }
+}
+
+void EnterRoomManager::ShowDDay() {
+  if (!DDayText) return;
+  const std::optional<std::string> text = game::DDayText(DDay);
+  DDayText->GetNode().SetActive(text.has_value());
+  DDayText->SetText(text.value_or(""));
+}
+
+void EnterRoomManager::RefreshNotice() {
+  DataManager* store = Store();
+  if (!store) return;
+  engine::Preferences& prefs = store->Prefs();
+  const PendingNotices pending{.studyGuide = prefs.HasKey(hub::kStudyGuideKey),
+                               .dreamCheck = prefs.HasKey(hub::kDreamCheckKey),
+                               .award = prefs.HasKey(hub::kAwardKey)};
+  const NoticeDecision decision = DecideNotice(pending, date.day);
+  if (decision.deleteKey) prefs.DeleteKey(decision.key);
+  noticeIndex_ = decision.show ? decision.index : -1;
+  if (noticeButton) noticeButton->SetActive(decision.show);
+  SetBlinking(noticeBlink, decision.show, noticeBlinkRun_);
+}
+
+void EnterRoomManager::RefreshTeacher() {
+  DataManager* store = Store();
+  if (!store) return;
+  engine::Preferences& prefs = store->Prefs();
+  const TeacherDecision decision = DecideVisitingTeacher(newday, date, prefs.HasKey(hub::kTeacherMinisKey));
+  if (decision.deleteKey) prefs.DeleteKey(hub::kTeacherMinisKey);
+  teacher = decision.teacher;
+  const bool shown = teacher != VisitingTeacher::None;
+  if (shown) prefs.SetInt(hub::kTeacherMinisKey, 1);
+  if (teacherPortrait) {
+    teacherPortrait->GetComponent<engine::Image>()->sprite =
+        teacher == VisitingTeacher::RewardedAd ? kRewardedAdPortrait : kLifeGuidancePortrait;
+  }
+  if (teacherIcon) teacherIcon->SetActive(shown);
+  SetBlinking(teacherBlink, shown, teacherBlinkRun_);
+}
+
+void EnterRoomManager::ClassRoomButtonOnClickCheckValid() {
+  if (!offer.hasButton) return;
+  if (NowEnterRoom != EnterRoom::Class) {
+    GetEngine().LoadScene(offer.screen);
+    return;
+  }
+  if (planCheck && !planCheck()) {
+    // The check has cleared the plan; the offer follows the emptied plan.
+    ReadyForEnterRoom();
+    return;
+  }
+  GetEngine().LoadScene(kClassRoomScreen);
+}
+
+void EnterRoomManager::StudyGuideOnClick() {
+  if (noticeIndex_ < 0 || !newsCard) return;
+  newsCard->Settings(noticeIndex_);
+}
+
+void EnterRoomManager::TeacherMiniIconOnClick() {
+  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
+  if (!carrier) {
+    engine::LogError("the school-day hub found no game-data store");
+    return;
+  }
+  carrier->Store()->Prefs().DeleteKey(hub::kTeacherMinisKey);
+  if (teacherIcon) teacherIcon->SetActive(false);
+  SetBlinking(teacherBlink, false, teacherBlinkRun_);
+  teacher = VisitingTeacher::None;
+  if (TeacherPressOpensRewardedAd(date)) {
+    // The colleague's snack offer is a pop-up of the game-data store that is not built yet.
+    engine::LogWarning("the rewarded-ad snack offer is not available yet");
+    return;
+  }
+  carrier->TouchSoundPlay();
+  GetEngine().LoadScene(kVisitScreen);
+}
+
+void EnterRoomManager::SetBlinking(engine::Image* image, bool blinking, engine::SequenceHandle& handle) {
+  if (!image) return;
+  if (!blinking) {
+    StopSequence(handle);
+    handle = {};
+    return;
+  }
+  if (handle.Running()) return;
+  image->SetAlpha(0.1f);
+  handle = StartSequence(Blink(*image));
+}
+
+engine::Sequence EnterRoomManager::Blink(engine::Image& image) {
+  // The alpha climbs in small steps until it passes 0.9, then falls until it passes below 0.1, and again.
+  float step = kBlinkStep;
+  while (true) {
+    co_await engine::Wait(kBlinkPeriod);
+    const float alpha = image.Alpha() + step;
+    image.SetAlpha(alpha);
+    if (alpha > 0.9f) step = -kBlinkStep;
+    if (alpha < 0.1f) step = kBlinkStep;
+  }
+}
+
+}  // namespace game
