@@ -1,0 +1,293 @@
+#include "game/planning/screens/TimeTableController.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/YieldInstructionCache.h"
+#include "engine/scene/Engine.h"
+#include "game/content/GameContent.h"
+#include "game/core/screens/DataStoreObject.h"
+#include "game/planning/screens/ClassPanelItemSetting.h"
+#include "game/planning/screens/DescriptionController.h"
+#include "game/planning/screens/EnterRoomManager.h"
+#include "game/quests/screens/CurrentQuestSimpleShowing.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPlusOneDayKey = "PlusOneDay";
+constexpr int kFrameRate = 60;
+constexpr float kPlanGlideSeconds = 0.25f;
+// The selection frame stands this far outside the selected cell.
+constexpr float kFrameMargin = 5;
+// The prefix of the extra-period class buttons' names ("extra:k").
+constexpr std::string_view kExtraButtonPrefix = "extra:";
+
+}  // namespace
+
+TimeTableController::TimeTableController(const TimeTableController& other)
+    : engine::BehaviourOf<TimeTableController>(other) {}
+
+void TimeTableController::Start() {
+  if (!FindStore()) return;
+  // A day that was played out ends here: the calendar moves on and the hub looks at the new day.
+  if (datamanager->Prefs().GetInt(kPlusOneDayKey, 0) == 1) {
+    datamanager->AddOneday();
+    if (hub != nullptr) {
+      hub->CheckDDayFlag();
+      hub->CheckStudyGuideDay(datamanager->nowday);
+    }
+  }
+  LoadTimeTable();
+  ApplyQuestRestrictions();
+  if (hub != nullptr) {
+    hub->planCheck = [this] { return ValidTimeTableCheck(); };
+    hub->ReadyForEnterRoom();
+  }
+  if (questLines != nullptr) questLines->DatamanagerInitialSetting(*datamanager);
+  GetEngine().Platform().SetTargetFrameRate(kFrameRate);
+}
+
+bool TimeTableController::FindStore() {
+  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
+  datamanager = carrier != nullptr ? carrier->Store() : nullptr;
+  const auto* content = GetEngine().Service<GameContent>();
+  if (datamanager == nullptr || content == nullptr) {
+    engine::LogWarning("timetable: no game-data store or no content; back to the first screen");
+    GetEngine().LoadScene(0);
+    return false;
+  }
+  codeasset = content->classes;
+  return true;
+}
+
+void TimeTableController::LoadTimeTable() {
+  editor_.LoadPlan(datamanager->CurrentTimeTable);
+  RedrawAll();
+}
+
+void TimeTableController::ApplyQuestRestrictions() {
+  const bool hasSlot = !datamanager->CurrentQuestList.empty();
+  hasQuestDataWithTimeTable = hasSlot && datamanager->CurrentQuestList[0].Queststatus != QuestStatus::none;
+  if (!hasQuestDataWithTimeTable) return;
+  QuestDataWithTimeTable = datamanager->CurrentQuestList[0];
+  const int weekday = datamanager->Dayinfo[day::kDay];
+  const RestrictionResult result = editor_.ApplyQuestRestrictions(QuestDataWithTimeTable, weekday);
+  DisableExcludedButtons(result.disabledCodes);
+  if (result.planChanged) RedrawAll();
+  if (result.storeTakesPlan) datamanager->CurrentTimeTable = editor_.currentTimetable;
+}
+
+void TimeTableController::DisableExcludedButtons(const std::vector<std::string>& codes) {
+  for (engine::Button* button : ClassInputButtonList) {
+    std::string_view name = button->GetNode().Name();
+    if (name.starts_with(kExtraButtonPrefix)) name.remove_prefix(kExtraButtonPrefix.size());
+    if (std::find(codes.begin(), codes.end(), name) == codes.end()) continue;
+    button->SetInteractable(false);
+    if (auto* image = button->GetNode().GetComponent<engine::Image>()) image->color = kTabColors[kTabCount];
+  }
+}
+
+void TimeTableController::RedrawAll() {
+  for (int period = 0; period < kCellCount; ++period) RedrawCell(period);
+  RedrawExtras();
+}
+
+void TimeTableController::RedrawCell(int period) {
+  if (ClassPanelItemSetting* cell = timeTableitems[period]) cell->Draw(editor_.PeriodCell(codeasset, period));
+}
+
+void TimeTableController::RedrawExtras() {
+  for (int i = 0; i < kExtraCount; ++i) {
+    if (ClassPanelItemSetting* cell = ExtraTableItems[i]) {
+      cell->Draw(editor_.ExtraCell(codeasset, kFirstExtraCharacter + i));
+    }
+  }
+}
+
+void TimeTableController::OpenEditing() {
+  editmode = true;
+  if (hub != nullptr) hub->SetEditing(true);
+  if (description != nullptr) description->SettingUpValues(codeasset, *datamanager);
+  if (selectionFrame != nullptr) selectionFrame->SetActive(true);
+  // The panels wait below the canvas and slide in a moment later.
+  if (editTween != nullptr) editTween->Snap(false);
+  if (editPanels != nullptr) editPanels->SetActive(true);
+  StartSequence(OpenPanelsLater());
+}
+
+engine::Sequence TimeTableController::OpenPanelsLater() {
+  co_await engine::Wait(kPanelOpenDelay);
+  if (editmode) PanelClosedOpenTween(true);
+}
+
+void TimeTableController::PanelClosedOpenTween(bool open) {
+  if (editTween != nullptr) {
+    if (open) {
+      editTween->Open();
+    } else if (editTween->IsOpen()) {
+      editTween->Close();
+    } else {
+      // Editing ended before the panels began to slide in: they are put away at once.
+      editTween->Snap(false);
+    }
+  }
+  if (planTween != nullptr) {
+    if (!planHomeKnown_) {
+      planHome_ = planTween->GetNode().rect.position;
+      planHomeKnown_ = true;
+    }
+    planTween->MoveTo({planHome_.x, open ? planHome_.y - kPlanRise : planHome_.y}, kPlanGlideSeconds);
+  }
+}
+
+void TimeTableController::ClassButtonOnClick(int period) {
+  if (!editmode) OpenEditing();
+  TouchSoundPlay();
+  editor_.SelectPeriod(period);
+  ShowSelection();
+  PreviewSelected();
+}
+
+void TimeTableController::StudentButtonOnClick(int position) {
+  if (!editmode) OpenEditing();
+  TouchSoundPlay();
+  // The period of the position is selected first, so the after-school panels show and a delete clears
+  // this position's block; then the position itself.
+  const int clamped = std::clamp(position, kFirstExtraCharacter, kLastExtraCharacter);
+  editor_.SelectPeriod(PeriodOfExtraPosition(clamped) - 1);
+  editor_.SelectStudent(position);
+  ShowSelection();
+  PreviewSelected();
+}
+
+void TimeTableController::OnClickClassInputButton(std::string_view code) {
+  TouchSoundPlay();
+  const float now = static_cast<float>(GetEngine().Clock().UnscaledTime());
+  const PressOutcome outcome = editor_.OnClickClassInputButton(code, now);
+  if (outcome == PressOutcome::ignored) return;
+  RedrawAll();
+  if (outcome == PressOutcome::writtenAndMoved) {
+    ShowSelection();
+    PreviewSelected();
+  } else if (description != nullptr) {
+    description->FindoutDescTypes(code);
+  }
+}
+
+void TimeTableController::OnClickExtraClassInputButton(std::string_view code) {
+  TouchSoundPlay();
+  const float now = static_cast<float>(GetEngine().Clock().UnscaledTime());
+  const PressOutcome outcome = editor_.OnClickExtraClassInputButton(code, now);
+  if (outcome == PressOutcome::ignored) return;
+  RedrawAll();
+  ShowSelection();
+  PreviewSelected();
+}
+
+void TimeTableController::MainTargetOnclick() {
+  TouchSoundPlay();
+  PreviewSelected();
+}
+
+void TimeTableController::GeneralPanelOpen(int index) {
+  if (index < 0 || index >= kTabCount) return;
+  for (int i = 0; i < kTabCount; ++i) {
+    if (tabPages[i] != nullptr) tabPages[i]->SetActive(i == index);
+    if (tabImages[i] != nullptr) tabImages[i]->color = i == index ? kTabColors[i] : kTabIdle;
+  }
+}
+
+void TimeTableController::RandomFilling() {
+  TouchSoundPlay();
+  editor_.RandomFilling(GetEngine().Rng());
+  RedrawAll();
+  PreviewSelected();
+  RefreshHub();
+}
+
+void TimeTableController::DeleteAll() {
+  NegativeSoundPlay();
+  editor_.DeleteAll();
+  RedrawAll();
+  if (description != nullptr) description->DefaultText();
+  RefreshHub();
+}
+
+void TimeTableController::DeleteSeleted() {
+  NegativeSoundPlay();
+  editor_.DeleteSeleted();
+  RedrawAll();
+  if (description != nullptr) description->DefaultText();
+  RefreshHub();
+}
+
+void TimeTableController::EditFinishOnClick() {
+  datamanager->CurrentTimeTable = editor_.currentTimetable;
+  datamanager->SaveTimeTable();
+  TouchSoundPlay();
+  if (selectionFrame != nullptr) selectionFrame->SetActive(false);
+  PanelClosedOpenTween(false);
+  editmode = false;
+  if (hub != nullptr) hub->SetEditing(false);
+  RefreshHub();
+  // The quest lines measure the plan too.
+  if (questLines != nullptr) questLines->DatamanagerInitialSetting(*datamanager);
+}
+
+bool TimeTableController::ValidTimeTableCheck() {
+  const QuestSaveData slot0 = hasQuestDataWithTimeTable ? QuestDataWithTimeTable : QuestSaveData{};
+  if (editor_.ValidTimeTableCheck(datamanager->CurrentTimeTable, slot0)) return true;
+  // The store takes the cleared plan without writing it: the record keeps the last finished edit.
+  datamanager->CurrentTimeTable = editor_.currentTimetable;
+  RedrawAll();
+  RefreshHub();
+  return false;
+}
+
+void TimeTableController::ShowSelection() {
+  const bool extra = editor_.ExtraPanelsShown();
+  // The after-school tab goes with periods 7 and 8, and moving back to periods 1–6 returns to the regular
+  // classes. The tabs follow only a change of the kind of cell, so a tab the player opened stays open
+  // while the selection moves within its kind.
+  if (!selectedExtra_ || *selectedExtra_ != extra) {
+    if (extra) {
+      GeneralPanelOpen(kExtraTab);
+    } else if (tabPages[kExtraTab] != nullptr && tabPages[kExtraTab]->ActiveSelf()) {
+      GeneralPanelOpen(0);
+    }
+    selectedExtra_ = extra;
+  }
+  if (selectionFrame == nullptr) return;
+  const ClassPanelItemSetting* target = extra ? ExtraTableItems[editor_.studentindex - kFirstExtraCharacter]
+                                              : timeTableitems[editor_.tableindex];
+  if (target == nullptr) return;
+  const engine::RectTransform& cell = target->GetNode().rect;
+  selectionFrame->rect =
+      engine::RectTransform::At(cell.position.x - kFrameMargin, cell.position.y - kFrameMargin,
+                                cell.size.x + 2 * kFrameMargin, cell.size.y + 2 * kFrameMargin);
+}
+
+void TimeTableController::PreviewSelected() {
+  if (description == nullptr) return;
+  if (editor_.ExtraPanelsShown()) {
+    description->StudentPreview(editor_.studentindex);
+  } else {
+    description->FindoutDescTypes(
+        std::string_view(editor_.currentTimetable).substr(2 * editor_.tableindex, 2));
+  }
+}
+
+void TimeTableController::TouchSoundPlay() {
+  if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
+}
+
+void TimeTableController::NegativeSoundPlay() {
+  if (negativesound != nullptr) negativesound->PlayOneShot(kNegativeClip);
+}
+
+void TimeTableController::RefreshHub() {
+  if (hub != nullptr) hub->ReadyForEnterRoom();
+}
+
+}  // namespace game

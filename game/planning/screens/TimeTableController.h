@@ -1,0 +1,150 @@
+// The controller of the timetable screen "1TimeTable": it advances the calendar when a day has been
+// played out, loads the day's plan, applies the restrictions of the week's teacher quest, lets the player
+// fill the plan cell by cell with a live preview, and checks the plan before the class room opens. Every
+// rule lives in the pure `TimetableEditor` value it holds (game/planning/TimetableEditor.h); the
+// controller turns presses into editor calls and draws what the editor says. The widgets are built by
+// TimeTableEditorView, which fills the widget fields below. Owned by the screen root's node.
+//
+// The tutorial derives its editor copy from this class and replaces `Start` and `PanelClosedOpenTween`;
+// a derived controller declares itself as
+// `class TimeTableTutorial : public engine::ComponentOf<TimeTableTutorial, TimeTableController>`.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Tween.h"
+#include "game/core/DataManager.h"
+#include "game/core/QuestRecords.h"
+#include "game/planning/ClassCode.h"
+#include "game/planning/TimetableEditor.h"
+
+namespace game {
+
+class ClassPanelItemSetting;
+class DescriptionController;
+class EnterRoomManager;
+class CurrentQuestSimpleShowing;
+
+class TimeTableController : public engine::BehaviourOf<TimeTableController> {
+ public:
+  // The number of plan cells (periods 1–8) and of extra positions (12–19).
+  static constexpr int kCellCount = 8;
+  static constexpr int kExtraCount = 8;
+  // The class-button tabs: regular, activity, rest, after-school.
+  static constexpr int kTabCount = 4;
+  static constexpr int kExtraTab = 3;
+  // The delay between opening the panels and their open animation.
+  static constexpr float kPanelOpenDelay = 0.15f;
+  static constexpr const char* kNegativeClip = "fail";
+  // The tab colours (regular, activity, rest, after-school) and, fifth, the tint of an excluded class
+  // button; a tab not shown is drawn in kTabIdle.
+  static constexpr std::array<engine::Color, kTabCount + 1> kTabColors{
+      engine::Color{236, 120, 100, 255}, engine::Color{240, 168, 64, 255}, engine::Color{96, 176, 110, 255},
+      engine::Color{82, 148, 222, 255}, engine::Color{150, 150, 150, 255}};
+  static constexpr engine::Color kTabIdle{226, 218, 204, 255};
+  // How far the plan card rises while the editing panels are open, so its after-school rows stay above
+  // the panels.
+  static constexpr float kPlanRise = 204;
+
+  TimeTableController() = default;
+  // A clone is a fresh controller on the authored widgets: the editor state of a visit is not copied.
+  TimeTableController(const TimeTableController& other);
+
+  // The opening of the screen: store, day advance, plan, restrictions, hub, quest lines, frame rate.
+  void Start() override;
+  // Opens (true) or closes (false) the editing panels with their animation.
+  virtual void PanelClosedOpenTween(bool open);
+
+  // Button handlers, named as the screen's buttons are.
+  void ClassButtonOnClick(int period);      // a plan cell, period 0–7 ("timeTableitems:p")
+  void StudentButtonOnClick(int position);  // an extra position 12–19 ("StudentButtonOnClick:12")
+  void OnClickClassInputButton(std::string_view code);       // a class button of periods 1–6
+  void OnClickExtraClassInputButton(std::string_view code);  // "k" "m" "e" "p" "g"
+  void MainTargetOnclick();
+  void GeneralPanelOpen(int index);
+  void RandomFilling();
+  void DeleteAll();
+  void DeleteSeleted();
+  void EditFinishOnClick();
+  // The plan check before the class room: clears and redraws the plan when it fails.
+  bool ValidTimeTableCheck();
+
+  // Draws every cell of the plan as the editor describes it.
+  void RedrawAll();
+  // The editing state of this visit; the tutorial reads and drives it.
+  TimetableEditor& Editor() { return editor_; }
+  const TimetableEditor& Editor() const { return editor_; }
+  // The plan being edited (the editor's copy).
+  const std::string& currentTimetable() const { return editor_.currentTimetable; }
+
+  // The store and the content this visit works on; set by Start (a derived Start sets them itself).
+  DataManager* datamanager = nullptr;
+  ClassCodeList codeasset;
+  // Quest slot 0 when it is not empty.
+  bool hasQuestDataWithTimeTable = false;
+  QuestSaveData QuestDataWithTimeTable;
+  bool editmode = false;
+
+  // Widgets, filled by TimeTableEditorView.
+  std::array<ClassPanelItemSetting*, kCellCount> timeTableitems{};
+  std::array<ClassPanelItemSetting*, kExtraCount> ExtraTableItems{};
+  // One button per class code, named by its code ("k1", "extra:k").
+  std::vector<engine::Button*> ClassInputButtonList;
+  std::array<engine::Node*, kTabCount> tabPages{};
+  std::array<engine::Image*, kTabCount> tabImages{};
+  // The two rows of extra positions (period 7 and period 8).
+  std::array<engine::Node*, 2> extraRows{};
+  engine::Node* planCard = nullptr;
+  engine::Tween* planTween = nullptr;
+  // The editing panels. The first press shows them at their closed place (below the canvas) and
+  // PanelClosedOpenTween slides them in; a derived copy that does not animate places them with
+  // editTween->Snap(open).
+  engine::Node* editPanels = nullptr;
+  engine::Tween* editTween = nullptr;
+  engine::Node* selectionFrame = nullptr;
+  DescriptionController* description = nullptr;
+  engine::AudioSource* negativesound = nullptr;
+  // The hub and the quest lines mounted on the screen; null on the tutorial's copy.
+  EnterRoomManager* hub = nullptr;
+  CurrentQuestSimpleShowing* questLines = nullptr;
+
+ protected:
+  // Pieces of the opening that a derived Start reuses.
+  bool FindStore();
+  // The first press on a cell: shows the panels and the selection frame, prepares the preview values
+  // and, after kPanelOpenDelay, plays the panels' open animation.
+  void OpenEditing();
+  void LoadTimeTable();
+  void ApplyQuestRestrictions();
+  void TouchSoundPlay();
+  void NegativeSoundPlay();
+  // Moves the selection frame onto the selected cell and shows the tab that fits it.
+  void ShowSelection();
+  // Previews the selected cell (its class, or the selected student's values).
+  void PreviewSelected();
+  void RedrawCell(int period);
+  void RedrawExtras();
+  void RefreshHub();
+
+ private:
+  engine::Sequence OpenPanelsLater();
+  void DisableExcludedButtons(const std::vector<std::string>& codes);
+
+  TimetableEditor editor_;
+  // Where the plan card rests while the panels are closed, learnt when they first open.
+  engine::Vec2 planHome_{};
+  bool planHomeKnown_ = false;
+  // Whether the last selection shown was an after-school cell; empty before the first one.
+  std::optional<bool> selectedExtra_;
+};
+
+}  // namespace game
