@@ -12,6 +12,9 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "game/core/screens/TitleScreen.h"
+#include "game/planning/screens/TimeTableScreen.h"
+#include "game/planning/screens/TutorialScreen.h"
+#include "game/quests/screens/TeacherRoomScreen.h"
 #ifdef CHALKBLOOM_WITH_SDL
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/backends/sdl2/SdlRunner.h"
@@ -117,7 +120,12 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
 GameHooks DefaultGameHooks() {
   GameHooks hooks;
   // The title "0Main" is registered first: it is screen 0, where every run starts.
-  hooks.registerScreens = [](engine::Engine& engine) { game::RegisterCoreScreens(engine); };
+  hooks.registerScreens = [](engine::Engine& engine) {
+    game::RegisterCoreScreens(engine);
+    game::RegisterTimeTableScreen(engine);
+    game::RegisterTutorialScreen(engine);
+    game::RegisterTeacherRoomScreen(engine);
+  };
   hooks.makeBridge = [](Session&) { return MakeGameStoreBridge(); };
   return hooks;
 }

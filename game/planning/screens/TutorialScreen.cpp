@@ -1,0 +1,246 @@
+#include "game/planning/screens/TutorialScreen.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/content/GameContent.h"
+#include "game/core/screens/TitleScreen.h"
+#include "game/planning/TeacherName.h"
+#include "game/planning/screens/ChatBoxController.h"
+#include "game/planning/screens/StudentIntroduceMamager.h"
+#include "game/planning/screens/TimeTableEditorView.h"
+#include "game/planning/screens/TimeTableTutorial.h"
+#include "game/planning/screens/TimeTableTutorialManager.h"
+#include "game/planning/screens/TutorialGuide.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::HorizontalAlignment;
+using engine::Node;
+using engine::RectTransform;
+
+constexpr Color kInk{58, 52, 48};
+constexpr Color kQuiet{120, 132, 128};
+constexpr Color kChalkGreen{47, 93, 80};
+constexpr Color kBloom{226, 110, 140};
+constexpr Color kYearOne{62, 142, 110};
+constexpr Color kCard{255, 253, 248};
+constexpr Color kNote{255, 241, 184};
+constexpr Color kTrack{226, 218, 204};
+constexpr Color kRefuse{209, 84, 84};
+constexpr Color kDim{0, 0, 0, 150};
+constexpr Color kChatDim{40, 36, 34, 150};
+
+constexpr const char* kSmallButton = "title/button_small.svg";
+constexpr float kButtonShadow = 6;
+// The chat box's size; ChatBoxController places it.
+constexpr float kChatW = 700, kChatH = 220;
+
+engine::Text& Label(Node& parent, std::string name, const RectTransform& rect, std::string_view text, int size,
+                    Color color, HorizontalAlignment align = HorizontalAlignment::Center,
+                    engine::VerticalAlignment vertical = engine::VerticalAlignment::Middle) {
+  Node& node = engine::MakeLabel(parent, std::move(name), rect, text, size, color, align);
+  engine::Text& label = *node.GetComponent<engine::Text>();
+  label.verticalAlignment = vertical;
+  label.lineSpacing = 1.2f;
+  return label;
+}
+
+Node& StyledButton(Node& parent, std::string name, const RectTransform& rect, std::string_view label, Color color,
+                   std::function<void()> handler) {
+  Node& node = engine::MakeButton(parent, std::move(name), rect, label, std::move(handler));
+  engine::Image& image = *node.GetComponent<engine::Image>();
+  image.sprite = kSmallButton;
+  image.color = color;
+  Node& text = *node.Find("Text");
+  text.rect = RectTransform::Fill(0, 0, 0, kButtonShadow);
+  engine::Text& caption = *text.GetComponent<engine::Text>();
+  caption.color = Color::kWhite;
+  caption.fontSize = 28;
+  return node;
+}
+
+void BuildHeader(Node& root, TutorialGuide& guide) {
+  Node& header = engine::MakeImage(root, "Header", RectTransform::At(12, 10, 696, 104), "title/card_offer.svg", kCard);
+  guide.titleText = &Label(header, "TutorialTitle", RectTransform::At(24, 10, 460, 48), "", 32, kChalkGreen,
+                           HorizontalAlignment::Left);
+  guide.progressText = &Label(header, "ProgressText", RectTransform::At(440, 10, 232, 48), "", 24, kQuiet,
+                              HorizontalAlignment::Right);
+  Node& track = engine::MakePanel(header, "ProgressTrack", RectTransform::At(24, 66, 648, 18), kTrack);
+  Node& bar = engine::MakeImage(track, "ProgressBar", RectTransform::Fill(), "", kBloom);
+  engine::Image& fill = *bar.GetComponent<engine::Image>();
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.SetFillAmount(0);
+  guide.progressBar = &fill;
+}
+
+void BuildChatBox(Node& root, TutorialGuide& guide) {
+  Node& box = engine::MakeImage(root, "ChatBox", RectTransform::AtBottom(10, 30, kChatW, kChatH), "title/card_offer.svg", kCard);
+  ChatBoxController& chat = box.AddComponent<ChatBoxController>();
+  chat.speakerImage = engine::MakeImage(box, "SpeakerImage", RectTransform::At(18, 30, 160, 160),
+                                        ChatBoxController::kColleaguePicture)
+                          .GetComponent<engine::Image>();
+  chat.speakerName = &Label(box, "SpeakerName", RectTransform::At(196, 16, 300, 40), ChatBoxController::kColleagueName,
+                            26, kChalkGreen, HorizontalAlignment::Left);
+  chat.message = &Label(box, "ChatText", RectTransform::At(196, 58, 484, 146), "", 26, kInk, HorizontalAlignment::Left,
+                        engine::VerticalAlignment::Top);
+  Node& icon = engine::MakeImage(box, "NextIcon", RectTransform::At(644, 168, 32, 40), "tutorial/arrow.svg");
+  icon.GetComponent<engine::Image>()->raycastTarget = false;
+  icon.SetActive(false);
+  chat.nextIcon = &icon;
+  // The whole box is the next button.
+  Node& next = engine::MakePanel(box, "ChatNextButtonOnClick", RectTransform::Fill(), Color::kClear);
+  engine::Button& nextButton = next.AddComponent<engine::Button>();
+  nextButton.AddAuthoredListener([&guide] { guide.ChatNextButtonOnClick(); });
+  nextButton.SetInteractable(false);
+  chat.nextButton = &nextButton;
+  Node& dim = engine::MakePanel(box, "ChatDim", RectTransform::Fill(), kChatDim);
+  dim.SetActive(false);
+  chat.dim = &dim;
+  chat.MoveTo(ChatBoxController::Place::Home);
+  guide.chatBox = &chat;
+}
+
+void BuildNameInput(Node& root, TutorialGuide& guide) {
+  Node& card = engine::MakeImage(root, "NameInputCard", RectTransform::At(60, 300, 600, 420), "title/card_panel.svg",
+                                 kCard);
+  card.SetActive(false);
+  Label(card, "NameTitle", RectTransform::At(0, 30, 600, 50), "선생님의 이름", 34, kChalkGreen);
+  Label(card, "NameHint", RectTransform::At(40, 84, 520, 40),
+        engine::Format("학생들이 부를 이름이에요. {0}자까지 쓸 수 있어요.", kTeacherNameMaxLength), 22, kQuiet);
+  Node& inputNode = engine::MakeInput(card, "NameInput", RectTransform::At(60, 140, 480, 84), "이름을 입력하세요");
+  inputNode.GetComponent<engine::Image>()->color = Color{244, 239, 228};
+  engine::InputField& input = *inputNode.GetComponent<engine::InputField>();
+  input.textColor = kInk;
+  // Typing stops a little past the rule's limit, so a name that is too long is refused with its reason
+  // rather than cut silently.
+  input.characterLimit = static_cast<int>(kTeacherNameMaxLength) + 2;
+  input.onSubmit.AddAuthoredListener([&guide](const std::string&) { guide.NameInputFinished(); });
+  guide.nameInput = &input;
+  guide.nameNoticeText = &Label(card, "NameNoticeText", RectTransform::At(40, 232, 520, 40), "", 22, kRefuse);
+  Node& ok = StyledButton(card, "NameInputFinished", RectTransform::At(180, 296, 240, 84), "확인", kYearOne,
+                          [&guide] { guide.NameInputFinished(); });
+  guide.nameInputButton = ok.GetComponent<engine::Button>();
+  guide.nameInputCard = &card;
+}
+
+void BuildStudentCards(Node& root, const TutorialContent& content, TutorialGuide& guide) {
+  Node& card = engine::MakeImage(root, "StudentIntroduce", RectTransform::At(40, 130, 640, 860),
+                                 "title/card_panel.svg", kCard);
+  card.SetActive(false);
+  StudentIntroduceMamager& students = card.AddComponent<StudentIntroduceMamager>();
+  students.cards = content.cards;
+  Label(card, "CardTitle", RectTransform::At(30, 24, 400, 44), "학생 기록 카드", 28, kChalkGreen,
+        HorizontalAlignment::Left);
+  students.countText = &Label(card, "CardCountText", RectTransform::At(440, 24, 170, 44), "", 26, kQuiet,
+                              HorizontalAlignment::Right);
+  students.profileImage =
+      engine::MakeImage(card, "ProfileImage", RectTransform::At(200, 80, 240, 240), "").GetComponent<engine::Image>();
+  students.nameText = &Label(card, "StudentNameText", RectTransform::At(0, 332, 640, 50), "", 36, kInk);
+  students.gradeText = &Label(card, "EntryGradeText", RectTransform::At(0, 384, 640, 36), "", 26, kBloom);
+  students.introductionText = &Label(card, "IntroductionText", RectTransform::At(44, 432, 552, 150), "", 25, kInk,
+                                     HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+  Node& note = engine::MakeImage(card, "AdviceNote", RectTransform::At(30, 590, 580, 150), "title/card_note.svg", kNote);
+  students.adviceText = &Label(note, "AdviceText", RectTransform::At(22, 12, 536, 126), "", 24, kInk,
+                               HorizontalAlignment::Left);
+  Node& previous = StyledButton(card, "PreviousClick", RectTransform::At(60, 756, 240, 80), "이전", kQuiet,
+                                [&students, &guide] {
+                                  guide.TouchSoundPlay();
+                                  students.PreviousClick();
+                                });
+  students.previousButton = previous.GetComponent<engine::Button>();
+  StyledButton(card, "NextOnClick", RectTransform::At(340, 756, 240, 80), "다음", kChalkGreen,
+               [&students] { students.NextOnClick(); });
+  students.papersound = &card.AddChild("papersound").AddComponent<engine::AudioSource>();
+  guide.students = &students;
+}
+
+void BuildQuestion(Node& root, TutorialGuide& guide) {
+  Node& card = engine::MakeImage(root, "LessonQuestion", RectTransform::AtBottom(90, 270, 540, 210), "title/card_offer.svg", kCard);
+  card.SetActive(false);
+  Label(card, "QuestionText", RectTransform::At(20, 20, 500, 70), "시간표 짜는 법을 함께 배워 볼까요?", 28, kInk);
+  Node& ahead = StyledButton(card, "TutorialGoAhead", RectTransform::At(30, 106, 230, 80), "배워 볼게요", kYearOne,
+                             [&guide] { guide.TutorialGoAhead(); });
+  Node& skip = StyledButton(card, "TutorialSkip", RectTransform::At(280, 106, 230, 80), "건너뛸게요", kQuiet,
+                            [&guide] { guide.TutorialSkip(); });
+  guide.goAheadButton = ahead.GetComponent<engine::Button>();
+  guide.skipButton = skip.GetComponent<engine::Button>();
+  guide.lessonQuestion = &card;
+}
+
+// The lesson: the editor copy (hidden until the first step), the blocking panel over it, the layer the
+// highlighted parts move to, and the arrows above them.
+void BuildLesson(Node& root, const ClassCodeList& catalogue, TutorialGuide& guide) {
+  Node& timetable = root.AddChild("TimeTableTutorial");
+  timetable.rect = RectTransform::Fill();
+  TimeTableTutorial& editor = timetable.AddComponent<TimeTableTutorial>();
+  TimeTableEditorView view = BuildTimeTableEditorView(timetable, editor, catalogue);
+  timetable.SetActive(false);
+
+  Node& blocking = engine::MakePanel(root, "BlockingPanel", RectTransform::Fill(), kDim);
+  blocking.SetActive(false);
+  Node& highlight = root.AddChild("HighlightLayer");
+  highlight.rect = RectTransform::Fill();
+  Node& arrowLayer = root.AddChild("ArrowLayer");
+  arrowLayer.rect = RectTransform::Fill();
+
+  Node& lessonNode = root.AddChild("TimeTableTutorialManager");
+  TimeTableTutorialManager& lesson = lessonNode.AddComponent<TimeTableTutorialManager>();
+  lesson.editor = &editor;
+  lesson.view = view;
+  lesson.timetable = &timetable;
+  lesson.blockingPanel = &blocking;
+  lesson.highlightLayer = &highlight;
+  for (int i = 0; i < 2; ++i) {
+    Node& arrow = engine::MakeImage(arrowLayer, "Arrow:" + std::to_string(i), RectTransform::At(0, 0, 72, 88),
+                                    "tutorial/arrow.svg");
+    arrow.GetComponent<engine::Image>()->raycastTarget = false;
+    arrow.SetActive(false);
+    lesson.arrows[static_cast<size_t>(i)] = &arrow;
+  }
+  guide.lesson = &lesson;
+}
+
+}  // namespace
+
+void BuildTutorialScreen(Node& root) {
+  const auto* content = root.GetEngine().Service<GameContent>();
+  TutorialGuide& guide = root.AddComponent<TutorialGuide>();
+  engine::MakeImage(root, "Background", RectTransform::Fill(), "title/background.svg");
+  Node& figure =
+      engine::MakeImage(root, "ColleagueFigure", RectTransform::AtBottom(230, 262, 260, 260), ChatBoxController::kColleaguePicture);
+  figure.GetComponent<engine::Image>()->raycastTarget = false;
+  guide.colleagueFigure = &figure;
+  BuildHeader(root, guide);
+  if (content != nullptr) {
+    BuildLesson(root, content->classes, guide);
+  } else {
+    // Without content the guide sends the player back to the title when it starts.
+    engine::LogError("tutorial: no content; the lesson is not built");
+  }
+  BuildNameInput(root, guide);
+  if (content != nullptr) BuildStudentCards(root, content->tutorial, guide);
+  BuildChatBox(root, guide);
+  BuildQuestion(root, guide);
+  if (guide.lesson != nullptr) guide.lesson->chatBox = guide.chatBox;
+
+  Node& sounds = root.AddChild("Sounds");
+  guide.chatsound = &sounds.AddChild("chatsound").AddComponent<engine::AudioSource>(TutorialGuide::kChatClip);
+  guide.chatsound->SetLoop(true);
+  guide.noticesound = &sounds.AddChild("noticesound").AddComponent<engine::AudioSource>();
+}
+
+void RegisterTutorialScreen(engine::Engine& engine) { engine.RegisterScene(kTutorialScreen, BuildTutorialScreen); }
+
+}  // namespace game
