@@ -51,24 +51,9 @@ std::vector<int> QuestIdsWithChat() {
   return ids;
 }
 
-std::optional<ChatType> ChatTypeFromName(std::string_view name) {
-  if (name == "Quest") return ChatType::Quest;
-  if (name == "Free") return ChatType::Free;
-  if (name == "festival") return ChatType::festival;
-  return std::nullopt;
-}
-
-std::optional<WhoSay> WhoSayFromName(std::string_view name) {
-  if (name == "leader") return WhoSay::leader;
-  if (name == "friend") return WhoSay::Friend;
-  if (name == "none") return WhoSay::none;
-  return std::nullopt;
-}
-
-// True when the text holds something other than spaces and line breaks.
-bool HasVisibleText(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
-}
+// The names the file writes for ChatType and WhoSay, at the positions of their values.
+constexpr std::array<std::string_view, 3> kChatTypeNames{"Quest", "Free", "festival"};
+constexpr std::array<std::string_view, 3> kWhoSayNames{"leader", "friend", "none"};
 
 // Reports the problems of one record and remembers whether there was any, so a record with a problem can
 // be kept out of the checks that tie records together (one slip, one line in the report).
@@ -83,6 +68,10 @@ class RecordReport {
   void AddAt(std::string_view subRecord, std::string_view field, std::string_view message) {
     report_.Add(record_ + std::string(subRecord), field, message);
     ok_ = false;
+  }
+  // Add as a FieldProblem, for the shared readers.
+  content::FieldProblem Problems() {
+    return [this](std::string_view field, std::string_view message) { Add(field, message); };
   }
   const std::string& Record() const { return record_; }
   bool Ok() const { return ok_; }
@@ -112,17 +101,15 @@ std::optional<ChatItmes> ReadLine(const json& line, size_t position, RecordRepor
   if (someone == line.end()) {
     fail("someone", "missing");
   } else if (const std::optional<WhoSay> who =
-                 someone->is_string() ? WhoSayFromName(someone->get<std::string>()) : std::nullopt) {
+                 content::ReadEnum<WhoSay>(*someone, "someone", kWhoSayNames, fail)) {
     item.someone = *who;
-  } else {
-    fail("someone", someone->dump() + " is not one of leader, friend, none");
   }
   const auto text = line.find("Talkstring");
   if (text == line.end()) {
     fail("Talkstring", "missing");
   } else if (!text->is_string()) {
     fail("Talkstring", "must be a text");
-  } else if (!HasVisibleText(text->get<std::string>())) {
+  } else if (!content::HasVisibleText(text->get<std::string>())) {
     fail("Talkstring", "is empty");
   } else {
     item.Talkstring = text->get<std::string>();
@@ -131,7 +118,7 @@ std::optional<ChatItmes> ReadLine(const json& line, size_t position, RecordRepor
     if (const std::optional<int> index = AsInt(*ani)) {
       item.AniIndex = *index;
     } else {
-      fail("AniIndex", "must be a whole number");
+      fail("AniIndex", content::kNotWholeNumber);
     }
   }
   if (!ok) return std::nullopt;
@@ -162,7 +149,7 @@ ReadChat ReadConversation(const json& entry, RecordReport& report) {
   const auto title = entry.find("chattitle");
   if (title == entry.end()) {
     report.Add("chattitle", "missing");
-  } else if (!title->is_string() || !HasVisibleText(title->get<std::string>())) {
+  } else if (!title->is_string() || !content::HasVisibleText(title->get<std::string>())) {
     report.Add("chattitle", "must be a text that is not empty");
   } else {
     chat.chattitle = title->get<std::string>();
@@ -170,29 +157,15 @@ ReadChat ReadConversation(const json& entry, RecordReport& report) {
   const auto type = entry.find("ChatType");
   if (type == entry.end()) {
     report.Add("ChatType", "missing");
-  } else if (const std::optional<ChatType> known =
-                 type->is_string() ? ChatTypeFromName(type->get<std::string>()) : std::nullopt) {
-    chat.ChatType = *known;
-    read.type = known;
   } else {
-    report.Add("ChatType", type->dump() + " is not one of Quest, Free, festival");
+    read.type = content::ReadEnum<ChatType>(*type, "ChatType", kChatTypeNames, report.Problems());
+    if (read.type) chat.ChatType = *read.type;
   }
   const auto ids = entry.find("EventDayQustID");
   if (ids == entry.end()) {
     report.Add("EventDayQustID", "missing");
-  } else if (!ids->is_array()) {
-    report.Add("EventDayQustID", "must be a list of whole numbers");
-  } else {
-    bool allRead = true;
-    for (size_t i = 0; i < ids->size(); ++i) {
-      if (const std::optional<int> id = AsInt((*ids)[i])) {
-        chat.EventDayQustID.push_back(*id);
-      } else {
-        report.Add("EventDayQustID[" + std::to_string(i) + "]", "must be a whole number");
-        allRead = false;
-      }
-    }
-    if (allRead) read.ids = chat.EventDayQustID;
+  } else if (content::ReadInts(*ids, "EventDayQustID", chat.EventDayQustID, report.Problems())) {
+    read.ids = chat.EventDayQustID;
   }
   const auto story = entry.find("chatStroy");
   if (story == entry.end()) {
@@ -223,15 +196,6 @@ std::vector<ReadChat> ReadChatList(const json& list, Report& report, std::string
     chats.push_back(ReadConversation(list[position], record));
   }
   return chats;
-}
-
-void CheckNote(const json& root, Report& report) {
-  const auto note = root.find("_note");
-  if (note == root.end()) return;
-  bool isText = note->is_string();
-  if (note->is_array())
-    isText = std::all_of(note->begin(), note->end(), [](const json& line) { return line.is_string(); });
-  if (!isText) report.Add("", "_note", "must be a text or a list of texts");
 }
 
 void CheckFixedPositions(const std::vector<ReadChat>& chats, Report& report) {
@@ -326,6 +290,21 @@ void CheckFreeChats(const std::vector<ReadChat>& chats, const PeriodList& weekTa
   }
 }
 
+void ReadTeacherChats(const json& list, const PeriodList& weekTable, Report& report,
+                      TeacherChatLoadResult& result) {
+  std::vector<ReadChat> chats = ReadChatList(list, report, kListField);
+  if (chats.size() < kLeastTeacherChats) {
+    report.Add("", kListField,
+               "holds " + std::to_string(chats.size()) + " conversations, at least " +
+                   std::to_string(kLeastTeacherChats) +
+                   " are needed (positions 8 and 31…37 are read directly)");
+  }
+  CheckFixedPositions(chats, report);
+  CheckQuestChats(chats, report);
+  CheckFreeChats(chats, weekTable, report);
+  for (ReadChat& read : chats) result.chats.chatlist.push_back(std::move(read.chat));
+}
+
 }  // namespace
 
 ChatItemListScript ParseChatList(const json& list, content::Report& report, std::string_view listField) {
@@ -338,36 +317,11 @@ ChatItemListScript ParseChatList(const json& list, content::Report& report, std:
 
 TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName,
                                         const PeriodList& weekTable) {
-  TeacherChatLoadResult result;
-  Report report(fileName);
-  const std::optional<json> parsed = content::ParseNotingRepeatedKeys(jsonText, kListField, report);
-  if (parsed && !parsed->is_object()) report.Add("", "", "must be an object with _note and chatlist");
-  if (parsed && parsed->is_object()) {
-    const json& root = *parsed;
-    for (const auto& [key, value] : root.items()) {
-      if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
-    }
-    CheckNote(root, report);
-    const auto list = root.find(kListField);
-    if (list == root.end()) {
-      report.Add("", kListField, "missing");
-    } else {
-      std::vector<ReadChat> chats = ReadChatList(*list, report, kListField);
-      if (list->is_array() && chats.size() < kLeastTeacherChats) {
-        report.Add("", kListField,
-                   "holds " + std::to_string(chats.size()) + " conversations, at least " +
-                       std::to_string(kLeastTeacherChats) +
-                       " are needed (positions 8 and 31…37 are read directly)");
-      }
-      CheckFixedPositions(chats, report);
-      CheckQuestChats(chats, report);
-      CheckFreeChats(chats, weekTable, report);
-      for (ReadChat& read : chats) result.chats.chatlist.push_back(std::move(read.chat));
-    }
-  }
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.chats.chatlist.clear();
-  return result;
+  return content::ParseListFile<TeacherChatLoadResult>(
+      jsonText, fileName, kListField,
+      [&weekTable](const json& list, Report& report, TeacherChatLoadResult& result) {
+        ReadTeacherChats(list, weekTable, report, result);
+      });
 }
 
 TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file, const PeriodList& weekTable) {

@@ -209,75 +209,30 @@ bool ReadEntry(const json& object, const std::string& record, ClassCodeItem& out
     report.Add(record, "", "must be an object");
     return false;
   }
-  for (const auto& [key, value] : object.items()) {
-    if (std::find(kAuthoredFields.begin(), kAuthoredFields.end(), key) == kAuthoredFields.end())
-      report.Add(record, key, "unknown field (the working copies are filled by the game, not written)");
-  }
-  bool complete = true;
-  const auto find = [&](std::string_view field) -> const json* {
-    const auto found = object.find(field);
-    if (found != object.end()) return &*found;
-    report.Add(record, field, "missing");
-    complete = false;
-    return nullptr;
-  };
-  const auto fail = [&](std::string_view field, std::string_view message) {
-    report.Add(record, field, message);
-    complete = false;
-  };
-  const auto readText = [&](std::string_view field, std::string& into) {
-    if (const json* value = find(field)) {
-      if (value->is_string() && !value->get_ref<const std::string&>().empty())
-        into = value->get<std::string>();
-      else
-        fail(field, "must be a non-empty text");
-    }
-  };
-  const auto readInt = [&](std::string_view field, int& into) {
-    if (const json* value = find(field)) {
-      if (const std::optional<int> number = AsInt(*value))
-        into = *number;
-      else
-        fail(field, "must be a whole number that fits 32 bits");
-    }
-  };
-  const auto readInts = [&](std::string_view field, std::vector<int>& into) {
-    const json* value = find(field);
-    if (!value) return;
-    if (!value->is_array() || value->empty()) {
-      fail(field, "must be a non-empty list of whole numbers");
-      return;
-    }
-    into.clear();
-    for (size_t i = 0; i < value->size(); ++i) {
-      if (const std::optional<int> number = AsInt((*value)[i]))
-        into.push_back(*number);
-      else
-        fail(std::string(field) + "[" + std::to_string(i) + "]", "must be a whole number that fits 32 bits");
-    }
-  };
-
-  readText("ClassCode", out.ClassCode);
-  readText("ClassName", out.ClassName);
-  readText("ClassDescripting", out.ClassDescripting);
+  content::RecordFields fields(object, record, report);
+  fields.OnlyFields(kAuthoredFields, "(the working copies are filled by the game, not written)");
+  fields.ReadText("ClassCode", out.ClassCode);
+  fields.ReadText("ClassName", out.ClassName);
+  fields.ReadText("ClassDescripting", out.ClassDescripting);
   int type = 0;
-  readInt("classtype", type);
+  fields.ReadInt("classtype", type);
   if (type < 0 || type > 5)
-    fail("classtype", std::to_string(type) + " is not a kind of class (0-5)");
+    fields.Fail("classtype", std::to_string(type) + " is not a kind of class (0-5)");
   else
     out.classtype = static_cast<ClassType>(type);
-  readInts("RelatedParaIndex", out.RelatedParaIndex);
-  readInts("ParaLevelIndex", out.ParaLevelIndex);
-  readInts("SubjectGetValueIndex", out.SubjectGetValueIndex);
-  readInts("subjectLikeIndex", out.subjectLikeIndex);
-  readInt("teacherclassindex", out.teacherclassindex);
-  readInt("ClassCountIndex", out.ClassCountIndex);
-  readText("IconSprite", out.IconSprite);
+  for (auto [field, into] : {std::pair{"RelatedParaIndex", &out.RelatedParaIndex},
+                             std::pair{"ParaLevelIndex", &out.ParaLevelIndex},
+                             std::pair{"SubjectGetValueIndex", &out.SubjectGetValueIndex},
+                             std::pair{"subjectLikeIndex", &out.subjectLikeIndex}})
+    fields.ReadInts(field, *into, content::EmptyList::refused);
+  fields.ReadInt("teacherclassindex", out.teacherclassindex);
+  fields.ReadInt("ClassCountIndex", out.ClassCountIndex);
+  fields.ReadText("IconSprite", out.IconSprite);
   if (!out.IconSprite.empty() && !IsIconPath(out.IconSprite))
-    fail("IconSprite", Quoted(out.IconSprite) + " must be " + std::string(kClassIconFolder) +
-                           "<name>.svg with a name of a-z, 0-9 and _");
+    fields.Fail("IconSprite", Quoted(out.IconSprite) + " must be " + std::string(kClassIconFolder) +
+                                  "<name>.svg with a name of a-z, 0-9 and _");
 
-  if (const json* colour = find("ClassColor")) {
+  if (const json* colour = fields.Find("ClassColor")) {
     std::vector<int> channels;
     bool ok = colour->is_array() && colour->size() == 4;
     for (size_t i = 0; ok && i < 4; ++i) {
@@ -289,10 +244,10 @@ bool ReadEntry(const json& object, const std::string& record, ClassCodeItem& out
       out.ClassColor = engine::Color(static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
                                      static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3]));
     } else {
-      fail("ClassColor", "must be four whole numbers 0-255 (red, green, blue, alpha)");
+      fields.Fail("ClassColor", "must be four whole numbers 0-255 (red, green, blue, alpha)");
     }
   }
-  return complete;
+  return fields.Complete();
 }
 
 // The working copies get one slot for every slot the screens fill: a value and a name per related
@@ -341,38 +296,21 @@ void CheckPositions(const std::vector<ClassCodeItem>& list, const std::vector<bo
   }
 }
 
-void ReadCatalogue(const json& root, ClassCodeList& out, Report& report) {
-  if (!root.is_object()) {
-    report.Add("", "", "must be an object with _note and ClassList");
-    return;
-  }
-  for (const auto& [key, value] : root.items()) {
-    if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
-  }
-  if (const auto note = root.find("_note"); note != root.end()) {
-    const bool isText = note->is_string() ||
-                        (note->is_array() && std::all_of(note->begin(), note->end(),
-                                                         [](const json& line) { return line.is_string(); }));
-    if (!isText) report.Add("", "_note", "must be a text or a list of texts");
-  }
-  const auto list = root.find(kListField);
-  if (list == root.end() || !list->is_array()) {
-    report.Add("", kListField, list == root.end() ? "missing" : "must be a list of classes");
-    return;
-  }
-  if (list->size() != static_cast<size_t>(classpos::kCount)) {
+void ReadCatalogue(const json& list, Report& report, ClassCatalogueLoadResult& result) {
+  ClassCodeList& out = result.catalogue;
+  if (list.size() != static_cast<size_t>(classpos::kCount)) {
     report.Add("", kListField,
-               "holds " + std::to_string(list->size()) + " classes; the catalogue needs exactly " +
+               "holds " + std::to_string(list.size()) + " classes; the catalogue needs exactly " +
                    std::to_string(classpos::kCount));
   }
 
   const auto codes = CatalogueCodes();
   std::map<std::string, size_t, std::less<>> seenAt;
   std::vector<bool> read;
-  for (size_t position = 0; position < list->size(); ++position) {
+  for (size_t position = 0; position < list.size(); ++position) {
     const std::string record = RecordName(position);
     ClassCodeItem item;
-    const bool complete = ReadEntry((*list)[position], record, item, report);
+    const bool complete = ReadEntry(list[position], record, item, report);
     read.push_back(complete);
     if (complete) {
       const auto kind = codes.find(item.ClassCode);
@@ -402,13 +340,7 @@ void ReadCatalogue(const json& root, ClassCodeList& out, Report& report) {
 }  // namespace
 
 ClassCatalogueLoadResult ParseClassCatalogue(std::string_view jsonText, std::string_view fileName) {
-  Report report(fileName);
-  ClassCatalogueLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report))
-    ReadCatalogue(*root, result.catalogue, report);
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.catalogue = ClassCodeList{};
-  return result;
+  return content::ParseListFile<ClassCatalogueLoadResult>(jsonText, fileName, kListField, ReadCatalogue);
 }
 
 ClassCatalogueLoadResult LoadClassCatalogue(const std::filesystem::path& path) {

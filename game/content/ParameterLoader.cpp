@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "engine/core/Utf8.h"
@@ -17,7 +14,6 @@
 namespace game {
 namespace {
 
-using content::AsInt;
 using content::Quoted;
 using content::Report;
 using nlohmann::json;
@@ -105,68 +101,24 @@ struct FieldsRead {
   bool all = false;
 };
 
+constexpr std::array<std::string_view, 5> kDefinitionFields{"tag", "index", "paraname", "FixedValue",
+                                                            "maxValueType"};
+
 FieldsRead ReadFields(const json& object, const std::string& record, Parameter& out, Report& report) {
   FieldsRead read;
   if (!object.is_object()) {
     report.Add(record, "", "must be an object with tag, index, paraname, FixedValue and maxValueType");
     return read;
   }
-  for (const auto& [key, value] : object.items()) {
-    if (key != "tag" && key != "index" && key != "paraname" && key != "FixedValue" && key != "maxValueType") {
-      report.Add(record, key, "unknown field");
-    }
-  }
-  read.all = true;
-  const auto readText = [&](std::string_view field, std::string& into) {
-    const auto found = object.find(field);
-    if (found == object.end()) {
-      report.Add(record, field, "missing");
-    } else if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
-      report.Add(record, field, "must be a non-empty text");
-    } else {
-      into = found->get<std::string>();
-      return;
-    }
-    read.all = false;
-  };
-  const auto readInt = [&](std::string_view field, int& into) {
-    const auto found = object.find(field);
-    if (found == object.end()) {
-      report.Add(record, field, "missing");
-    } else if (const std::optional<int> value = AsInt(*found)) {
-      into = *value;
-      return true;
-    } else {
-      report.Add(record, field, "must be a whole number that fits 32 bits");
-    }
-    read.all = false;
-    return false;
-  };
-  readText("tag", out.tag);
-  read.index = readInt("index", out.index);
-  readText("paraname", out.paraname);
-  readInt("maxValueType", out.maxValueType);
-
-  const auto fixed = object.find("FixedValue");
-  if (fixed == object.end()) {
-    report.Add(record, "FixedValue", "missing");
-    read.all = false;
-    return read;
-  }
-  if (!fixed->is_array() || fixed->empty()) {
-    report.Add(record, "FixedValue",
-               "must be a non-empty list of whole numbers (element 0 is the initial value)");
-    read.all = false;
-    return read;
-  }
-  for (size_t i = 0; i < fixed->size(); ++i) {
-    if (const std::optional<int> value = AsInt((*fixed)[i])) {
-      out.FixedValue.push_back(*value);
-    } else {
-      report.Add(record, "FixedValue[" + std::to_string(i) + "]", "must be a whole number that fits 32 bits");
-      read.all = false;
-    }
-  }
+  content::RecordFields fields(object, record, report);
+  fields.OnlyFields(kDefinitionFields);
+  fields.ReadText("tag", out.tag);
+  read.index = fields.ReadInt("index", out.index);
+  fields.ReadText("paraname", out.paraname);
+  fields.ReadInt("maxValueType", out.maxValueType);
+  // Element 0 is the initial value, so the list may not be empty.
+  fields.ReadInts("FixedValue", out.FixedValue, content::EmptyList::refused);
+  read.all = fields.Complete();
   return read;
 }
 
@@ -216,44 +168,21 @@ void CheckAgainstIndexMap(const Parameter& definition, size_t position, const st
   }
 }
 
-void ReadDefinitions(const json& root, ParameterList& out, Report& report) {
-  if (!root.is_object()) {
-    report.Add("", "", "must be an object with _note and Parameterlist");
-    return;
-  }
-  for (const auto& [key, value] : root.items()) {
-    if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
-  }
-  if (const auto note = root.find("_note"); note != root.end()) {
-    bool isText = note->is_string();
-    if (note->is_array()) {
-      isText = true;
-      for (const json& line : *note) isText = isText && line.is_string();
-    }
-    if (!isText) report.Add("", "_note", "must be a text or a list of texts");
-  }
-  const auto list = root.find(kListField);
-  if (list == root.end()) {
-    report.Add("", kListField, "missing");
-    return;
-  }
-  if (!list->is_array()) {
-    report.Add("", kListField, "must be a list of definitions");
-    return;
-  }
-  if (list->size() != static_cast<size_t>(kParameterCount)) {
+void ReadDefinitions(const json& list, Report& report, ParameterLoadResult& result) {
+  ParameterList& out = result.definitions;
+  if (list.size() != static_cast<size_t>(kParameterCount)) {
     report.Add("", kListField,
-               "holds " + std::to_string(list->size()) + " definitions; the table needs exactly " +
+               "holds " + std::to_string(list.size()) + " definitions; the table needs exactly " +
                    std::to_string(kParameterCount));
   }
 
   // Where each index was first seen, so a repeated index names both records.
   std::array<std::optional<size_t>, kParameterCount> seenAt{};
-  const size_t checked = std::min(list->size(), static_cast<size_t>(kParameterCount));
+  const size_t checked = std::min(list.size(), static_cast<size_t>(kParameterCount));
   for (size_t position = 0; position < checked; ++position) {
     const std::string record = RecordName(position);
     Parameter definition;
-    const FieldsRead read = ReadFields((*list)[position], record, definition, report);
+    const FieldsRead read = ReadFields(list[position], record, definition, report);
 
     if (read.index) {
       const int index = definition.index;
@@ -282,13 +211,7 @@ void ReadDefinitions(const json& root, ParameterList& out, Report& report) {
 }  // namespace
 
 ParameterLoadResult ParseParameterList(std::string_view jsonText, std::string_view fileName) {
-  Report report(fileName);
-  ParameterLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report))
-    ReadDefinitions(*root, result.definitions, report);
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.definitions = ParameterList{};
-  return result;
+  return content::ParseListFile<ParameterLoadResult>(jsonText, fileName, kListField, ReadDefinitions);
 }
 
 ParameterLoadResult LoadParameterList(const std::filesystem::path& path) {

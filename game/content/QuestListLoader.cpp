@@ -83,13 +83,6 @@ std::string NameOf(E value) {
   return std::string(EnumNames(E{})[static_cast<size_t>(value)]);
 }
 
-template <class E>
-std::string NameList() {
-  std::string text;
-  for (std::string_view name : EnumNames(E{})) text += (text.empty() ? "" : ", ") + std::string(name);
-  return text;
-}
-
 std::string ListText(const std::vector<int>& values) {
   std::string text = "[";
   for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + std::to_string(values[i]);
@@ -126,16 +119,19 @@ class FieldReader {
   }
 
  private:
-  void Fail(const std::string& field, std::string_view message) {
+  void Fail(std::string_view field, std::string_view message) {
     report_.Add(record_, field, message);
     ok_ = false;
+  }
+  content::FieldProblem Problems() {
+    return [this](std::string_view field, std::string_view message) { Fail(field, message); };
   }
 
   void Read(const json& value, const std::string& field, int& into) {
     if (const std::optional<int> number = AsInt(value))
       into = *number;
     else
-      Fail(field, "must be a whole number that fits 32 bits");
+      Fail(field, content::kNotWholeNumber);
   }
   void Read(const json& value, const std::string& field, std::string& into) {
     if (value.is_string())
@@ -144,17 +140,7 @@ class FieldReader {
       Fail(field, "must be a text");
   }
   void Read(const json& value, const std::string& field, std::vector<int>& into) {
-    if (!value.is_array()) {
-      Fail(field, "must be a list of whole numbers");
-      return;
-    }
-    into.clear();
-    for (size_t i = 0; i < value.size(); ++i) {
-      if (const std::optional<int> number = AsInt(value[i]))
-        into.push_back(*number);
-      else
-        Fail(field + "[" + std::to_string(i) + "]", "must be a whole number that fits 32 bits");
-    }
+    content::ReadInts(value, field, into, Problems());
   }
   void Read(const json& value, const std::string& field, std::vector<std::string>& into) {
     const bool texts = value.is_array() && std::all_of(value.begin(), value.end(),
@@ -167,13 +153,8 @@ class FieldReader {
   template <class E>
   requires std::is_enum_v<E>
   void Read(const json& value, const std::string& field, E& into) {
-    const std::span<const std::string_view> names = EnumNames(E{});
-    const auto found =
-        value.is_string() ? std::find(names.begin(), names.end(), value.get<std::string>()) : names.end();
-    if (found == names.end())
-      Fail(field, value.dump() + " is not one of " + NameList<E>() + " (written by name)");
-    else
-      into = static_cast<E>(found - names.begin());
+    if (const std::optional<E> named = content::ReadEnum<E>(value, field, EnumNames(E{}), Problems()))
+      into = *named;
   }
   void Read(const json& value, const std::string& field, std::vector<Objective>& into) {
     if (!value.is_array()) {
@@ -921,33 +902,16 @@ void CheckQuest(const QuestData& quest, const std::string& record, Report& repor
   }
 }
 
-void ReadList(const json& root, QuestDataList& out, Report& report) {
-  if (!root.is_object()) {
-    report.Add("", "", "must be an object with _note and QuestList");
-    return;
-  }
-  for (const auto& [key, value] : root.items()) {
-    if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
-  }
-  if (const auto note = root.find("_note"); note != root.end()) {
-    const bool isText = note->is_string() ||
-                        (note->is_array() && std::all_of(note->begin(), note->end(),
-                                                         [](const json& line) { return line.is_string(); }));
-    if (!isText) report.Add("", "_note", "must be a text or a list of texts");
-  }
-  const auto list = root.find(kListField);
-  if (list == root.end() || !list->is_array()) {
-    report.Add("", kListField, list == root.end() ? "missing" : "must be a list of quests");
-    return;
-  }
-  if (list->size() != static_cast<size_t>(questid::kCount))
+void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
+  QuestDataList& out = result.list;
+  if (list.size() != static_cast<size_t>(questid::kCount))
     report.Add("", kListField,
-               "holds " + std::to_string(list->size()) + " quests; the list needs exactly " +
+               "holds " + std::to_string(list.size()) + " quests; the list needs exactly " +
                    std::to_string(questid::kCount));
-  for (size_t position = 0; position < list->size(); ++position) {
+  for (size_t position = 0; position < list.size(); ++position) {
     const std::string record = content::RecordName(kListField, position);
     QuestData quest;
-    const json& object = (*list)[position];
+    const json& object = list[position];
     if (!object.is_object()) {
       report.Add(record, "", "must be an object");
       out.QuestList.push_back(std::move(quest));
@@ -969,13 +933,7 @@ void ReadList(const json& root, QuestDataList& out, Report& report) {
 }  // namespace
 
 QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view fileName) {
-  Report report(fileName);
-  QuestListLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report))
-    ReadList(*root, result.list, report);
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.list = QuestDataList{};
-  return result;
+  return content::ParseListFile<QuestListLoadResult>(jsonText, fileName, kListField, ReadList);
 }
 
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file) {

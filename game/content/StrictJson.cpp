@@ -1,5 +1,6 @@
 #include "game/content/StrictJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,28 @@
 namespace game::content {
 
 using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kNoteField = "_note";
+
+bool IsNote(const json& note) {
+  return note.is_string() || (note.is_array() && std::all_of(note.begin(), note.end(), [](const json& line) {
+                                return line.is_string();
+                              }));
+}
+
+// "a, b and c".
+std::string Enumerated(std::span<const std::string_view> names, std::string_view lastJoin) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? lastJoin : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
 
 void Report::Add(std::string_view record, std::string_view field, std::string_view message) {
   std::string line = file_;
@@ -24,6 +47,10 @@ std::string RecordName(std::string_view listField, size_t position) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+bool HasVisibleText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
 std::optional<int> AsInt(const json& value) {
   if (value.is_number_unsigned()) {
     const auto v = value.get<std::uint64_t>();
@@ -34,6 +61,116 @@ std::optional<int> AsInt(const json& value) {
   const auto v = value.get<std::int64_t>();
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
+}
+
+bool ReadInts(const json& value, std::string_view field, std::vector<int>& into, const FieldProblem& fail,
+              EmptyList empty) {
+  if (!value.is_array() || (empty == EmptyList::refused && value.empty())) {
+    fail(field, empty == EmptyList::refused ? "must be a non-empty list of whole numbers"
+                                            : "must be a list of whole numbers");
+    return false;
+  }
+  into.clear();
+  bool whole = true;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (const std::optional<int> number = AsInt(value[i])) {
+      into.push_back(*number);
+    } else {
+      fail(std::string(field) + "[" + std::to_string(i) + "]", kNotWholeNumber);
+      whole = false;
+    }
+  }
+  return whole;
+}
+
+std::optional<size_t> ReadName(const json& value, std::string_view field,
+                               std::span<const std::string_view> names, const FieldProblem& fail) {
+  if (value.is_string()) {
+    const auto found = std::find(names.begin(), names.end(), value.get_ref<const std::string&>());
+    if (found != names.end()) return static_cast<size_t>(found - names.begin());
+  }
+  fail(field, value.dump() + " is not one of " + Enumerated(names, ", "));
+  return std::nullopt;
+}
+
+void RecordFields::OnlyFields(std::span<const std::string_view> fields, std::string_view why) {
+  const std::string message = why.empty() ? "unknown field" : "unknown field " + std::string(why);
+  for (const auto& [key, value] : object_.items()) {
+    if (std::find(fields.begin(), fields.end(), key) == fields.end()) report_.Add(record_, key, message);
+  }
+}
+
+const json* RecordFields::Find(std::string_view field) {
+  const auto found = object_.find(field);
+  if (found != object_.end()) return &*found;
+  Fail(field, "missing");
+  return nullptr;
+}
+
+void RecordFields::Fail(std::string_view field, std::string_view message) {
+  report_.Add(record_, field, message);
+  complete_ = false;
+}
+
+FieldProblem RecordFields::Problems() {
+  return [this](std::string_view field, std::string_view message) { Fail(field, message); };
+}
+
+bool RecordFields::ReadText(std::string_view field, std::string& into) {
+  const json* value = Find(field);
+  if (!value) return false;
+  if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
+    Fail(field, "must be a non-empty text");
+    return false;
+  }
+  into = value->get<std::string>();
+  return true;
+}
+
+bool RecordFields::ReadInt(std::string_view field, int& into) {
+  const json* value = Find(field);
+  if (!value) return false;
+  const std::optional<int> number = AsInt(*value);
+  if (!number) {
+    Fail(field, kNotWholeNumber);
+    return false;
+  }
+  into = *number;
+  return true;
+}
+
+bool RecordFields::ReadInts(std::string_view field, std::vector<int>& into, EmptyList empty) {
+  const json* value = Find(field);
+  return value && content::ReadInts(*value, field, into, Problems(), empty);
+}
+
+const json* FindTopList(const json& root, std::string_view field, Report& report) {
+  const auto list = root.find(field);
+  if (list == root.end()) {
+    report.Add("", field, "missing");
+    return nullptr;
+  }
+  if (!list->is_array()) {
+    report.Add("", field, "must be a list");
+    return nullptr;
+  }
+  return &*list;
+}
+
+const json* ReadTopList(const json& root, std::string_view listField, Report& report,
+                        std::initializer_list<std::string_view> otherFields) {
+  std::vector<std::string_view> fields{kNoteField, listField};
+  fields.insert(fields.end(), otherFields);
+  if (!root.is_object()) {
+    report.Add("", "", "must be an object with " + Enumerated(fields, " and "));
+    return nullptr;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (std::find(fields.begin(), fields.end(), key) == fields.end()) report.Add("", key, "unknown field");
+  }
+  if (const auto note = root.find(kNoteField); note != root.end() && !IsNote(*note))
+    report.Add("", kNoteField, "must be a text or a list of texts");
+  return FindTopList(root, listField, report);
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {

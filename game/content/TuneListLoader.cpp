@@ -1,55 +1,40 @@
 #include "game/content/TuneListLoader.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "game/content/StrictJson.h"
 
 namespace game {
+namespace {
 
-TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fileName) {
-  TuneListLoadResult result;
-  content::Report report(fileName);
-  auto fail = [&](const std::string& where, const std::string& what) { report.Add("", where, what); };
-  const std::optional<nlohmann::json> parsed = content::ParseNotingRepeatedKeys(jsonText, "tunes", report);
-  if (!parsed || !parsed->is_object()) {
-    if (parsed) fail("(file)", "is not a JSON object");
-    result.errors = report.TakeErrors();
-    return result;
-  }
-  const nlohmann::json& root = *parsed;
-  for (const auto& [key, value] : root.items()) {
-    if (key != "_note" && key != "tunes") fail(key, "is not a field of the tune list");
-  }
-  const auto tunes = root.find("tunes");
-  if (tunes == root.end() || !tunes->is_array() || tunes->empty()) {
-    fail("tunes", "must be a non-empty list");
-    result.errors = report.TakeErrors();
-    return result;
-  }
-  for (size_t i = 0; i < tunes->size(); ++i) {
-    const std::string where = "tunes[" + std::to_string(i) + "]";
-    const nlohmann::json& entry = (*tunes)[i];
-    if (!entry.is_object()) {
-      fail(where, "must be an object");
+using nlohmann::json;
+
+constexpr std::string_view kListField = "tunes";
+constexpr std::array<std::string_view, 2> kTuneFields{"tune", "title"};
+
+void ReadTunes(const json& list, content::Report& report, TuneListLoadResult& result) {
+  // Tune 0 is the one a first start plays, so the list may not be empty.
+  if (list.empty()) report.Add("", kListField, "must be a non-empty list");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string record = content::RecordName(kListField, i);
+    if (!list[i].is_object()) {
+      report.Add(record, "", "must be an object with tune and title");
       continue;
     }
+    content::RecordFields fields(list[i], record, report);
+    fields.OnlyFields(kTuneFields);
     BGMTune tune;
-    for (const auto& [key, value] : entry.items()) {
-      if (key != "tune" && key != "title") fail(where + "." + key, "is not a field of a tune");
-    }
-    for (auto [field, target] : {std::pair{"tune", &tune.tune}, std::pair{"title", &tune.title}}) {
-      const auto it = entry.find(field);
-      if (it == entry.end() || !it->is_string() || it->get<std::string>().empty()) {
-        fail(where + "." + field, "must be a non-empty text");
-      } else {
-        *target = it->get<std::string>();
-      }
-    }
+    fields.ReadText("tune", tune.tune);
+    fields.ReadText("title", tune.title);
     result.list.tunes.push_back(std::move(tune));
   }
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.list.tunes.clear();
-  return result;
+}
+
+}  // namespace
+
+TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fileName) {
+  return content::ParseListFile<TuneListLoadResult>(jsonText, fileName, kListField, ReadTunes);
 }
 
 TuneListLoadResult LoadTuneList(const std::filesystem::path& file) {

@@ -31,8 +31,11 @@ constexpr std::array<CardField, 5> kCardFields{{
     {"introduction", &StudentCard::introduction},
     {"advice", &StudentCard::advice},
 }};
-
-bool HasVisibleText(std::string_view text) { return text.find_first_not_of(" \t\r\n") != std::string_view::npos; }
+constexpr std::array<std::string_view, kCardFields.size()> kCardFieldNames = [] {
+  std::array<std::string_view, kCardFields.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kCardFields[i].name;
+  return names;
+}();
 
 // A picture is named below the art folder with plain path parts only, so the file cannot name anything
 // outside it.
@@ -51,15 +54,6 @@ bool IsArtPath(std::string_view path) {
     partStart = i + 1;
   }
   return true;
-}
-
-void CheckNote(const json& root, Report& report) {
-  const auto note = root.find("_note");
-  if (note == root.end()) return;
-  bool isText = note->is_string();
-  if (note->is_array())
-    isText = std::all_of(note->begin(), note->end(), [](const json& line) { return line.is_string(); });
-  if (!isText) report.Add("", "_note", "must be a text or a list of texts");
 }
 
 // The chapters' count and where the lesson's cues stand: each of the lesson's steps is cued by one
@@ -112,53 +106,33 @@ std::optional<StudentCard> ReadCard(const json& entry, size_t position, const st
     report.Add(record, "", "must be an object with name, entryGrade, picture, introduction and advice");
     return std::nullopt;
   }
-  bool ok = true;
-  for (const auto& [key, value] : entry.items()) {
-    const bool known = std::any_of(kCardFields.begin(), kCardFields.end(),
-                                   [&key = key](const CardField& field) { return field.name == key; });
-    if (!known) {
-      report.Add(record, key, "unknown field");
-      ok = false;
-    }
-  }
+  content::RecordFields fields(entry, record, report);
+  fields.OnlyFields(kCardFieldNames);
   StudentCard card;
   for (const CardField& field : kCardFields) {
-    const auto value = entry.find(field.name);
-    if (value == entry.end()) {
-      report.Add(record, field.name, "missing");
-      ok = false;
-    } else if (!value->is_string() || !HasVisibleText(value->get<std::string>())) {
-      report.Add(record, field.name, "must be a text that is not empty");
-      ok = false;
-    } else {
-      card.*field.member = value->get<std::string>();
+    if (const json* value = fields.Find(field.name)) {
+      if (!value->is_string() || !content::HasVisibleText(value->get<std::string>()))
+        fields.Fail(field.name, "must be a text that is not empty");
+      else
+        card.*field.member = value->get<std::string>();
     }
   }
   if (!card.picture.empty()) {
     std::error_code error;
     if (!IsArtPath(card.picture)) {
-      report.Add(record, "picture",
-                 Quoted(card.picture) + " must be an .svg below assets/art named with a-z, 0-9, _ and /");
-      ok = false;
+      fields.Fail("picture",
+                  Quoted(card.picture) + " must be an .svg below assets/art named with a-z, 0-9, _ and /");
     } else if (!std::filesystem::is_regular_file(artRoot / card.picture, error)) {
-      report.Add(record, "picture", Quoted(card.picture) + " does not exist below assets/art");
-      ok = false;
+      fields.Fail("picture", Quoted(card.picture) + " does not exist below assets/art");
     }
   }
-  if (!ok) return std::nullopt;
+  if (!fields.Complete()) return std::nullopt;
   return card;
 }
 
 void ReadCards(const json& root, const std::filesystem::path& artRoot, Report& report, TutorialContent& out) {
-  const auto list = root.find(kCardList);
-  if (list == root.end()) {
-    report.Add("", kCardList, "missing");
-    return;
-  }
-  if (!list->is_array()) {
-    report.Add("", kCardList, "must be a list");
-    return;
-  }
+  const json* list = content::FindTopList(root, kCardList, report);
+  if (!list) return;
   if (list->size() != static_cast<size_t>(tutorial::kStudentCount)) {
     report.Add("", kCardList,
                "holds " + std::to_string(list->size()) + " cards, not one for each of the " +
@@ -176,30 +150,17 @@ TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_v
                                         const std::filesystem::path& artRoot) {
   TutorialLoadResult result;
   Report report(fileName);
-  const std::optional<json> parsed = content::ParseNotingRepeatedKeys(jsonText, kChapterList, report);
-  if (parsed && !parsed->is_object()) report.Add("", "", "must be an object with _note, chatlist and cards");
-  if (parsed && parsed->is_object()) {
-    const json& root = *parsed;
-    for (const auto& [key, value] : root.items()) {
-      if (key != "_note" && key != kChapterList && key != kCardList) report.Add("", key, "unknown field");
-    }
-    CheckNote(root, report);
-    const auto chapters = root.find(kChapterList);
-    if (chapters == root.end()) {
-      report.Add("", kChapterList, "missing");
-    } else if (!chapters->is_array()) {
-      report.Add("", kChapterList, "must be a list");
-    } else {
-      result.content.script = ParseChatList(*chapters, report, kChapterList);
-      // A chapter or line that could not be read is missing from the script (and already reported); the
-      // count and the cues are checked only on a script read whole, so one slip gives one line.
-      if (ReadWhole(*chapters, result.content.script)) CheckChapters(result.content.script, report);
-    }
-    ReadCards(root, artRoot, report, result.content);
+  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kChapterList, report);
+  if (!root) return content::Finish(std::move(result), report);
+  if (const json* chapters = content::ReadTopList(*root, kChapterList, report, {kCardList})) {
+    result.content.script = ParseChatList(*chapters, report, kChapterList);
+    // A chapter or line that could not be read is missing from the script (and already reported); the
+    // count and the cues are checked only on a script read whole, so one slip gives one line.
+    if (ReadWhole(*chapters, result.content.script)) CheckChapters(result.content.script, report);
   }
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.content = TutorialContent{};
-  return result;
+  // The cards are read even when the talk cannot be, so both are reported at once.
+  if (root->is_object()) ReadCards(*root, artRoot, report, result.content);
+  return content::Finish(std::move(result), report);
 }
 
 TutorialLoadResult LoadTutorialContent(const std::filesystem::path& file, const std::filesystem::path& artRoot) {

@@ -12,12 +12,12 @@
 namespace game {
 namespace {
 
-using content::AsInt;
 using content::Quoted;
 using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "periodlist";
+constexpr std::array<std::string_view, 2> kEntryFields{"week", "periodType"};
 
 // The run day numbers the school-day hub checks right after a day advance: the starts of the exam
 // countdowns, the study-guidance, award-ceremony and career-counselling Wednesdays. A week that passes
@@ -35,10 +35,11 @@ constexpr int kCountdownLength = 7;
 
 int WeekOfRunDay(int runDay) { return runDay / calendar::kDayNumbersPerWeek; }
 
-std::string KindList() {
-  std::string names;
-  for (int kind = 0; kind < weeks::kPeriodTypeCount; ++kind)
-    names += (kind ? ", " : "") + std::string(weeks::PeriodTypeName(static_cast<periodType>(kind)));
+// The kinds of week by name, at the positions of their values.
+std::array<std::string_view, weeks::kPeriodTypeCount> KindNames() {
+  std::array<std::string_view, weeks::kPeriodTypeCount> names;
+  for (size_t kind = 0; kind < names.size(); ++kind)
+    names[kind] = weeks::PeriodTypeName(static_cast<periodType>(kind));
   return names;
 }
 
@@ -67,15 +68,6 @@ std::optional<std::string> HubDayInWeek(int week) {
   return std::nullopt;
 }
 
-void CheckNote(const json& root, Report& report) {
-  const auto note = root.find("_note");
-  if (note == root.end()) return;
-  bool isText = note->is_string();
-  if (note->is_array())
-    isText = std::all_of(note->begin(), note->end(), [](const json& line) { return line.is_string(); });
-  if (!isText) report.Add("", "_note", "must be a text or a list of texts");
-}
-
 // The kind of one entry, or nothing after reporting why it cannot be read.
 std::optional<periodType> ReadEntry(const json& entry, size_t position, Report& report) {
   const std::string record = content::RecordName(kListField, position);
@@ -83,27 +75,14 @@ std::optional<periodType> ReadEntry(const json& entry, size_t position, Report& 
     report.Add(record, "", "must be an object with week and periodType");
     return std::nullopt;
   }
-  for (const auto& [key, value] : entry.items()) {
-    if (key != "week" && key != "periodType") report.Add(record, key, "unknown field");
-  }
-  const auto week = entry.find("week");
-  if (week == entry.end()) {
-    report.Add(record, "week", "missing");
-  } else if (const std::optional<int> index = AsInt(*week); !index) {
-    report.Add(record, "week", "must be a whole number");
-  } else if (*index != static_cast<int>(position)) {
-    report.Add(record, "week",
-               std::to_string(*index) + " is not the entry's position " + std::to_string(position));
-  }
-  const auto kind = entry.find("periodType");
-  if (kind == entry.end()) {
-    report.Add(record, "periodType", "missing");
-    return std::nullopt;
-  }
-  const std::optional<periodType> known =
-      kind->is_string() ? weeks::PeriodTypeFromName(kind->get<std::string>()) : std::nullopt;
-  if (!known) report.Add(record, "periodType", kind->dump() + " is not one of " + KindList());
-  return known;
+  content::RecordFields fields(entry, record, report);
+  fields.OnlyFields(kEntryFields);
+  int week = 0;
+  if (fields.ReadInt("week", week) && week != static_cast<int>(position))
+    fields.Fail("week", std::to_string(week) + " is not the entry's position " + std::to_string(position));
+  const json* kind = fields.Find("periodType");
+  if (!kind) return std::nullopt;
+  return content::ReadEnum<periodType>(*kind, "periodType", KindNames(), fields.Problems());
 }
 
 // The rules that tie a week's kind to the calendar around it.
@@ -136,42 +115,24 @@ void CheckCalendar(int week, periodType kind, Report& report) {
   }
 }
 
+void ReadWeeks(const json& list, Report& report, WeekTableLoadResult& result) {
+  if (list.size() != static_cast<size_t>(weeks::kSchoolWeeks)) {
+    report.Add("", kListField,
+               "holds " + std::to_string(list.size()) + " weeks, not " + std::to_string(weeks::kSchoolWeeks));
+  }
+  for (size_t position = 0; position < list.size(); ++position) {
+    const std::optional<periodType> kind = ReadEntry(list[position], position, report);
+    if (!kind) continue;
+    if (position < static_cast<size_t>(weeks::kSchoolWeeks))
+      CheckCalendar(static_cast<int>(position), *kind, report);
+    result.table.periodlist.push_back(*kind);
+  }
+}
+
 }  // namespace
 
 WeekTableLoadResult ParseWeekTable(std::string_view jsonText, std::string_view fileName) {
-  WeekTableLoadResult result;
-  Report report(fileName);
-  const std::optional<json> parsed = content::ParseNotingRepeatedKeys(jsonText, kListField, report);
-  if (parsed && !parsed->is_object()) report.Add("", "", "must be an object with _note and periodlist");
-  if (parsed && parsed->is_object()) {
-    const json& root = *parsed;
-    for (const auto& [key, value] : root.items()) {
-      if (key != "_note" && key != kListField) report.Add("", key, "unknown field");
-    }
-    CheckNote(root, report);
-    const auto list = root.find(kListField);
-    if (list == root.end()) {
-      report.Add("", kListField, "missing");
-    } else if (!list->is_array()) {
-      report.Add("", kListField, "must be a list");
-    } else {
-      if (list->size() != static_cast<size_t>(weeks::kSchoolWeeks)) {
-        report.Add(
-            "", kListField,
-            "holds " + std::to_string(list->size()) + " weeks, not " + std::to_string(weeks::kSchoolWeeks));
-      }
-      for (size_t position = 0; position < list->size(); ++position) {
-        const std::optional<periodType> kind = ReadEntry((*list)[position], position, report);
-        if (!kind) continue;
-        if (position < static_cast<size_t>(weeks::kSchoolWeeks))
-          CheckCalendar(static_cast<int>(position), *kind, report);
-        result.table.periodlist.push_back(*kind);
-      }
-    }
-  }
-  result.errors = report.TakeErrors();
-  if (!result.Ok()) result.table.periodlist.clear();
-  return result;
+  return content::ParseListFile<WeekTableLoadResult>(jsonText, fileName, kListField, ReadWeeks);
 }
 
 WeekTableLoadResult LoadWeekTable(const std::filesystem::path& file) {

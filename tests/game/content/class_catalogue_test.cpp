@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FractionalNumber",
                    [](json& r) { Entry(r, 9)["teacherclassindex"] = 102.0; },
                    {},
-                   "ClassList[9]: teacherclassindex: must be a whole number"},
+                   "ClassList[9]: teacherclassindex: must be a whole number that fits 32 bits"},
         BrokenCase{
             "RepresentativeSwapped",
             [](json& r) { std::swap(Entry(r, 0), Entry(r, 6)); },

@@ -552,12 +552,17 @@ TEST(TuneList, MistakesNameTheEntryAndTheField) {
     const char* error;
   } rows[] = {
       {R"({"tunes": []})", "bgm.json: tunes: must be a non-empty list"},
-      {R"({"tunes": [{"tune": "a", "title": "가"}], "extra": 1})",
-       "bgm.json: extra: is not a field of the tune list"},
-      {R"({"tunes": [{"tune": "a"}]})", "bgm.json: tunes[0].title: must be a non-empty text"},
+      {R"({"_note": "x"})", "bgm.json: tunes: missing"},
+      {R"({"tunes": {"tune": "a", "title": "가"}})", "bgm.json: tunes: must be a list"},
+      {R"({"tunes": [{"tune": "a", "title": "가"}], "extra": 1})", "bgm.json: extra: unknown field"},
+      {R"({"_note": 3, "tunes": [{"tune": "a", "title": "가"}]})",
+       "bgm.json: _note: must be a text or a list of texts"},
+      {R"({"tunes": [{"tune": "a"}]})", "bgm.json: tunes[0]: title: missing"},
+      {R"({"tunes": [{"tune": "a", "title": ""}]})", "bgm.json: tunes[0]: title: must be a non-empty text"},
       {R"({"tunes": [{"tune": "a", "title": "가", "volume": 1}]})",
-       "bgm.json: tunes[0].volume: is not a field of a tune"},
-      {R"([1, 2])", "bgm.json: (file): is not a JSON object"},
+       "bgm.json: tunes[0]: volume: unknown field"},
+      {R"({"tunes": ["a"]})", "bgm.json: tunes[0]: must be an object with tune and title"},
+      {R"([1, 2])", "bgm.json: must be an object with _note and tunes"},
   };
   for (const Row& row : rows) {
     const TuneListLoadResult loaded = ParseTuneList(row.json, "bgm.json");

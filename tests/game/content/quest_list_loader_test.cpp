@@ -277,7 +277,7 @@ const std::vector<BrokenCase> kBrokenCases{
     {"EnumerationByNumber", [](json& f) { f["QuestList"][7]["QuestDateType"] = 1; },
      "QuestList[7]: QuestDateType: 1 is not one of Special, General"},
     {"WrongArrayElement", [](json& f) { Objective0(f, 40)["TargetIndex"] = {"국어"}; },
-     "QuestList[40]: LevelObjs[0].TargetIndex[0]: must be a whole number"},
+     "QuestList[40]: LevelObjs[0].TargetIndex[0]: must be a whole number that fits 32 bits"},
     {"HiddenQuestOutOfRange",
      [](json& f) {
        f["QuestList"][40]["RealtedQIndex"] = {3, 72};

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"GradeAboveNinety", [](json& f) { Record(f, 2)["GradeConditionsLower"][4] = 95; },
                    "talk_events.json: eventconditions[2]: GradeConditionsLower[4]: 95 is outside 10-90"},
         BrokenCase{"GradeAsFraction", [](json& f) { Record(f, 0)["GradeConditionsLower"][1] = 4.5; },
-                   "talk_events.json: eventconditions[0]: GradeConditionsLower[1]: must be a whole number"},
+                   "talk_events.json: eventconditions[0]: GradeConditionsLower[1]: must be a whole number "
+                   "that fits 32 bits"},
         BrokenCase{"BandThatCannotBeMet", [](json& f) { Record(f, 3)["GradeConditionsUpper"][3] = 61; },
                    "talk_events.json: eventconditions[3]: GradeConditionsUpper[3]: 61 is above the stage's "
                    "GradeConditionsLower 60, so no grade could meet the band"},
