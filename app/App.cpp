@@ -7,6 +7,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/GameStoreBridge.h"
+#include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/ScriptRunner.h"
@@ -16,6 +17,7 @@
 #include "game/planning/screens/TutorialScreen.h"
 #include "game/quests/screens/TeacherRoomScreen.h"
 #ifdef CHALKBLOOM_WITH_SDL
+#include "app/WindowDriver.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/backends/sdl2/SdlRunner.h"
 #endif
@@ -27,9 +29,10 @@ constexpr const char* kUsage =
     "usage: chalkbloom [--data-dir DIR] [--seed N] [--window WxH] [--frames N] [--screenshot FILE]\n"
     "                  [--shot-frame N] [--screen NAME]\n"
     "       chalkbloom --headless --data-dir DIR [--seed N] --script FILE   (FILE \"-\" reads stdin)\n"
+    "       chalkbloom --window WxH --data-dir DIR [--seed N] --script FILE (the script in a window)\n"
     "       chalkbloom --check-data\n";
 
-// Headless runs keep the log to warnings and errors unless asked, so a script's output stays readable.
+// Script runs keep the log to warnings and errors unless asked, so a script's output stays readable.
 void QuietInfoLines() {
   engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Info) return;
@@ -54,44 +57,65 @@ bool LoadContent(Session& session, const RunPaths& paths) {
   return false;
 }
 
-int RunHeadless(const Options& options, const Config& config, const RunPaths& paths, const GameHooks& hooks) {
-  if (!options.verbose) QuietInfoLines();
-  std::ifstream file;
-  std::istream* script = &std::cin;
-  if (options.script != "-") {
-    file.open(options.script);
-    if (!file) {
-      std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
-      return 2;
-    }
-    script = &file;
-  }
-  engine::HeadlessPlatform platform;
-  Session session(platform, config, paths.data, paths.assets, options.seed);
-  if (!LoadContent(session, paths)) return 2;
+// Opens the script a run plays: the file, or standard input for "-". Nothing when the file cannot be
+// read (the reason is printed).
+std::istream* OpenScript(const std::string& name, std::ifstream& file) {
+  if (name == "-") return &std::cin;
+  file.open(name);
+  if (file) return &file;
+  std::fprintf(stderr, "cannot read the script %s\n", name.c_str());
+  return nullptr;
+}
+
+// Plays a script on a session whose content is loaded: screen 0 first (one frame), then every line.
+int PlayScript(Session& session, ScriptDriver& driver, const GameHooks& hooks, std::istream& script) {
   hooks.registerScreens(session.Engine());
   std::unique_ptr<IGameBridge> bridge = hooks.makeBridge ? hooks.makeBridge(session) : nullptr;
-  ScriptRunner runner(session, platform, bridge.get());
+  ScriptRunner runner(session, driver, bridge.get());
   session.Engine().LoadScene(0);
   runner.Settle();
-  if (!runner.Run(*script)) {
+  if (!runner.Run(script)) {
     std::fprintf(stderr, "%s\n", runner.Error().c_str());
     return 1;
   }
   return 0;
 }
 
+int RunHeadless(const Options& options, const Config& config, const RunPaths& paths, const GameHooks& hooks) {
+  if (!options.verbose) QuietInfoLines();
+  std::ifstream file;
+  std::istream* script = OpenScript(options.script, file);
+  if (!script) return 2;
+  engine::HeadlessPlatform platform;
+  Session session(platform, config, paths.data, paths.assets, options.seed);
+  if (!LoadContent(session, paths)) return 2;
+  HeadlessDriver driver(session.Engine(), platform);
+  return PlayScript(session, driver, hooks, *script);
+}
+
 int RunWindow(const Options& options, const Config& config, const RunPaths& paths, const GameHooks& hooks) {
 #ifdef CHALKBLOOM_WITH_SDL
+  std::ifstream file;
+  std::istream* script = nullptr;
+  if (!options.script.empty()) {
+    if (!options.verbose) QuietInfoLines();
+    script = OpenScript(options.script, file);
+    if (!script) return 2;
+  }
   engine::SdlWindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.assetRoot = paths.assets;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);
   if (!platform) return 1;
-  uint64_t seed = options.seedGiven ? options.seed : std::random_device{}();
+  // A script plays as it would headless, on the same seed; a player's game gets a fresh one.
+  uint64_t seed = options.seedGiven || script ? options.seed : std::random_device{}();
   Session session(*platform, config, paths.data, paths.assets, seed);
   if (!LoadContent(session, paths)) return 2;
+  if (script) {
+    WindowDriver driver(session.Engine(), *platform);
+    return PlayScript(session, driver, hooks, *script);
+  }
   hooks.registerScreens(session.Engine());
   session.Engine().LoadScene(0);
   engine::SdlRunOptions run;

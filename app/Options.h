@@ -2,6 +2,7 @@
 //   chalkbloom [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE] [--shot-frame N]
 //              [--screen NAME] [--window WxH]
 //   chalkbloom --headless --data-dir DIR [--seed N] --script FILE      (FILE "-" reads standard input)
+//   chalkbloom --window WxH --data-dir DIR [--seed N] --script FILE    (the script played in the window)
 //   chalkbloom --check-data
 #pragma once
 
@@ -15,7 +16,7 @@ namespace chalkbloom {
 struct Options {
   bool headless = false;
   bool checkData = false;
-  std::string script;
+  std::string script;      // headless, or in the window without --headless
   std::string dataDir;     // empty: $CHALKBLOOM_HOME, else the XDG data directory
   std::string configFile;  // empty: config/chalkbloom.json of the installation
   std::string assetsDir;   // empty: assets/ of the installation

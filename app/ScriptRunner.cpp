@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -34,16 +35,22 @@ const std::string* ShownText(const engine::Node& node) {
 
 }  // namespace
 
+ScriptRunner::ScriptRunner(Session& session, ScriptDriver& driver, IGameBridge* game)
+    : session_(session), driver_(driver), game_(game) {}
+
 ScriptRunner::ScriptRunner(Session& session, engine::HeadlessPlatform& platform, IGameBridge* game)
-    : session_(session), platform_(platform), runner_(session.Engine(), platform), game_(game) {}
+    : session_(session),
+      ownDriver_(std::make_unique<HeadlessDriver>(session.Engine(), platform)),
+      driver_(*ownDriver_),
+      game_(game) {}
 
 void ScriptRunner::Settle() {
   long loads = session_.Engine().SceneLoadCount();
-  runner_.Frame();
+  driver_.Frame();
   // A screen whose Start loads another screen at once settles on the last one.
   for (int guard = 0; guard < 16 && session_.Engine().SceneLoadCount() != loads; ++guard) {
     loads = session_.Engine().SceneLoadCount();
-    runner_.Frame();
+    driver_.Frame();
   }
 }
 
@@ -62,6 +69,7 @@ bool ScriptRunner::Run(std::istream& script) {
     std::optional<ScriptLine> line = ParseScriptLine(text, number, parseError);
     if (!parseError.empty()) return Fail(parseError);
     if (line && !RunLine(*line)) return false;
+    if (driver_.Closed()) return Fail("the window was closed");
   }
   return true;
 }
@@ -81,23 +89,21 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
     double seconds = 0;
     if (!needs(2, "wait SECONDS")) return false;
     if (!ParseDouble(a[1], seconds) || seconds < 0) return Fail("wait needs a number of seconds, not " + a[1]);
-    runner_.Advance(seconds);
+    driver_.Advance(seconds);
     return true;
   }
   if (command == "frames") {
     int frames = 0;
     if (!needs(2, "frames N")) return false;
     if (!ParseInt(a[1], frames) || frames < 0) return Fail("frames needs a whole number, not " + a[1]);
-    runner_.Frames(frames);
+    driver_.Frames(frames);
     return true;
   }
   if (command == "press") return needs(2, "press NAME") && Press(line);
   if (command == "type") return needs(3, "type NAME \"TEXT\"") && Type(line);
   if (command == "back") {
     if (!needs(1, "back")) return false;
-    engine::InputEvent back;
-    back.type = engine::InputType::Back;
-    platform_.Push(back);
+    driver_.PushBack();
     Settle();
     return true;
   }
@@ -114,6 +120,7 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
   if (command == "rng") return Rng(line);
   if (command == "call") return ForGame(line, true);
   if (command == "dump") return needs(2, "dump FILE") && Dump(line);
+  if (command == "screenshot") return needs(2, "screenshot FILE") && Screenshot(line);
   return Fail("unknown command " + Quoted(command));
 }
 
@@ -256,6 +263,11 @@ bool ScriptRunner::Dump(const ScriptLine& line) {
   out << state.dump(2) << "\n";
   if (!out) return Fail("cannot write " + Quoted(line.args[1]));
   return true;
+}
+
+bool ScriptRunner::Screenshot(const ScriptLine& line) {
+  std::string error;
+  return driver_.SaveScreenshot(line.args[1], error) || Fail(error);
 }
 
 }  // namespace chalkbloom

@@ -1,22 +1,27 @@
-// The script runner: plays the real screens headless from a list of commands — advance time, press a
-// named button, type into an input, press back, load a screen, expect the screen or a widget's text,
-// set up state, dump the whole state as JSON. The project's way to play any screen without a window and
-// the harness of its scenario tests. The command set is documented in docs/script-runner.md.
+// The script runner: plays the real screens from a list of commands — advance time, press a named
+// button, type into an input, press back, load a screen, expect the screen or a widget's text, set up
+// state, dump the whole state as JSON, save a screenshot. It plays through a ScriptDriver: headless (the
+// harness of the scenario tests) or in a window, where each state a script reaches can be looked at.
+// The command set is documented in docs/script-runner.md.
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <string>
 
 #include "app/GameBridge.h"
+#include "app/ScriptDriver.h"
 #include "app/ScriptParser.h"
 #include "app/Session.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
-#include "engine/backends/headless/HeadlessRunner.h"
 
 namespace chalkbloom {
 
 class ScriptRunner {
  public:
+  // Plays through `driver`, which must outlive the runner.
+  ScriptRunner(Session& session, ScriptDriver& driver, IGameBridge* game);
+  // Plays headless on the session's platform.
   ScriptRunner(Session& session, engine::HeadlessPlatform& platform, IGameBridge* game);
 
   // Runs every line; stops at the first failing one. Returns true when the script ran to its end;
@@ -24,7 +29,6 @@ class ScriptRunner {
   bool Run(std::istream& script);
   bool RunLine(const ScriptLine& line);
   const std::string& Error() const { return error_; }
-  engine::HeadlessRunner& Frames() { return runner_; }
   // Runs the frame that carries out an action; when that frame loaded a screen, also the new screen's
   // first frame, so the next line meets the screen as a player would (its Start has run).
   void Settle();
@@ -36,12 +40,14 @@ class ScriptRunner {
   bool Expect(const ScriptLine& line);
   bool Set(const ScriptLine& line);
   bool Dump(const ScriptLine& line);
+  bool Screenshot(const ScriptLine& line);
   bool Rng(const ScriptLine& line);
   bool ForGame(const ScriptLine& line, bool call);
 
   Session& session_;
-  engine::HeadlessPlatform& platform_;
-  engine::HeadlessRunner runner_;
+  // The headless driver made by the second constructor; empty when the driver was given.
+  std::unique_ptr<ScriptDriver> ownDriver_;
+  ScriptDriver& driver_;
   IGameBridge* game_;
   int lineNumber_ = 0;
   std::string error_;

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: \"call AddOneday\" needs the game-data store, which does not exist now"},
         FailingLine{"BadWait", "wait soon\n", "line 1: wait needs a number of seconds, not soon"},
         FailingLine{"UnclosedQuote", "type NameInput \"다온\n", "line 1: the quoted argument is not closed"},
-        FailingLine{"Unknown", "jump 3\n", "line 1: unknown command \"jump\""}),
+        FailingLine{"Unknown", "jump 3\n", "line 1: unknown command \"jump\""},
+        FailingLine{"ScreenshotHeadless", "load TestMenu\nscreenshot menu.png\n",
+                    "line 2: screenshot needs a window run: --window WxH"},
+        FailingLine{"ScreenshotWithoutFile", "screenshot\n", "line 1: usage: screenshot FILE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
