@@ -4,8 +4,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 
@@ -26,22 +26,15 @@ void ExitScreen::CloseExit() { GetEngine().Destroy(GetNode()); }
 
 engine::Node& MakeExitScreen(engine::Node& parent) {
   using engine::RectTransform;
-  constexpr engine::Color kTextColor{51, 51, 51};
-  engine::Node& root = parent.AddChild("ExitScreen");
-  root.rect = RectTransform::Fill();
+  engine::Node& root = house::Group(parent, "ExitScreen");
   root.SetTag(std::string(kExitTag));
   // The dimmed backdrop takes every press, so nothing of the screen beneath reacts while it is open.
-  engine::MakePanel(root, "Backdrop", RectTransform::Fill(), engine::Color{0, 0, 0, 150});
-  engine::Node& box =
-      engine::MakePanel(root, "Box", RectTransform::At(80, 440, 560, 400), engine::Color{250, 248, 240});
-  engine::Node& title =
-      engine::MakeLabel(box, "Title", RectTransform::At(30, 50, 500, 60), "게임을 종료할까요?", 36,
-                        kTextColor, engine::HorizontalAlignment::Center);
-  title.GetComponent<engine::Text>()->verticalAlignment = engine::VerticalAlignment::Middle;
-  engine::Node& body = engine::MakeLabel(box, "Body", RectTransform::At(30, 120, 500, 100),
-                                         "아이들이 다음 수업을 기다리고 있어요.", 26, kTextColor,
-                                         engine::HorizontalAlignment::Center);
-  body.GetComponent<engine::Text>()->verticalAlignment = engine::VerticalAlignment::Middle;
+  house::Backdrop(root);
+  engine::Node& box = engine::MakePanel(root, "Box", RectTransform::At(80, 440, 560, 400), house::kCard);
+  house::Label(box, "Title", RectTransform::At(30, 50, 500, 60), "게임을 종료할까요?", 36, house::kInk,
+               {.lineSpacing = 1});
+  house::Label(box, "Body", RectTransform::At(30, 120, 500, 100), "아이들이 다음 수업을 기다리고 있어요.", 26,
+               house::kInk, {.lineSpacing = 1});
   engine::MakeButton(box, std::string(ExitScreen::kQuitButton), RectTransform::At(40, 270, 220, 90),
                      "종료하기", nullptr);
   engine::MakeButton(box, std::string(ExitScreen::kCloseButton), RectTransform::At(300, 270, 220, 90),

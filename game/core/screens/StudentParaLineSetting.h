@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/TextLayout.h"
+#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ engine::Node& MakeStudentParaLineSetting(engine::Node& parent, std::string name,
 
 inline constexpr int kLineTextSize = 26;
 inline constexpr int kLineSmallTextSize = 20;
-inline constexpr engine::Color kLineTextColor{51, 51, 51};
+inline constexpr engine::Color kLineTextColor = house::kInk;
 
 // The component T on the first node named `name` below `root`, or null when the line has no such part
 // (a screen's own layout may leave parts out; the line then simply does not show them).

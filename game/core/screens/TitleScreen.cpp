@@ -1,78 +1,28 @@
 #include "game/core/screens/TitleScreen.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/BaseSceneManager.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/MainMenuScenemanager.h"
 
 namespace game {
 namespace {
 
 using engine::Color;
-using engine::HorizontalAlignment;
 using engine::Node;
 using engine::RectTransform;
-
-constexpr Color kInk{58, 52, 48};
-constexpr Color kChalkGreen{47, 93, 80};
-constexpr Color kBloom{226, 110, 140};
-constexpr Color kYearOne{62, 142, 110};
-constexpr Color kYearTwo{74, 127, 193};
-constexpr Color kYearThree{138, 107, 190};
-constexpr Color kGiveUp{214, 112, 96};
-constexpr Color kWipe{209, 84, 84};
-constexpr Color kQuiet{120, 132, 128};
-constexpr Color kCard{255, 253, 248};
-constexpr Color kNote{255, 241, 184};
-constexpr Color kDim{0, 0, 0, 150};
-
-constexpr const char* kWideButton = "title/button_wide.svg";
-constexpr const char* kSmallButton = "title/button_small.svg";
-// The button pictures carry a 6-pixel shadow at their foot; the label is centred above it.
-constexpr float kButtonShadow = 6;
-
-Node& Group(Node& parent, std::string name, bool shown) {
-  Node& group = parent.AddChild(std::move(name));
-  group.rect = RectTransform::Fill();
-  group.SetActive(shown);
-  return group;
-}
-
-Node& Label(Node& parent, std::string name, const RectTransform& rect, std::string_view text, int size,
-            Color color) {
-  Node& node =
-      engine::MakeLabel(parent, std::move(name), rect, text, size, color, HorizontalAlignment::Center);
-  engine::Text& label = *node.GetComponent<engine::Text>();
-  label.verticalAlignment = engine::VerticalAlignment::Middle;
-  label.lineSpacing = 1.2f;
-  return node;
-}
-
-Node& Card(Node& parent, std::string name, const RectTransform& rect, const char* sprite, Color color) {
-  return engine::MakeImage(parent, std::move(name), rect, sprite, color);
-}
-
-Node& StyledButton(Node& parent, std::string name, const RectTransform& rect, std::string_view label,
-                   Color color, bool wide, std::function<void()> handler) {
-  Node& node = engine::MakeButton(parent, std::move(name), rect, label, std::move(handler));
-  engine::Image& image = *node.GetComponent<engine::Image>();
-  image.sprite = wide ? kWideButton : kSmallButton;
-  image.color = color;
-  Node& text = *node.Find("Text");
-  text.rect = RectTransform::Fill(0, 0, 0, kButtonShadow);
-  engine::Text& caption = *text.GetComponent<engine::Text>();
-  caption.color = Color::kWhite;
-  caption.fontSize = wide ? 36 : 28;
-  return node;
-}
+using house::ButtonShape;
+using house::Card;
+using house::Group;
+using house::kBloom;
+using house::kChalkGreen;
+using house::kInk;
+using house::Label;
+using house::StyledButton;
 
 // Backdrop, blackboard, the four students and the game's name, with the hidden tap area over the board.
 void BuildHeader(Node& root, BaseSceneManager& manager) {
@@ -93,28 +43,26 @@ void BuildMainGroups(Node& root, BaseSceneManager& manager) {
   const std::string tutorial = kTutorialScreen;
   Node& first = Group(root, "SceneMoveButton:0", false);
   StyledButton(first, "MovingScene:" + tutorial, RectTransform::At(100, 820, 520, 104), "처음 시작하기",
-               kBloom, true, [&manager, tutorial] { manager.MovingScene(tutorial); });
+               {kBloom, ButtonShape::Wide}, [&manager, tutorial] { manager.MovingScene(tutorial); });
   Label(first, "FirstStartHint", RectTransform::At(60, 936, 600, 40), "새 학기, 첫 제자들을 만나러 가요", 26,
         kInk);
   manager.SceneMoveButton[0] = &first;
 
   Node& next = Group(root, "SceneMoveButton:2", false);
-  StyledButton(next, "ContinuosSetting", RectTransform::At(100, 820, 520, 104), "이어하기", kChalkGreen, true,
-               [&manager] {
+  StyledButton(next, "ContinuosSetting", RectTransform::At(100, 820, 520, 104), "이어하기",
+               {kChalkGreen, ButtonShape::Wide}, [&manager] {
                  manager.TouchSoundPlay();
                  manager.ContinuosSetting();
                });
-  manager.continueHint = Label(next, "continueHint", RectTransform::At(60, 936, 600, 40), "", 26, kInk)
-                             .GetComponent<engine::Text>();
+  manager.continueHint = &Label(next, "continueHint", RectTransform::At(60, 936, 600, 40), "", 26, kInk);
   manager.SceneMoveButton[2] = &next;
 
   Node& offer = Group(root, "forgiveButton", false);
-  Card(offer, "OfferCard", RectTransform::At(50, 990, 620, 230), "title/card_offer.svg", kCard);
-  Node& text = Label(offer, "forgiveText", RectTransform::At(70, 1004, 580, 108), "", 26, kInk);
-  manager.forgiveText = text.GetComponent<engine::Text>();
+  Card(offer, "OfferCard", RectTransform::At(50, 990, 620, 230), house::kOfferCard);
+  manager.forgiveText = &Label(offer, "forgiveText", RectTransform::At(70, 1004, 580, 108), "", 26, kInk);
   Node& giveUp =
       StyledButton(offer, "ForgiveRestartOnClick", RectTransform::At(240, 1122, 240, 80), "포기하고 재시작",
-                   kGiveUp, false, [&manager] { manager.ForgiveRestartOnClick(); });
+                   {house::kCoral}, [&manager] { manager.ForgiveRestartOnClick(); });
   manager.forgiveButton = &offer;
   manager.buttons.push_back(giveUp.GetComponent<engine::Button>());
 }
@@ -123,8 +71,7 @@ void BuildMainGroups(Node& root, BaseSceneManager& manager) {
 void BuildRestartGroup(Node& root, BaseSceneManager& manager) {
   Node& group = Group(root, "SceneMoveButton:1", false);
   Label(group, "GraduationText", RectTransform::At(0, 768, 720, 50), "졸업을 축하합니다!", 36, kBloom);
-  manager.restartHint = Label(group, "restartHint", RectTransform::At(0, 820, 720, 40), "", 26, kInk)
-                            .GetComponent<engine::Text>();
+  manager.restartHint = &Label(group, "restartHint", RectTransform::At(0, 820, 720, 40), "", 26, kInk);
   struct Choice {
     const char* name;
     const char* label;
@@ -132,27 +79,30 @@ void BuildRestartGroup(Node& root, BaseSceneManager& manager) {
     void (BaseSceneManager::*handler)();
   };
   const Choice choices[] = {
-      {"ReStartSetting", "1학년부터 시작", kYearOne, &BaseSceneManager::ReStartSetting},
-      {"SecondYearReStartOnClick", "2학년부터 시작", kYearTwo, &BaseSceneManager::SecondYearReStartOnClick},
-      {"ThirdYearRestartOnClick", "3학년부터 시작", kYearThree, &BaseSceneManager::ThirdYearRestartOnClick},
+      {"ReStartSetting", "1학년부터 시작", house::kSprout, &BaseSceneManager::ReStartSetting},
+      {"SecondYearReStartOnClick", "2학년부터 시작", house::kSky,
+       &BaseSceneManager::SecondYearReStartOnClick},
+      {"ThirdYearRestartOnClick", "3학년부터 시작", house::kLilac,
+       &BaseSceneManager::ThirdYearRestartOnClick},
   };
   float y = 872;
   for (const Choice& choice : choices) {
-    Node& button =
-        StyledButton(group, choice.name, RectTransform::At(100, y, 520, 104), choice.label, choice.color,
-                     true, [&manager, handler = choice.handler] { (manager.*handler)(); });
+    Node& button = StyledButton(group, choice.name, RectTransform::At(100, y, 520, 104), choice.label,
+                                {choice.color, ButtonShape::Wide},
+                                [&manager, handler = choice.handler] { (manager.*handler)(); });
     manager.buttons.push_back(button.GetComponent<engine::Button>());
     y += 116;
   }
   manager.SceneMoveButton[1] = &group;
 
   // A note stuck to the top of the board, so it never covers a restart button.
-  Node& note = Card(root, "savealarmobj", RectTransform::At(50, 24, 620, 120), "title/card_note.svg", kNote);
+  Node& note =
+      Card(root, "savealarmobj", RectTransform::At(50, 24, 620, 120), house::kNoteCard, house::kNote);
   note.SetActive(false);
   Label(note, "SaveAlarmText", RectTransform::At(24, 10, 380, 100),
         "새 제자들을 맞이하기 전에\n설정에서 데이터를 백업해 두세요!", 24, kInk);
-  StyledButton(note, "SaveAlarmSetActive:False", RectTransform::At(416, 22, 180, 70), "확인", kChalkGreen,
-               false, [&manager] {
+  StyledButton(note, "SaveAlarmSetActive:False", RectTransform::At(416, 22, 180, 70), "확인", {kChalkGreen},
+               [&manager] {
                  manager.TouchSoundPlay();
                  manager.SaveAlarmSetActive(false);
                });
@@ -163,22 +113,21 @@ void BuildRestartGroup(Node& root, BaseSceneManager& manager) {
 // the "new game" choice uncovers; the wipe choice deletes everything and leaves only the quit button.
 void BuildErrorPanel(Node& root, BaseSceneManager& manager) {
   Node& panel = Group(root, "SceneMoveButton:3", false);
-  engine::MakePanel(panel, "Backdrop", RectTransform::Fill(), kDim);
-  Node& card = Card(panel, "ErrorCard", RectTransform::At(40, 290, 640, 700), "title/card_panel.svg", kCard);
+  house::Backdrop(panel);
+  Node& card = Card(panel, "ErrorCard", RectTransform::At(40, 290, 640, 700), house::kPanelCard);
   Label(card, "ErrorTitle", RectTransform::At(0, 40, 640, 56), "저장 데이터 안내", 36, kChalkGreen);
-  Node& notice =
-      Label(card, "errorNoticetext", RectTransform::At(40, 110, 560, 440),
-            "이 기기에 저장된 게임을 불러올 수 없어서\n새 게임을 준비했어요.\n\n"
-            "새 게임으로 바로 시작하거나,\n지금까지의 데이터를 모두 지우고\n다시 시작할 수 있어요.\n\n"
-            "<color=red>[데이터 초기화]</color>는 되돌릴 수 없어요.",
-            26, kInk);
-  manager.errorNoticetext = notice.GetComponent<engine::Text>();
+  manager.errorNoticetext =
+      &Label(card, "errorNoticetext", RectTransform::At(40, 110, 560, 440),
+             "이 기기에 저장된 게임을 불러올 수 없어서\n새 게임을 준비했어요.\n\n"
+             "새 게임으로 바로 시작하거나,\n지금까지의 데이터를 모두 지우고\n다시 시작할 수 있어요.\n\n"
+             "<color=red>[데이터 초기화]</color>는 되돌릴 수 없어요.",
+             26, kInk);
   Node& wipe =
       StyledButton(card, "UserInitilizingProcessOnClick", RectTransform::At(70, 580, 240, 80),
-                   "데이터 초기화", kWipe, false, [&manager] { manager.UserInitilizingProcessOnClick(); });
+                   "데이터 초기화", {house::kAlarm}, [&manager] { manager.UserInitilizingProcessOnClick(); });
   Node& keep = StyledButton(card, "CloseErrorPanel", RectTransform::At(330, 580, 240, 80), "새 게임으로",
-                            kYearOne, false, [&manager] { manager.CloseErrorPanel(); });
-  Node& quit = StyledButton(card, "AppQuit", RectTransform::At(200, 580, 240, 80), "앱 종료", kYearTwo, false,
+                            {house::kSprout}, [&manager] { manager.CloseErrorPanel(); });
+  Node& quit = StyledButton(card, "AppQuit", RectTransform::At(200, 580, 240, 80), "앱 종료", {house::kSky},
                             [&manager] { manager.AppQuit(); });
   quit.SetActive(false);
   manager.errorbuttons = {wipe.GetComponent<engine::Button>(), keep.GetComponent<engine::Button>(),
@@ -190,21 +139,15 @@ void BuildErrorPanel(Node& root, BaseSceneManager& manager) {
 // new game.
 void BuildMaintenanceWindow(Node& root, BaseSceneManager& manager) {
   Node& window = Group(root, "resetObjs:0", false);
-  engine::MakePanel(window, "Backdrop", RectTransform::Fill(), kDim);
-  Node& card =
-      Card(window, "ResetCard", RectTransform::At(60, 390, 600, 540), "title/card_window.svg", kCard);
+  house::Backdrop(window);
+  Node& card = Card(window, "ResetCard", RectTransform::At(60, 390, 600, 540), house::kWindowCard);
   Label(card, "ResetTitle", RectTransform::At(0, 36, 600, 56), "관리 메뉴", 34, kChalkGreen);
 
   Node& input = Group(card, "resetObjs:1", true);
-  Node& code =
-      engine::MakeInput(input, "resetcode", RectTransform::At(60, 120, 480, 84), "코드를 입력하세요");
-  code.GetComponent<engine::Image>()->color = Color{244, 239, 228};
-  engine::InputField& field = *code.GetComponent<engine::InputField>();
-  field.textColor = kInk;
-  field.characterLimit = 20;
-  manager.resetcode = &field;
+  manager.resetcode =
+      &house::TextInput(input, "resetcode", RectTransform::At(60, 120, 480, 84), "코드를 입력하세요", 20);
   StyledButton(input, "initilizeConfirmButtonClick", RectTransform::At(180, 240, 240, 80), "확인",
-               kChalkGreen, false, [&manager] {
+               {kChalkGreen}, [&manager] {
                  manager.TouchSoundPlay();
                  manager.initilizeConfirmButtonClick();
                });
@@ -212,10 +155,10 @@ void BuildMaintenanceWindow(Node& root, BaseSceneManager& manager) {
   Node& done = Group(card, "resetObjs:2", false);
   Label(done, "ResetDoneText", RectTransform::At(40, 110, 520, 120),
         "모든 데이터를 지웠습니다.\n앱을 종료한 뒤 다시 실행해 주세요.", 26, kInk);
-  StyledButton(done, "AppQuit", RectTransform::At(180, 240, 240, 80), "앱 종료", kYearTwo, false,
+  StyledButton(done, "AppQuit", RectTransform::At(180, 240, 240, 80), "앱 종료", {house::kSky},
                [&manager] { manager.AppQuit(); });
 
-  StyledButton(card, "CloseResetWindow", RectTransform::At(180, 420, 240, 80), "닫기", kQuiet, false,
+  StyledButton(card, "CloseResetWindow", RectTransform::At(180, 420, 240, 80), "닫기", {house::kQuiet},
                [&manager] { manager.CloseResetWindow(); });
   manager.resetObjs = {&window, &input, &done};
 }

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Color kInk{58, 52, 48};
 constexpr const char* kCellSprite = "timetable/cell.svg";
 // The catalogue names its icons from the installation's root; images take paths below assets/art.
 constexpr std::string_view kArtRoot = "assets/art/";
@@ -18,12 +18,11 @@ std::string ArtPath(std::string_view path) {
   return std::string(path);
 }
 
-engine::Text& Label(engine::Node& parent, std::string name, const engine::RectTransform& rect, int size,
-                    engine::HorizontalAlignment align) {
-  engine::Node& node = engine::MakeLabel(parent, std::move(name), rect, "", size, kInk, align);
-  engine::Text& text = *node.GetComponent<engine::Text>();
-  text.verticalAlignment = engine::VerticalAlignment::Middle;
-  return text;
+// A cell's text: in ink, vertically centred, single-spaced; the draw fills it in.
+engine::Text& CellText(engine::Node& parent, std::string name, const engine::RectTransform& rect, int size,
+                       engine::HorizontalAlignment align) {
+  return house::Label(parent, std::move(name), rect, "", size, house::kInk,
+                      {.align = align, .lineSpacing = 1});
 }
 
 }  // namespace
@@ -49,18 +48,19 @@ ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name
     const float side = std::min(56.0f, h * 0.42f);
     engine::Node& icon = engine::MakeImage(node, "Icon", engine::RectTransform::At(10, 8, side, side), "");
     cell.icon = icon.GetComponent<engine::Image>();
-    cell.periodtext = &Label(node, "PeriodText", engine::RectTransform::At(side + 14, 8, w - side - 26, 28),
-                             w >= 180 ? 22 : 19, engine::HorizontalAlignment::Right);
-    cell.classname = &Label(node, "ClassName", engine::RectTransform::At(6, h * 0.5f, w - 12, h * 0.42f),
-                            w >= 180 ? 26 : 22, engine::HorizontalAlignment::Center);
+    cell.periodtext =
+        &CellText(node, "PeriodText", engine::RectTransform::At(side + 14, 8, w - side - 26, 28),
+                  w >= 180 ? 22 : 19, engine::HorizontalAlignment::Right);
+    cell.classname = &CellText(node, "ClassName", engine::RectTransform::At(6, h * 0.5f, w - 12, h * 0.42f),
+                               w >= 180 ? 26 : 22, engine::HorizontalAlignment::Center);
   } else {
     // A student position: a small tile with the icon above the name.
     const float side = std::min(42.0f, h * 0.42f);
     engine::Node& icon =
         engine::MakeImage(node, "Icon", engine::RectTransform::At((w - side) / 2, 8, side, side), "");
     cell.icon = icon.GetComponent<engine::Image>();
-    cell.classname = &Label(node, "ClassName", engine::RectTransform::At(4, h * 0.52f, w - 8, h * 0.42f), 20,
-                            engine::HorizontalAlignment::Center);
+    cell.classname = &CellText(node, "ClassName", engine::RectTransform::At(4, h * 0.52f, w - 8, h * 0.42f),
+                               20, engine::HorizontalAlignment::Center);
   }
   cell.icon->raycastTarget = false;
   return cell;

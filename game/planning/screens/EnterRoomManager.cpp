@@ -15,6 +15,7 @@
 #include "game/core/Calendar.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/NewsIconManager.h"
 
 namespace game {
@@ -24,26 +25,16 @@ using engine::Color;
 using engine::Node;
 using engine::RectTransform;
 
-constexpr Color kHeaderColor{47, 93, 80};
-constexpr Color kHeaderLine{226, 110, 140};
+// The countdown's gold on the green band.
 constexpr Color kDDayColor{255, 214, 102};
-constexpr Color kDim{30, 40, 36, 170};
-constexpr Color kCard{255, 253, 248};
-constexpr Color kInk{58, 52, 48};
-constexpr Color kRoomColor{226, 110, 140};
+// The shade over the timetable while the day is blocked: the hub's own, a little greener and darker than
+// a pop-up's backdrop.
+constexpr Color kBlockShade{30, 40, 36, 170};
+// The hub's texts set with single line spacing.
+constexpr house::TextLook kPlainLeft{.align = engine::HorizontalAlignment::Left, .lineSpacing = 1};
 
 constexpr const char* kLifeGuidancePortrait = "hub/teacher_guidance.svg";
 constexpr const char* kRewardedAdPortrait = "hub/teacher_snack.svg";
-
-engine::Text& LabelText(Node& node) { return *node.GetComponent<engine::Text>(); }
-
-Node& CentredLabel(Node& parent, std::string name, const RectTransform& rect, int size, Color color) {
-  Node& node = engine::MakeLabel(parent, std::move(name), rect, "", size, color, engine::HorizontalAlignment::Center);
-  engine::Text& text = LabelText(node);
-  text.verticalAlignment = engine::VerticalAlignment::Middle;
-  text.lineSpacing = 1.2f;
-  return node;
-}
 
 // An icon button of the header: a blinking glow behind a picture, hidden until the hub shows it.
 Node& HeaderIcon(Node& parent, const char* name, float x, const char* glowName, const char* pictureName,
@@ -64,14 +55,12 @@ EnterRoomManager& EnterRoomManager::Build(Node& root) {
   EnterRoomManager& hub = root.AddComponent<EnterRoomManager>();
 
   // The header band: the date, the countdown, the principal's notice and the visiting teacher.
-  Node& header = engine::MakePanel(root, "HubHeader", RectTransform::At(0, 0, 720, 130), kHeaderColor);
-  engine::MakePanel(header, "HeaderLine", RectTransform::At(0, 124, 720, 6), kHeaderLine);
-  Node& dayText = engine::MakeLabel(header, kDayText, RectTransform::At(28, 14, 470, 56), "", 34, Color::kWhite);
-  LabelText(dayText).verticalAlignment = engine::VerticalAlignment::Middle;
-  hub.DayText = &LabelText(dayText);
-  Node& dday = engine::MakeLabel(header, kDDayText, RectTransform::At(28, 72, 300, 44), "", 30, kDDayColor);
-  LabelText(dday).verticalAlignment = engine::VerticalAlignment::Middle;
-  hub.DDayText = &LabelText(dday);
+  Node& header = engine::MakePanel(root, "HubHeader", RectTransform::At(0, 0, 720, 130), house::kChalkGreen);
+  engine::MakePanel(header, "HeaderLine", RectTransform::At(0, 124, 720, 6), house::kBloom);
+  hub.DayText =
+      &house::Label(header, kDayText, RectTransform::At(28, 14, 470, 56), "", 34, Color::kWhite, kPlainLeft);
+  hub.DDayText =
+      &house::Label(header, kDDayText, RectTransform::At(28, 72, 300, 44), "", 30, kDDayColor, kPlainLeft);
 
   Node& notice = HeaderIcon(header, kNoticeButton, 492, kNoticeBlink, "NoticeIcon", "hub/notice.svg",
                             [&hub] { hub.StudyGuideOnClick(); });
@@ -86,25 +75,19 @@ EnterRoomManager& EnterRoomManager::Build(Node& root) {
   hub.teacherPortrait = teacher.Find(kTeacherPortrait);
 
   // The room button in the bottom band, at the thumb however tall the phone.
-  Node& room = engine::MakeButton(root, kRoomButton, RectTransform::AtBottom(150, 18, 420, 104), "",
-                                  [&hub] { hub.ClassRoomButtonOnClickCheckValid(); });
-  engine::Image& roomImage = *room.GetComponent<engine::Image>();
-  roomImage.sprite = "title/button_wide.svg";
-  roomImage.color = kRoomColor;
-  Node& roomText = *room.Find("Text");
-  // The wide button picture carries a 6-pixel shadow at its foot; the label sits above it.
-  roomText.rect = RectTransform::Fill(0, 0, 0, 6);
-  hub.roomLabel = &LabelText(roomText);
-  hub.roomLabel->color = Color::kWhite;
-  hub.roomLabel->fontSize = 36;
+  Node& room = house::StyledButton(root, kRoomButton, RectTransform::AtBottom(150, 18, 420, 104), "",
+                                   {house::kBloom, house::ButtonShape::Wide},
+                                   [&hub] { hub.ClassRoomButtonOnClickCheckValid(); });
+  hub.roomLabel = room.Find("Text")->GetComponent<engine::Text>();
   hub.roomButton = room.GetComponent<engine::Button>();
   room.SetActive(false);
 
   // The blocking panel over the timetable: it takes every press and shows the day's notice.
-  Node& block = engine::MakePanel(root, kBlockPanel, RectTransform::At(0, 130, 720, 1010), kDim);
-  engine::MakeImage(block, "BlockCard", RectTransform::At(70, 330, 580, 300), "title/card_panel.svg", kCard);
+  Node& block = engine::MakePanel(root, kBlockPanel, RectTransform::At(0, 130, 720, 1010), kBlockShade);
+  house::Card(block, "BlockCard", RectTransform::At(70, 330, 580, 300), house::kPanelCard);
   engine::MakeImage(block, "BlockIcon", RectTransform::At(316, 354, 88, 88), "hub/notice.svg");
-  hub.StatusText = &LabelText(CentredLabel(block, kStatusText, RectTransform::At(100, 450, 520, 160), 30, kInk));
+  hub.StatusText =
+      &house::Label(block, kStatusText, RectTransform::At(100, 450, 520, 160), "", 30, house::kInk);
   hub.blockPanel = &block;
   block.SetActive(false);
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Tween.h"
 #include "game/core/DataManager.h"
 #include "game/core/QuestRecords.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/planning/ClassCode.h"
 #include "game/planning/TimetableEditor.h"
 
@@ -50,7 +51,7 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   static constexpr std::array<engine::Color, kTabCount + 1> kTabColors{
       engine::Color{236, 120, 100, 255}, engine::Color{240, 168, 64, 255}, engine::Color{96, 176, 110, 255},
       engine::Color{82, 148, 222, 255}, engine::Color{150, 150, 150, 255}};
-  static constexpr engine::Color kTabIdle{226, 218, 204, 255};
+  static constexpr engine::Color kTabIdle = house::kSand;
   // How far the plan card rises while the editing panels are open, so its after-school rows stay above
   // the panels.
   static constexpr float kPlanRise = 204;

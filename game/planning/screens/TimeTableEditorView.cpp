@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/StudentParaLineSetting.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
@@ -20,23 +21,21 @@ using engine::Color;
 using engine::HorizontalAlignment;
 using engine::Node;
 using engine::RectTransform;
+using house::kChalkGreen;
+using house::kQuiet;
+using house::Label;
 
-constexpr Color kInk{58, 52, 48};
-constexpr Color kQuiet{120, 132, 128};
-constexpr Color kChalkGreen{47, 93, 80};
-constexpr Color kBloom{226, 110, 140};
-constexpr Color kCard{255, 253, 248};
+// The preview's paper, a little warmer than the cards around it.
 constexpr Color kPreviewCard{255, 247, 232};
-constexpr Color kFrame{226, 110, 140};
-constexpr Color kDelete{214, 112, 96};
-constexpr Color kFill{74, 127, 193};
+// The editor's labels use single line spacing: its two-line hints are fitted to their boxes with it.
+constexpr house::TextLook kPlain{.lineSpacing = 1};
+constexpr house::TextLook kPlainLeft{.align = HorizontalAlignment::Left, .lineSpacing = 1};
 
 constexpr const char* kCardSprite = "timetable/card.svg";
 constexpr const char* kPanelSprite = "timetable/panel.svg";
 constexpr const char* kTabSprite = "timetable/tab.svg";
 constexpr const char* kFrameSprite = "timetable/frame.svg";
 constexpr const char* kCellSprite = "timetable/cell.svg";
-constexpr const char* kButtonSprite = "title/button_small.svg";
 
 // The plan card: where it rests, and the grid of its cells (in the card's own pixels).
 constexpr float kCardX = 20, kCardY = 340, kCardW = 680, kCardH = 560;
@@ -60,27 +59,11 @@ constexpr std::array<const char*, TimeTableController::kTabCount> kTabHints{
 // Columns of the class-button grid of each tab.
 constexpr std::array<int, TimeTableController::kTabCount> kTabColumns{6, 4, 3, 5};
 
-engine::Text& Label(Node& parent, std::string name, const RectTransform& rect, std::string_view text,
-                    int size, Color color, HorizontalAlignment align = HorizontalAlignment::Center) {
-  Node& node = engine::MakeLabel(parent, std::move(name), rect, text, size, color, align);
-  engine::Text& label = *node.GetComponent<engine::Text>();
-  label.verticalAlignment = engine::VerticalAlignment::Middle;
-  return label;
-}
-
+// An action of the editing panels: a small styled button with a smaller label, so that four fit a row.
 Node& ActionButton(Node& parent, std::string name, const RectTransform& rect, std::string_view label,
                    Color color, std::function<void()> handler) {
-  Node& node = engine::MakeButton(parent, std::move(name), rect, label, std::move(handler));
-  engine::Image& image = *node.GetComponent<engine::Image>();
-  image.sprite = kButtonSprite;
-  image.color = color;
-  Node& text = *node.Find("Text");
-  // The button picture carries its shadow at the foot; the label sits above it.
-  text.rect = RectTransform::Fill(0, 0, 0, 4);
-  engine::Text& caption = *text.GetComponent<engine::Text>();
-  caption.color = Color::kWhite;
-  caption.fontSize = 24;
-  return node;
+  return house::StyledButton(parent, std::move(name), rect, label, {color, house::ButtonShape::Small, 24},
+                             std::move(handler));
 }
 
 int TabOfType(ClassType type) {
@@ -114,15 +97,14 @@ Node& ClassButton(Node& page, std::string name, const RectTransform& rect, const
 void BuildPlanCard(Node& parent, TimeTableController& controller, const ClassCodeList& catalogue,
                    TimeTableEditorView& view) {
   Node& card = engine::MakeImage(parent, "PlanCard", RectTransform::At(kCardX, kCardY, kCardW, kCardH),
-                                 kCardSprite, kCard);
+                                 kCardSprite, house::kCard);
   controller.planCard = &card;
   controller.planTween = &card.AddComponent<engine::Tween>();
   controller.planTween->animateScale = false;
   view.planCard = &card;
-  Label(card, "PlanTitle", RectTransform::At(24, 10, 300, 44), "오늘의 시간표", 30, kChalkGreen,
-        HorizontalAlignment::Left);
+  Label(card, "PlanTitle", RectTransform::At(24, 10, 300, 44), "오늘의 시간표", 30, kChalkGreen, kPlainLeft);
   Label(card, "PlanHint", RectTransform::At(300, 12, 356, 40), "칸을 눌러 수업을 골라요", 20, kQuiet,
-        HorizontalAlignment::Right);
+        {.align = HorizontalAlignment::Right, .lineSpacing = 1});
 
   for (int period = 0; period < kRegularPeriodCount; ++period) {
     const int column = period % 3;
@@ -145,9 +127,10 @@ void BuildPlanCard(Node& parent, TimeTableController& controller, const ClassCod
                                   : "";
     Label(card, "StudentName:" + std::to_string(s),
           RectTransform::At(kStudentX + s * (kStudentW + kStudentGap), kNamesY, kStudentW, 32), name, 22,
-          kInk);
+          house::kInk, kPlain);
   }
-  Label(card, "ExtraTitle", RectTransform::At(kGridX, kNamesY, kPeriodCellW, 32), "방과후", 22, kChalkGreen);
+  Label(card, "ExtraTitle", RectTransform::At(kGridX, kNamesY, kPeriodCellW, 32), "방과후", 22, kChalkGreen,
+        kPlain);
 
   for (int extra = 0; extra < 2; ++extra) {
     const float y = kRowY + extra * (kRowH + kRowGap);
@@ -170,7 +153,7 @@ void BuildPlanCard(Node& parent, TimeTableController& controller, const ClassCod
 
   // The frame lies over the cells and never takes their presses.
   Node& frame = engine::MakeImage(card, "SelectionFrame", RectTransform::At(0, 0, kCellW, kCellH),
-                                  kFrameSprite, kFrame);
+                                  kFrameSprite, house::kBloom);
   frame.GetComponent<engine::Image>()->raycastTarget = false;
   frame.SetActive(false);
   controller.selectionFrame = &frame;
@@ -191,7 +174,7 @@ void BuildClassPages(Node& panels, TimeTableController& controller, const ClassC
                                       TimeTableController::kTabIdle);
     tabNode.AddComponent<engine::Button>().AddAuthoredListener(
         [&controller, tab] { controller.GeneralPanelOpen(tab); });
-    Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, Color::kWhite);
+    Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, Color::kWhite, kPlain);
     controller.tabImages[tab] = tabNode.GetComponent<engine::Image>();
     view.tabs[tab] = &tabNode;
 
@@ -227,7 +210,8 @@ void BuildClassPages(Node& panels, TimeTableController& controller, const ClassC
     }
     // A one-row tab has room for a hint under its buttons.
     if (static_cast<int>(tabCodes.size()) <= columns) {
-      Label(page, "TabHint", RectTransform::At(16, 4 + height + 14, 688, 60), kTabHints[tab], 22, kQuiet);
+      Label(page, "TabHint", RectTransform::At(16, 4 + height + 14, 688, 60), kTabHints[tab], 22, kQuiet,
+            kPlain);
     }
   }
 }
@@ -251,8 +235,7 @@ void BuildPreview(Node& panels, TimeTableController& controller, TimeTableEditor
       engine::MakeImage(panels, "DescriptionPanel", RectTransform::At(12, kPreviewY, 696, kPreviewH),
                         kCellSprite, kPreviewCard);
   DescriptionController& description = panel.AddComponent<DescriptionController>();
-  Label(panel, "PreviewTitle", RectTransform::At(16, 6, 200, 34), "미리보기", 24, kChalkGreen,
-        HorizontalAlignment::Left);
+  Label(panel, "PreviewTitle", RectTransform::At(16, 6, 200, 34), "미리보기", 24, kChalkGreen, kPlainLeft);
   for (int s = 0; s < 4; ++s) {
     Node& picture = engine::MakeImage(panel, "StudentPicture:" + std::to_string(s),
                                       RectTransform::At(520 + s * 42, 4, 38, 38), kStudentPictures[s]);
@@ -279,11 +262,11 @@ void BuildActions(Node& panels, TimeTableController& controller, TimeTableEditor
   const auto at = [&](int i) { return RectTransform::At(16 + i * (width + 8), kActionY, width, kActionH); };
   view.mainTarget = &ActionButton(panels, "MainTargetOnclick", at(0), "다시 보기", kQuiet,
                                   [&controller] { controller.MainTargetOnclick(); });
-  view.randomFill = &ActionButton(panels, "RandomFilling", at(1), "빈칸 채우기", kFill,
+  view.randomFill = &ActionButton(panels, "RandomFilling", at(1), "빈칸 채우기", house::kSky,
                                   [&controller] { controller.RandomFilling(); });
-  view.deleteSelected = &ActionButton(panels, "DeleteSeleted", at(2), "선택 지우기", kDelete,
+  view.deleteSelected = &ActionButton(panels, "DeleteSeleted", at(2), "선택 지우기", house::kCoral,
                                       [&controller] { controller.DeleteSeleted(); });
-  view.deleteAll = &ActionButton(panels, "DeleteAll", at(3), "모두 지우기", kDelete,
+  view.deleteAll = &ActionButton(panels, "DeleteAll", at(3), "모두 지우기", house::kCoral,
                                  [&controller] { controller.DeleteAll(); });
   view.editFinish =
       &ActionButton(panels, "EditFinishOnClick", RectTransform::At(560, 14, 148, 60), "편집 완료",
@@ -308,8 +291,8 @@ TimeTableEditorView BuildTimeTableEditorView(Node& parent, TimeTableController& 
   BuildPlanCard(parent, controller, catalogue, view);
 
   // The panels stand on the bottom edge of the screen, so a taller phone shows them at the thumb too.
-  Node& panels =
-      engine::MakeImage(parent, "EditPanels", RectTransform::AtBottom(0, 0, 720, kPanelH), kPanelSprite, kCard);
+  Node& panels = engine::MakeImage(parent, "EditPanels", RectTransform::AtBottom(0, 0, 720, kPanelH),
+                                   kPanelSprite, house::kCard);
   engine::Tween& tween = panels.AddComponent<engine::Tween>();
   tween.animateScale = false;
   tween.animatePosition = true;

@@ -1,8 +1,8 @@
 #include "game/planning/screens/TimeTableScreen.h"
 
-#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/planning/screens/EnterRoomManager.h"
 #include "game/planning/screens/TimeTableController.h"
 #include "game/planning/screens/TimeTableEditorView.h"
@@ -17,11 +17,9 @@ void BuildTimeTableScreen(engine::Node& root) {
       &CurrentQuestSimpleShowing::Build(root, engine::RectTransform::At(20, 140, 680, 190));
   // The catalogue supplies the class buttons' looks; without content there is no editor to build, and the
   // controller sends the player back to the first screen when it starts.
-  engine::Node& hint =
-      engine::MakeLabel(root, "PlanNotice", engine::RectTransform::At(40, 916, 640, 70),
-                        "시간표를 모두 채우고 편집을 마치면\n아래에서 오늘의 장소로 갈 수 있어요", 22,
-                        engine::Color{120, 132, 128}, engine::HorizontalAlignment::Center);
-  hint.GetComponent<engine::Text>()->verticalAlignment = engine::VerticalAlignment::Middle;
+  house::Label(root, "PlanNotice", engine::RectTransform::At(40, 916, 640, 70),
+               "시간표를 모두 채우고 편집을 마치면\n아래에서 오늘의 장소로 갈 수 있어요", 22, house::kQuiet,
+               {.lineSpacing = 1});
   if (const auto* content = root.GetEngine().Service<GameContent>()) {
     BuildTimeTableEditorView(root, controller, content->classes);
   }

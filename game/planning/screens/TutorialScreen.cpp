@@ -1,8 +1,6 @@
 #include "game/planning/screens/TutorialScreen.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/TitleScreen.h"
 #include "game/planning/TeacherName.h"
 #include "game/planning/screens/ChatBoxController.h"
@@ -29,55 +28,27 @@ using engine::Color;
 using engine::HorizontalAlignment;
 using engine::Node;
 using engine::RectTransform;
+using house::Card;
+using house::kBloom;
+using house::kChalkGreen;
+using house::kInk;
+using house::kQuiet;
+using house::Label;
+using house::StyledButton;
 
-constexpr Color kInk{58, 52, 48};
-constexpr Color kQuiet{120, 132, 128};
-constexpr Color kChalkGreen{47, 93, 80};
-constexpr Color kBloom{226, 110, 140};
-constexpr Color kYearOne{62, 142, 110};
-constexpr Color kCard{255, 253, 248};
-constexpr Color kNote{255, 241, 184};
-constexpr Color kTrack{226, 218, 204};
-constexpr Color kRefuse{209, 84, 84};
-constexpr Color kDim{0, 0, 0, 150};
+// The dimming laid over the chat box while the student cards stand in front of it.
 constexpr Color kChatDim{40, 36, 34, 150};
-
-constexpr const char* kSmallButton = "title/button_small.svg";
-constexpr float kButtonShadow = 6;
 // The chat box's size; ChatBoxController places it.
 constexpr float kChatW = 700, kChatH = 220;
-
-engine::Text& Label(Node& parent, std::string name, const RectTransform& rect, std::string_view text, int size,
-                    Color color, HorizontalAlignment align = HorizontalAlignment::Center,
-                    engine::VerticalAlignment vertical = engine::VerticalAlignment::Middle) {
-  Node& node = engine::MakeLabel(parent, std::move(name), rect, text, size, color, align);
-  engine::Text& label = *node.GetComponent<engine::Text>();
-  label.verticalAlignment = vertical;
-  label.lineSpacing = 1.2f;
-  return label;
-}
-
-Node& StyledButton(Node& parent, std::string name, const RectTransform& rect, std::string_view label, Color color,
-                   std::function<void()> handler) {
-  Node& node = engine::MakeButton(parent, std::move(name), rect, label, std::move(handler));
-  engine::Image& image = *node.GetComponent<engine::Image>();
-  image.sprite = kSmallButton;
-  image.color = color;
-  Node& text = *node.Find("Text");
-  text.rect = RectTransform::Fill(0, 0, 0, kButtonShadow);
-  engine::Text& caption = *text.GetComponent<engine::Text>();
-  caption.color = Color::kWhite;
-  caption.fontSize = 28;
-  return node;
-}
+constexpr house::TextLook kLeft{.align = HorizontalAlignment::Left};
 
 void BuildHeader(Node& root, TutorialGuide& guide) {
-  Node& header = engine::MakeImage(root, "Header", RectTransform::At(12, 10, 696, 104), "title/card_offer.svg", kCard);
-  guide.titleText = &Label(header, "TutorialTitle", RectTransform::At(24, 10, 460, 48), "", 32, kChalkGreen,
-                           HorizontalAlignment::Left);
+  Node& header = Card(root, "Header", RectTransform::At(12, 10, 696, 104), house::kOfferCard);
+  guide.titleText =
+      &Label(header, "TutorialTitle", RectTransform::At(24, 10, 460, 48), "", 32, kChalkGreen, kLeft);
   guide.progressText = &Label(header, "ProgressText", RectTransform::At(440, 10, 232, 48), "", 24, kQuiet,
-                              HorizontalAlignment::Right);
-  Node& track = engine::MakePanel(header, "ProgressTrack", RectTransform::At(24, 66, 648, 18), kTrack);
+                              {.align = HorizontalAlignment::Right});
+  Node& track = engine::MakePanel(header, "ProgressTrack", RectTransform::At(24, 66, 648, 18), house::kSand);
   Node& bar = engine::MakeImage(track, "ProgressBar", RectTransform::Fill(), "", kBloom);
   engine::Image& fill = *bar.GetComponent<engine::Image>();
   fill.fillMethod = engine::FillMethod::Horizontal;
@@ -86,15 +57,15 @@ void BuildHeader(Node& root, TutorialGuide& guide) {
 }
 
 void BuildChatBox(Node& root, TutorialGuide& guide) {
-  Node& box = engine::MakeImage(root, "ChatBox", RectTransform::AtBottom(10, 30, kChatW, kChatH), "title/card_offer.svg", kCard);
+  Node& box = Card(root, "ChatBox", RectTransform::AtBottom(10, 30, kChatW, kChatH), house::kOfferCard);
   ChatBoxController& chat = box.AddComponent<ChatBoxController>();
   chat.speakerImage = engine::MakeImage(box, "SpeakerImage", RectTransform::At(18, 30, 160, 160),
                                         ChatBoxController::kColleaguePicture)
                           .GetComponent<engine::Image>();
-  chat.speakerName = &Label(box, "SpeakerName", RectTransform::At(196, 16, 300, 40), ChatBoxController::kColleagueName,
-                            26, kChalkGreen, HorizontalAlignment::Left);
-  chat.message = &Label(box, "ChatText", RectTransform::At(196, 58, 484, 146), "", 26, kInk, HorizontalAlignment::Left,
-                        engine::VerticalAlignment::Top);
+  chat.speakerName = &Label(box, "SpeakerName", RectTransform::At(196, 16, 300, 40),
+                            ChatBoxController::kColleagueName, 26, kChalkGreen, kLeft);
+  chat.message = &Label(box, "ChatText", RectTransform::At(196, 58, 484, 146), "", 26, kInk,
+                        {.align = HorizontalAlignment::Left, .vertical = engine::VerticalAlignment::Top});
   Node& icon = engine::MakeImage(box, "NextIcon", RectTransform::At(644, 168, 32, 40), "tutorial/arrow.svg");
   icon.GetComponent<engine::Image>()->raycastTarget = false;
   icon.SetActive(false);
@@ -113,67 +84,63 @@ void BuildChatBox(Node& root, TutorialGuide& guide) {
 }
 
 void BuildNameInput(Node& root, TutorialGuide& guide) {
-  Node& card = engine::MakeImage(root, "NameInputCard", RectTransform::At(60, 300, 600, 420), "title/card_panel.svg",
-                                 kCard);
+  Node& card = Card(root, "NameInputCard", RectTransform::At(60, 300, 600, 420), house::kPanelCard);
   card.SetActive(false);
   Label(card, "NameTitle", RectTransform::At(0, 30, 600, 50), "선생님의 이름", 34, kChalkGreen);
   Label(card, "NameHint", RectTransform::At(40, 84, 520, 40),
         engine::Format("학생들이 부를 이름이에요. {0}자까지 쓸 수 있어요.", kTeacherNameMaxLength), 22, kQuiet);
-  Node& inputNode = engine::MakeInput(card, "NameInput", RectTransform::At(60, 140, 480, 84), "이름을 입력하세요");
-  inputNode.GetComponent<engine::Image>()->color = Color{244, 239, 228};
-  engine::InputField& input = *inputNode.GetComponent<engine::InputField>();
-  input.textColor = kInk;
   // Typing stops a little past the rule's limit, so a name that is too long is refused with its reason
   // rather than cut silently.
-  input.characterLimit = static_cast<int>(kTeacherNameMaxLength) + 2;
+  engine::InputField& input =
+      house::TextInput(card, "NameInput", RectTransform::At(60, 140, 480, 84), "이름을 입력하세요",
+                       static_cast<int>(kTeacherNameMaxLength) + 2);
   input.onSubmit.AddAuthoredListener([&guide](const std::string&) { guide.NameInputFinished(); });
   guide.nameInput = &input;
-  guide.nameNoticeText = &Label(card, "NameNoticeText", RectTransform::At(40, 232, 520, 40), "", 22, kRefuse);
-  Node& ok = StyledButton(card, "NameInputFinished", RectTransform::At(180, 296, 240, 84), "확인", kYearOne,
-                          [&guide] { guide.NameInputFinished(); });
+  guide.nameNoticeText =
+      &Label(card, "NameNoticeText", RectTransform::At(40, 232, 520, 40), "", 22, house::kAlarm);
+  Node& ok = StyledButton(card, "NameInputFinished", RectTransform::At(180, 296, 240, 84), "확인",
+                          {house::kSprout}, [&guide] { guide.NameInputFinished(); });
   guide.nameInputButton = ok.GetComponent<engine::Button>();
   guide.nameInputCard = &card;
 }
 
 void BuildStudentCards(Node& root, const TutorialContent& content, TutorialGuide& guide) {
-  Node& card = engine::MakeImage(root, "StudentIntroduce", RectTransform::At(40, 130, 640, 860),
-                                 "title/card_panel.svg", kCard);
+  Node& card = Card(root, "StudentIntroduce", RectTransform::At(40, 130, 640, 860), house::kPanelCard);
   card.SetActive(false);
   StudentIntroduceMamager& students = card.AddComponent<StudentIntroduceMamager>();
   students.cards = content.cards;
-  Label(card, "CardTitle", RectTransform::At(30, 24, 400, 44), "학생 기록 카드", 28, kChalkGreen,
-        HorizontalAlignment::Left);
+  Label(card, "CardTitle", RectTransform::At(30, 24, 400, 44), "학생 기록 카드", 28, kChalkGreen, kLeft);
   students.countText = &Label(card, "CardCountText", RectTransform::At(440, 24, 170, 44), "", 26, kQuiet,
-                              HorizontalAlignment::Right);
+                              {.align = HorizontalAlignment::Right});
   students.profileImage =
       engine::MakeImage(card, "ProfileImage", RectTransform::At(200, 80, 240, 240), "").GetComponent<engine::Image>();
   students.nameText = &Label(card, "StudentNameText", RectTransform::At(0, 332, 640, 50), "", 36, kInk);
   students.gradeText = &Label(card, "EntryGradeText", RectTransform::At(0, 384, 640, 36), "", 26, kBloom);
-  students.introductionText = &Label(card, "IntroductionText", RectTransform::At(44, 432, 552, 150), "", 25, kInk,
-                                     HorizontalAlignment::Left, engine::VerticalAlignment::Top);
-  Node& note = engine::MakeImage(card, "AdviceNote", RectTransform::At(30, 590, 580, 150), "title/card_note.svg", kNote);
-  students.adviceText = &Label(note, "AdviceText", RectTransform::At(22, 12, 536, 126), "", 24, kInk,
-                               HorizontalAlignment::Left);
-  Node& previous = StyledButton(card, "PreviousClick", RectTransform::At(60, 756, 240, 80), "이전", kQuiet,
+  students.introductionText =
+      &Label(card, "IntroductionText", RectTransform::At(44, 432, 552, 150), "", 25, kInk,
+             {.align = HorizontalAlignment::Left, .vertical = engine::VerticalAlignment::Top});
+  Node& note = Card(card, "AdviceNote", RectTransform::At(30, 590, 580, 150), house::kNoteCard, house::kNote);
+  students.adviceText = &Label(note, "AdviceText", RectTransform::At(22, 12, 536, 126), "", 24, kInk, kLeft);
+  Node& previous = StyledButton(card, "PreviousClick", RectTransform::At(60, 756, 240, 80), "이전", {kQuiet},
                                 [&students, &guide] {
                                   guide.TouchSoundPlay();
                                   students.PreviousClick();
                                 });
   students.previousButton = previous.GetComponent<engine::Button>();
-  StyledButton(card, "NextOnClick", RectTransform::At(340, 756, 240, 80), "다음", kChalkGreen,
+  StyledButton(card, "NextOnClick", RectTransform::At(340, 756, 240, 80), "다음", {kChalkGreen},
                [&students] { students.NextOnClick(); });
   students.papersound = &card.AddChild("papersound").AddComponent<engine::AudioSource>();
   guide.students = &students;
 }
 
 void BuildQuestion(Node& root, TutorialGuide& guide) {
-  Node& card = engine::MakeImage(root, "LessonQuestion", RectTransform::AtBottom(90, 270, 540, 210), "title/card_offer.svg", kCard);
+  Node& card = Card(root, "LessonQuestion", RectTransform::AtBottom(90, 270, 540, 210), house::kOfferCard);
   card.SetActive(false);
   Label(card, "QuestionText", RectTransform::At(20, 20, 500, 70), "시간표 짜는 법을 함께 배워 볼까요?", 28, kInk);
-  Node& ahead = StyledButton(card, "TutorialGoAhead", RectTransform::At(30, 106, 230, 80), "배워 볼게요", kYearOne,
-                             [&guide] { guide.TutorialGoAhead(); });
-  Node& skip = StyledButton(card, "TutorialSkip", RectTransform::At(280, 106, 230, 80), "건너뛸게요", kQuiet,
-                            [&guide] { guide.TutorialSkip(); });
+  Node& ahead = StyledButton(card, "TutorialGoAhead", RectTransform::At(30, 106, 230, 80), "배워 볼게요",
+                             {house::kSprout}, [&guide] { guide.TutorialGoAhead(); });
+  Node& skip = StyledButton(card, "TutorialSkip", RectTransform::At(280, 106, 230, 80), "건너뛸게요",
+                            {kQuiet}, [&guide] { guide.TutorialSkip(); });
   guide.goAheadButton = ahead.GetComponent<engine::Button>();
   guide.skipButton = skip.GetComponent<engine::Button>();
   guide.lessonQuestion = &card;
@@ -182,18 +149,15 @@ void BuildQuestion(Node& root, TutorialGuide& guide) {
 // The lesson: the editor copy (hidden until the first step), the blocking panel over it, the layer the
 // highlighted parts move to, and the arrows above them.
 void BuildLesson(Node& root, const ClassCodeList& catalogue, TutorialGuide& guide) {
-  Node& timetable = root.AddChild("TimeTableTutorial");
-  timetable.rect = RectTransform::Fill();
+  Node& timetable = house::Group(root, "TimeTableTutorial");
   TimeTableTutorial& editor = timetable.AddComponent<TimeTableTutorial>();
   TimeTableEditorView view = BuildTimeTableEditorView(timetable, editor, catalogue);
   timetable.SetActive(false);
 
-  Node& blocking = engine::MakePanel(root, "BlockingPanel", RectTransform::Fill(), kDim);
+  Node& blocking = house::Backdrop(root, "BlockingPanel");
   blocking.SetActive(false);
-  Node& highlight = root.AddChild("HighlightLayer");
-  highlight.rect = RectTransform::Fill();
-  Node& arrowLayer = root.AddChild("ArrowLayer");
-  arrowLayer.rect = RectTransform::Fill();
+  Node& highlight = house::Group(root, "HighlightLayer");
+  Node& arrowLayer = house::Group(root, "ArrowLayer");
 
   Node& lessonNode = root.AddChild("TimeTableTutorialManager");
   TimeTableTutorialManager& lesson = lessonNode.AddComponent<TimeTableTutorialManager>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/quests/QuestProgress.h"
 
 namespace game {
@@ -21,7 +22,7 @@ constexpr float kBoxWidth = 92;
 constexpr float kTextStart = kBoxWidth + 10;
 constexpr int kBoxTextSize = 20;
 constexpr int kLineTextSize = 21;
-constexpr engine::Color kObjectiveColor{51, 51, 51};
+// The values in blue beside their objectives in ink.
 constexpr engine::Color kValueColor{62, 104, 160};
 
 // The width a one-line text takes at `size`: Hangul and other wide characters about the font size,
@@ -37,13 +38,11 @@ float EstimatedWidth(std::string_view text, int size) {
   return width;
 }
 
-engine::Node& MakeLineText(engine::Node& parent, std::string_view name, engine::Color color) {
-  engine::Node& node = engine::MakeLabel(parent, std::string(name), RectTransform::At(kTextStart, 0, 0, kLineHeight),
-                                         "", kLineTextSize, color);
-  auto* text = node.GetComponent<engine::Text>();
-  text->verticalAlignment = engine::VerticalAlignment::Middle;
-  text->wrap = false;
-  return node;
+// One text of a line, on one row: Arrange places it after the one before.
+void MakeLineText(engine::Node& parent, std::string_view name, engine::Color color) {
+  house::Label(parent, std::string(name), RectTransform::At(kTextStart, 0, 0, kLineHeight), "", kLineTextSize,
+               color, {.align = engine::HorizontalAlignment::Left, .lineSpacing = 1})
+      .wrap = false;
 }
 
 engine::Node& MakeItem(engine::Node& parent, int i) {
@@ -54,12 +53,10 @@ engine::Node& MakeItem(engine::Node& parent, int i) {
                                         std::string(QuestSimpleItem::BoxSprite[0]), QuestSimpleItem::colorlist[0]);
   // The lines are read, not pressed: a press goes through to the screen beneath.
   box.GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Node& boxText = engine::MakeLabel(box, std::string(QuestSimpleItem::kQuestBoxText), RectTransform::Fill(),
-                                            "", kBoxTextSize, engine::Color::kWhite,
-                                            engine::HorizontalAlignment::Center);
-  boxText.GetComponent<engine::Text>()->verticalAlignment = engine::VerticalAlignment::Middle;
+  house::Label(box, std::string(QuestSimpleItem::kQuestBoxText), RectTransform::Fill(), "", kBoxTextSize,
+               engine::Color::kWhite, {.lineSpacing = 1});
   for (size_t k = 0; k < 2; ++k) {
-    MakeLineText(line, QuestSimpleItem::kQuestobjText[k], kObjectiveColor);
+    MakeLineText(line, QuestSimpleItem::kQuestobjText[k], house::kInk);
     MakeLineText(line, QuestSimpleItem::kQuestResultText[k], kValueColor);
   }
   line.AddComponent<QuestSimpleItem>();

@@ -4,18 +4,16 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 namespace {
 
 using engine::Color;
 using engine::RectTransform;
+using house::kChalkGreen;
+using house::kInk;
 
-constexpr Color kInk{58, 52, 48};
-constexpr Color kChalkGreen{47, 93, 80};
-constexpr Color kCard{255, 253, 248};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kHighlight{226, 110, 140};
 // The students' own colours, in student order (as on the title's students).
 constexpr std::array<Color, kStudentCount> kStudentColors{Color{242, 156, 181}, Color{124, 170, 222},
                                                           Color{246, 190, 92}, Color{130, 196, 150}};
@@ -23,12 +21,6 @@ constexpr std::array<std::string_view, kStudentCount> kStudentNames{"다온", "�
 
 constexpr float kCardWidth = 620;
 constexpr float kCardHeight = 760;
-
-RectTransform Centered(float w, float h) {
-  RectTransform rect;
-  rect.size = {w, h};
-  return rect;
-}
 
 }  // namespace
 
@@ -40,21 +32,19 @@ void TalkEventSettingPanel::StudentSelectOnclick(int s) {
 }
 
 TalkEventSettingPanel& TalkEventSettingPanel::Build(engine::Node& parent) {
-  engine::Node& root = parent.AddChild("TalkEventSettingPanel");
-  root.rect = RectTransform::Fill();
+  engine::Node& root = house::Group(parent, "TalkEventSettingPanel");
   root.SetTag(kTag);
   TalkEventSettingPanel& panel = root.AddComponent<TalkEventSettingPanel>();
-  engine::MakePanel(root, "Backdrop", RectTransform::Fill(), kDim);
+  house::Backdrop(root);
 
   engine::Node& card =
-      engine::MakeImage(root, "TalkEventCard", Centered(kCardWidth, kCardHeight), "teacherroom/popup_card.svg", kCard);
-  engine::MakeLabel(card, "TalkEventTitle", RectTransform::At(0, 40, kCardWidth, 50), "이번 주 상담", 36,
-                    kChalkGreen, engine::HorizontalAlignment::Center);
-  engine::Node& hint =
-      engine::MakeLabel(card, "TalkEventHint", RectTransform::At(40, 100, kCardWidth - 80, 80),
-                        "이야기를 나눌 학생을 한 명 골라 주세요.\n수업이 끝난 뒤 상담이 이어집니다.", 24, kInk,
-                        engine::HorizontalAlignment::Center);
-  hint.GetComponent<engine::Text>()->lineSpacing = 1.2f;
+      house::Card(root, "TalkEventCard", house::Centred(kCardWidth, kCardHeight), house::kPopupCard);
+  // The card's texts stand at the top of their boxes.
+  house::Label(card, "TalkEventTitle", RectTransform::At(0, 40, kCardWidth, 50), "이번 주 상담", 36,
+               kChalkGreen, {.vertical = engine::VerticalAlignment::Top, .lineSpacing = 1});
+  house::Label(card, "TalkEventHint", RectTransform::At(40, 100, kCardWidth - 80, 80),
+               "이야기를 나눌 학생을 한 명 골라 주세요.\n수업이 끝난 뒤 상담이 이어집니다.", 24, kInk,
+               {.vertical = engine::VerticalAlignment::Top});
 
   constexpr float kSlotWidth = 250;
   constexpr float kSlotHeight = 190;
@@ -69,7 +59,8 @@ TalkEventSettingPanel& TalkEventSettingPanel::Build(engine::Node& parent) {
     background.color = Color::kWhite;
     // The highlight lies under the face and the name, so they stay readable on it.
     engine::Node& highlight =
-        engine::MakeImage(button, "SelectImage:" + std::to_string(s), RectTransform::Fill(), "teacherroom/select_ring.svg", kHighlight);
+        engine::MakeImage(button, "SelectImage:" + std::to_string(s), RectTransform::Fill(),
+                          "teacherroom/select_ring.svg", house::kBloom);
     highlight.GetComponent<engine::Image>()->raycastTarget = false;
     highlight.SetSiblingIndex(0);
     highlight.SetActive(false);
@@ -91,16 +82,9 @@ TalkEventSettingPanel& TalkEventSettingPanel::Build(engine::Node& parent) {
     panel.SelectImage[static_cast<size_t>(s)] = highlight.GetComponent<engine::Image>();
   }
 
-  engine::Node& confirm = engine::MakeButton(card, kConfirmName, RectTransform::At(130, 650, 360, 88),
-                                             "이 학생과 이야기하기", {});
-  engine::Image& confirmImage = *confirm.GetComponent<engine::Image>();
-  confirmImage.sprite = "title/button_wide.svg";
-  confirmImage.color = kChalkGreen;
-  engine::Node& caption = *confirm.Find("Text");
-  caption.rect = RectTransform::Fill(0, 0, 0, 6);
-  engine::Text& captionText = *caption.GetComponent<engine::Text>();
-  captionText.color = Color::kWhite;
-  captionText.fontSize = 28;
+  engine::Node& confirm =
+      house::StyledButton(card, kConfirmName, RectTransform::At(130, 650, 360, 88), "이 학생과 이야기하기",
+                          {kChalkGreen, house::ButtonShape::Wide, 28});
   panel.ConfirmButton = confirm.GetComponent<engine::Button>();
   return panel;
 }

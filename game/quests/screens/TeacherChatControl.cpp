@@ -11,6 +11,7 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/MessageInfo.h"
 
 namespace game {
@@ -26,7 +27,6 @@ constexpr float kSlack = 16;
 constexpr int kMessageSize = 26;
 constexpr int kNameSize = 22;
 constexpr float kLineSpacing = 1.15f;
-constexpr engine::Color kMessageColor{58, 52, 48};
 constexpr engine::Color kNameColor{96, 104, 100};
 constexpr const char* kBubbleSprite = "teacherroom/bubble.svg";
 
@@ -51,7 +51,7 @@ engine::Node& MakeChatBubbleTemplate(engine::Node& parent, std::string name, std
   messageNode.rect = RectTransform::Fill(kPadX, kPadY, kPadX, kPadY);
   engine::Text& message = *messageNode.GetComponent<engine::Text>();
   message.fontSize = kMessageSize;
-  message.color = kMessageColor;
+  message.color = house::kInk;
   message.lineSpacing = kLineSpacing;
   root.AddComponent<engine::LayoutElement>();
   root.SetActive(false);
