@@ -5,13 +5,16 @@
 namespace game {
 namespace {
 
-// Home stands this far above the bottom edge, so a taller phone keeps the box at the thumb. In the
-// lesson the box's top edge is placed from the top of the screen, where the plan card is: low covers the
-// plan's after-school rows, high the progress bar and the plan's title, so neither covers what the lesson
-// highlights while it stands there.
+// Home stands this far above the bottom edge, so a taller phone keeps the box at the thumb. The lesson's
+// places follow the editor copy's layout: the plan card stands from the top of the screen down to
+// kPlanBottom (its period cells begin just below kLessonTopY + the box's height), and the editing panels
+// stand on the bottom edge, the preview kLessonBottomGap above it.
 constexpr float kHomeBottomMargin = 30;
-constexpr float kLessonLowY = 470;
-constexpr float kLessonHighY = 0;
+constexpr float kLessonTopY = 4;
+constexpr float kPlanBottom = 700;
+constexpr float kAfterSchoolRowsY = 478;
+constexpr float kEditPanelsH = 580;
+constexpr float kLessonBottomGap = 92;
 
 }  // namespace
 
@@ -45,17 +48,37 @@ void ChatBoxController::SetDimmed(bool dimmed) {
 
 void ChatBoxController::MoveTo(Place place) {
   place_ = place;
+  if (place == Place::Home) lessonMoves_ = 0;
   engine::RectTransform& rect = GetNode().rect;
-  const float anchorY = place == Place::Home ? 1.0f : 0.0f;
+  const bool fromBottom = place == Place::Home || place == Place::LessonBottom;
+  const float anchorY = fromBottom ? 1.0f : 0.0f;
   rect.anchorMin.y = rect.anchorMax.y = anchorY;
   rect.pivot.y = anchorY;
-  rect.position.y = place == Place::Home        ? -kHomeBottomMargin
-                    : place == Place::LessonLow ? kLessonLowY
-                                                : kLessonHighY;
+  switch (place) {
+    case Place::Home:
+      rect.position.y = -kHomeBottomMargin;
+      break;
+    case Place::LessonBottom:
+      rect.position.y = -kLessonBottomGap;
+      break;
+    case Place::LessonTop:
+      rect.position.y = kLessonTopY;
+      break;
+    case Place::LessonMiddle: {
+      // A tall phone leaves a gap between the plan and the panels: the box stands in it and covers
+      // nothing; otherwise it covers the after-school rows, which the talk does not name meanwhile.
+      const engine::Node* parent = GetNode().Parent();
+      const float canvasH = parent != nullptr ? parent->WorldRect().h : 0;
+      const float gap = canvasH - kEditPanelsH - kPlanBottom;
+      rect.position.y = gap >= rect.size.y ? kPlanBottom + (gap - rect.size.y) / 2 : kAfterSchoolRowsY;
+      break;
+    }
+  }
 }
 
 void ChatBoxController::MoveInLesson() {
-  MoveTo(place_ == Place::LessonHigh ? Place::LessonLow : Place::LessonHigh);
+  MoveTo(kLessonMoves[lessonMoves_ % kLessonMoves.size()]);
+  ++lessonMoves_;
 }
 
 }  // namespace game

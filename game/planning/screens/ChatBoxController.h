@@ -4,6 +4,7 @@
 // tutorial's guide drives it (TutorialGuide.h).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
@@ -16,9 +17,14 @@ namespace game {
 
 class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
  public:
-  // Where the box stands: its home in the lower third, and the two places of the lesson, over the
-  // after-school rows of the plan and over the top of the screen.
-  enum class Place { Home, LessonLow, LessonHigh };
+  // Where the box stands: its home in the lower third, and the three places of the lesson: over the
+  // chapter header above the plan's period cells, between the plan and the editing panels (over the
+  // plan's after-school rows when the phone leaves no room there), and over the preview.
+  enum class Place { Home, LessonTop, LessonMiddle, LessonBottom };
+  // Where each move of the lesson takes the box, in order. The lesson opens with the box at the top;
+  // every place keeps clear of what the lesson highlights and the talk names until the next move.
+  static constexpr std::array<Place, 5> kLessonMoves{Place::LessonMiddle, Place::LessonBottom, Place::LessonTop,
+                                                     Place::LessonBottom, Place::LessonTop};
 
   static constexpr const char* kColleagueName = "동료교사";
   static constexpr const char* kColleaguePicture = "tutorial/colleague.svg";
@@ -39,13 +45,15 @@ class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
   void ShowNextIcon(bool shown);
   // Dims the box (the student cards are in front of it) or lights it again.
   void SetDimmed(bool dimmed);
+  // Going home also starts the lesson's moves over.
   void MoveTo(Place place);
-  // During the lesson the box moves between its two places; the first move goes up.
+  // The lesson's next move (kLessonMoves); past the last one the moves start over.
   void MoveInLesson();
   Place CurrentPlace() const { return place_; }
 
  private:
   Place place_ = Place::Home;
+  size_t lessonMoves_ = 0;
 };
 
 }  // namespace game

@@ -103,7 +103,7 @@ void TimeTableTutorialManager::NextStep() {
     case 0:
       if (timetable != nullptr) timetable->SetActive(true);
       if (blockingPanel != nullptr) blockingPanel->SetActive(true);
-      if (chatBox != nullptr) chatBox->MoveTo(ChatBoxController::Place::LessonLow);
+      if (chatBox != nullptr) chatBox->MoveTo(ChatBoxController::Place::LessonTop);
       Resume();
       break;
     case 1:
@@ -147,6 +147,8 @@ void TimeTableTutorialManager::NextStep() {
       Resume();
       break;
     case 10:
+      // The rest buttons are shown on their own page, not over the activities the player just used.
+      if (editor != nullptr) editor->GeneralPanelOpen(kRestTab);
       BringForward(ClassButtons(kRestTab));
       Resume();
       break;

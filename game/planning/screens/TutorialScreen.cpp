@@ -38,12 +38,24 @@ using house::StyledButton;
 
 // The dimming laid over the chat box while the student cards stand in front of it.
 constexpr Color kChatDim{40, 36, 34, 150};
-// The chat box's size; ChatBoxController places it.
-constexpr float kChatW = 700, kChatH = 220;
+// The chat box's size; ChatBoxController places it. It is kept low enough to stand above the plan's
+// period cells during the lesson.
+constexpr float kChatW = 700, kChatH = 184;
 constexpr house::TextLook kLeft{.align = HorizontalAlignment::Left};
+// The staff room stands on the bottom edge, so a taller phone shows more of its wall; the wall's colour
+// fills whatever a still taller phone leaves above the picture.
+constexpr const char* kBackdrop = "tutorial/staffroom.svg";
+constexpr float kBackdropH = 1560;
+constexpr Color kWall{233, 243, 236};
+// The colleague standing at the staff desk, above the chat box.
+constexpr const char* kColleagueFigure = "tutorial/colleague_standing.svg";
+constexpr float kFigureSize = 260, kFigureBottomGap = 262;
+// Cards drawn at their own sizes, so their corners and edges stay even.
+constexpr const char* kHeaderCard = "tutorial/card_header.svg";
+constexpr const char* kChatCard = "tutorial/card_chat.svg";
 
 void BuildHeader(Node& root, TutorialGuide& guide) {
-  Node& header = Card(root, "Header", RectTransform::At(12, 10, 696, 104), house::kOfferCard);
+  Node& header = Card(root, "Header", RectTransform::At(12, 10, 696, 104), kHeaderCard);
   guide.titleText =
       &Label(header, "TutorialTitle", RectTransform::At(24, 10, 460, 48), "", 32, kChalkGreen, kLeft);
   guide.progressText = &Label(header, "ProgressText", RectTransform::At(440, 10, 232, 48), "", 24, kQuiet,
@@ -57,16 +69,17 @@ void BuildHeader(Node& root, TutorialGuide& guide) {
 }
 
 void BuildChatBox(Node& root, TutorialGuide& guide) {
-  Node& box = Card(root, "ChatBox", RectTransform::AtBottom(10, 30, kChatW, kChatH), house::kOfferCard);
+  Node& box = Card(root, "ChatBox", RectTransform::AtBottom(10, 30, kChatW, kChatH), kChatCard);
   ChatBoxController& chat = box.AddComponent<ChatBoxController>();
-  chat.speakerImage = engine::MakeImage(box, "SpeakerImage", RectTransform::At(18, 30, 160, 160),
+  chat.speakerImage = engine::MakeImage(box, "SpeakerImage", RectTransform::At(16, 16, 152, 152),
                                         ChatBoxController::kColleaguePicture)
                           .GetComponent<engine::Image>();
-  chat.speakerName = &Label(box, "SpeakerName", RectTransform::At(196, 16, 300, 40),
-                            ChatBoxController::kColleagueName, 26, kChalkGreen, kLeft);
-  chat.message = &Label(box, "ChatText", RectTransform::At(196, 58, 484, 146), "", 26, kInk,
+  chat.speakerName = &Label(box, "SpeakerName", RectTransform::At(186, 10, 300, 38),
+                            ChatBoxController::kColleagueName, 24, kChalkGreen, kLeft);
+  // Four lines of the longest lesson line fit; the last line keeps clear of the next icon's corner.
+  chat.message = &Label(box, "ChatText", RectTransform::At(186, 48, 478, 128), "", 25, kInk,
                         {.align = HorizontalAlignment::Left, .vertical = engine::VerticalAlignment::Top});
-  Node& icon = engine::MakeImage(box, "NextIcon", RectTransform::At(644, 168, 32, 40), "tutorial/arrow.svg");
+  Node& icon = engine::MakeImage(box, "NextIcon", RectTransform::At(658, 136, 26, 32), "tutorial/arrow.svg");
   icon.GetComponent<engine::Image>()->raycastTarget = false;
   icon.SetActive(false);
   chat.nextIcon = &icon;
@@ -76,7 +89,8 @@ void BuildChatBox(Node& root, TutorialGuide& guide) {
   nextButton.AddAuthoredListener([&guide] { guide.ChatNextButtonOnClick(); });
   nextButton.SetInteractable(false);
   chat.nextButton = &nextButton;
-  Node& dim = engine::MakePanel(box, "ChatDim", RectTransform::Fill(), kChatDim);
+  // The dimming is the box's own card in a dark tint, so it keeps the round corners.
+  Node& dim = Card(box, "ChatDim", RectTransform::Fill(), kChatCard, kChatDim);
   dim.SetActive(false);
   chat.dim = &dim;
   chat.MoveTo(ChatBoxController::Place::Home);
@@ -84,7 +98,8 @@ void BuildChatBox(Node& root, TutorialGuide& guide) {
 }
 
 void BuildNameInput(Node& root, TutorialGuide& guide) {
-  Node& card = Card(root, "NameInputCard", RectTransform::At(60, 300, 600, 420), house::kPanelCard);
+  // The cards stand on the bottom edge like the chat box, so a taller phone keeps them near the thumb.
+  Node& card = Card(root, "NameInputCard", RectTransform::AtBottom(60, 560, 600, 420), house::kPanelCard);
   card.SetActive(false);
   Label(card, "NameTitle", RectTransform::At(0, 30, 600, 50), "선생님의 이름", 34, kChalkGreen);
   Label(card, "NameHint", RectTransform::At(40, 84, 520, 40),
@@ -105,7 +120,7 @@ void BuildNameInput(Node& root, TutorialGuide& guide) {
 }
 
 void BuildStudentCards(Node& root, const TutorialContent& content, TutorialGuide& guide) {
-  Node& card = Card(root, "StudentIntroduce", RectTransform::At(40, 130, 640, 860), house::kPanelCard);
+  Node& card = Card(root, "StudentIntroduce", RectTransform::AtBottom(40, 290, 640, 860), house::kPanelCard);
   card.SetActive(false);
   StudentIntroduceMamager& students = card.AddComponent<StudentIntroduceMamager>();
   students.cards = content.cards;
@@ -120,7 +135,9 @@ void BuildStudentCards(Node& root, const TutorialContent& content, TutorialGuide
       &Label(card, "IntroductionText", RectTransform::At(44, 432, 552, 150), "", 25, kInk,
              {.align = HorizontalAlignment::Left, .vertical = engine::VerticalAlignment::Top});
   Node& note = Card(card, "AdviceNote", RectTransform::At(30, 590, 580, 150), house::kNoteCard, house::kNote);
-  students.adviceText = &Label(note, "AdviceText", RectTransform::At(22, 12, 536, 126), "", 24, kInk, kLeft);
+  Label(note, "AdviceTitle", RectTransform::At(22, 10, 536, 32), "담임 메모", 22, kChalkGreen, kLeft);
+  students.adviceText = &Label(note, "AdviceText", RectTransform::At(22, 44, 536, 96), "", 24, kInk,
+                               {.align = HorizontalAlignment::Left, .vertical = engine::VerticalAlignment::Top});
   Node& previous = StyledButton(card, "PreviousClick", RectTransform::At(60, 756, 240, 80), "이전", {kQuiet},
                                 [&students, &guide] {
                                   guide.TouchSoundPlay();
@@ -134,7 +151,9 @@ void BuildStudentCards(Node& root, const TutorialContent& content, TutorialGuide
 }
 
 void BuildQuestion(Node& root, TutorialGuide& guide) {
-  Node& card = Card(root, "LessonQuestion", RectTransform::AtBottom(90, 270, 540, 210), house::kOfferCard);
+  // Above the colleague's figure, so she stays in sight while she asks.
+  Node& card = Card(root, "LessonQuestion",
+                    RectTransform::AtBottom(90, kFigureBottomGap + kFigureSize + 20, 540, 210), house::kOfferCard);
   card.SetActive(false);
   Label(card, "QuestionText", RectTransform::At(20, 20, 500, 70), "시간표 짜는 법을 함께 배워 볼까요?", 28, kInk);
   Node& ahead = StyledButton(card, "TutorialGoAhead", RectTransform::At(30, 106, 230, 80), "배워 볼게요",
@@ -181,9 +200,11 @@ void BuildLesson(Node& root, const ClassCodeList& catalogue, TutorialGuide& guid
 void BuildTutorialScreen(Node& root) {
   const auto* content = root.GetEngine().Service<GameContent>();
   TutorialGuide& guide = root.AddComponent<TutorialGuide>();
-  engine::MakeImage(root, "Background", RectTransform::Fill(), "title/background.svg");
-  Node& figure =
-      engine::MakeImage(root, "ColleagueFigure", RectTransform::AtBottom(230, 262, 260, 260), ChatBoxController::kColleaguePicture);
+  engine::MakePanel(root, "Wall", RectTransform::Fill(), kWall);
+  engine::MakeImage(root, "Background", RectTransform::AtBottom(0, 0, 720, kBackdropH), kBackdrop);
+  Node& figure = engine::MakeImage(root, "ColleagueFigure",
+                                   RectTransform::AtBottom(230, kFigureBottomGap, kFigureSize, kFigureSize),
+                                   kColleagueFigure);
   figure.GetComponent<engine::Image>()->raycastTarget = false;
   guide.colleagueFigure = &figure;
   BuildHeader(root, guide);
