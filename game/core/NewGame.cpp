@@ -108,8 +108,8 @@ void InitilizeParaValue(DataManager& store) {
   store.SaveDayInfo();
 }
 
-// The quests start again (InitilizeQuestInfoNCount): empty slots, each given by its own slot's owner;
-// the counters of quests already met go back to 0 while the never-met ones stay -1.
+// The quests start again (InitilizeQuestInfoNCount): empty slots, each given by its own slot's owner, and
+// no pending offer; the counters of quests already met go back to 0 while the never-met ones stay -1.
 void InitilizeQuestInfoNCount(DataManager& store) {
   store.CurrentQuestList.assign(kQuestSlotCount, QuestSaveData{});
   for (int i = 0; i < kQuestSlotCount; ++i) store.CurrentQuestList[static_cast<size_t>(i)].QuestGiver = i;
@@ -121,6 +121,8 @@ void InitilizeQuestInfoNCount(DataManager& store) {
     if (count != -1) count = 0;
   }
   store.SaveCurrentQuestList();
+  // The emptied offer is written too: a reload must not bring back the previous run's offer.
+  store.SaveSelectedQuest();
   store.SaveQCount();
   store.SaveHiddenQuestCount();
 }
