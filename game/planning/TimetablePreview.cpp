@@ -1,6 +1,7 @@
 #include "game/planning/TimetablePreview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Format.h"
 
@@ -29,6 +30,10 @@ engine::Color SubjectColor(const ParaColorList& colors, float share) {
 engine::Color StressColor(const ParaColorList& colors, float share) {
   if (share < kLowShare) return colors.green;
   return share >= kHighShare ? colors.red : colors.yellow;
+}
+
+PreviewBar Bar(std::string label, int value, int reference, engine::Color color, int picture = -1) {
+  return PreviewBar{std::move(label), Share(value, reference), color, picture, value, reference};
 }
 
 std::string Label(int student, std::string_view name) {
@@ -151,9 +156,8 @@ ClassDescription TimetablePreview::RegularDescription(const ClassCodeItem& item,
   for (size_t s = 0; s < static_cast<size_t>(kStudentCount); ++s) {
     if (s >= item.ParaLevelValue.size() || item.ParaLevelValue[s] != classlevel) continue;
     const int value = At(item.RelatedParaValue, s);
-    const float share = Share(value, RefRegValue);
-    description.bars.push_back(
-        {Label(static_cast<int>(s), At(item.paraname, s)), share, SubjectColor(colors_, share), -1});
+    description.bars.push_back(Bar(Label(static_cast<int>(s), At(item.paraname, s)), value, RefRegValue,
+                                   SubjectColor(colors_, Share(value, RefRegValue))));
   }
   description.text = item.ClassDescripting;
   return description;
@@ -173,8 +177,8 @@ ClassDescription TimetablePreview::ActivityDescription(const ClassCodeItem& item
     const std::string name = value < kPotentialFirstRef
                                  ? "잠재력" + tags[slot].substr(std::min<size_t>(5, tags[slot].size()), 1)
                                  : At(item.paraname, slot);
-    description.bars.push_back({Label(s, name), Share(value, At(item.ParaLevelValue, slot)), colors_.blue,
-                                PictureOfTag(tags[slot])});
+    description.bars.push_back(
+        Bar(Label(s, name), value, At(item.ParaLevelValue, slot), colors_.blue, PictureOfTag(tags[slot])));
   }
   description.text = engine::Format("{0} (수업횟수 {1}회)", item.ClassDescripting,
                                     activityCounts_[static_cast<size_t>(position)]);
@@ -185,9 +189,9 @@ ClassDescription TimetablePreview::RestDescription(const ClassCodeItem& item) co
   ClassDescription description;
   description.kind = PreviewKind::rest;
   for (size_t s = 0; s < static_cast<size_t>(kStudentCount) && s < item.RelatedParaIndex.size(); ++s) {
-    const float share = Share(At(item.RelatedParaValue, s), otherref);
-    description.bars.push_back(
-        {Label(static_cast<int>(s), At(item.paraname, s)), share, StressColor(colors_, share), -1});
+    const int value = At(item.RelatedParaValue, s);
+    description.bars.push_back(Bar(Label(static_cast<int>(s), At(item.paraname, s)), value, otherref,
+                                   StressColor(colors_, Share(value, otherref))));
   }
   description.text = item.ClassDescripting;
   return description;
@@ -208,9 +212,11 @@ ClassDescription TimetablePreview::ExtraPositionDescription(int position) const 
   description.kind = PreviewKind::student;
   for (size_t k = 0; k < found->RelatedParaIndex.size() && k <= static_cast<size_t>(kSubjectCount); ++k) {
     const bool stress = k == static_cast<size_t>(kSubjectCount);
-    const float share = Share(At(found->RelatedParaValue, k), stress ? otherref : RefRegValue);
+    const int value = At(found->RelatedParaValue, k);
+    const int reference = stress ? otherref : RefRegValue;
+    const float share = Share(value, reference);
     const engine::Color color = stress ? StressColor(colors_, share) : SubjectColor(colors_, share);
-    description.bars.push_back({Label(s, At(found->paraname, k)), share, color, -1});
+    description.bars.push_back(Bar(Label(s, At(found->paraname, k)), value, reference, color));
   }
   description.text = found->ClassDescripting;
   return description;

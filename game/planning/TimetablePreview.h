@@ -24,6 +24,9 @@ struct PreviewBar {
   engine::Color color;
   // The student whose small picture goes with the bar (activity classes only), or -1.
   int picture = -1;
+  // The value and the reference the fill was taken from, shown beside the bar ("37/250").
+  int value = 0;
+  int reference = 0;
 
   friend bool operator==(const PreviewBar&, const PreviewBar&) = default;
 };

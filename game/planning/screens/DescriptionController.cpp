@@ -49,7 +49,7 @@ void DescriptionController::Draw(const ClassDescription& description) {
     const engine::Node& node = line->GetNode();
     SetPartText(node, StudentParaSimpleLine::kSubjectName, bar.label);
     SetPartText(node, StudentParaSimpleLine::kFillValue,
-                std::to_string(static_cast<int>(std::lround(bar.fill * 100))) + "%");
+                std::to_string(bar.value) + "/" + std::to_string(bar.reference));
     if (auto* filler = FindPart<engine::Image>(node, StudentParaSimpleLine::kFiller)) {
       filler->SetFillAmount(bar.fill);
     }

@@ -48,7 +48,7 @@ constexpr float kPanelH = 580, kPanelClosedOffset = 600;
 constexpr float kPageY = 80, kPageH = 190;
 constexpr float kPreviewY = 276, kPreviewH = 236;
 constexpr float kActionY = 518, kActionH = 56;
-constexpr float kBarLineH = 28;
+constexpr float kBarLineH = 26;
 constexpr int kPreviewTextSize = 20;
 
 constexpr std::array<const char*, TimeTableController::kTabCount> kTabNames{"정규", "활동", "휴식", "방과후"};
