@@ -4,8 +4,11 @@
 
 #include "game/content/ChatScriptLoader.h"
 #include "game/content/ClassCatalogueLoader.h"
+#include "game/content/LifeGuidanceLoader.h"
+#include "game/content/MiniEventLoader.h"
 #include "game/content/ParameterLoader.h"
 #include "game/content/QuestListLoader.h"
+#include "game/content/StudentTalkLoader.h"
 #include "game/content/TalkEventLoader.h"
 #include "game/content/TutorialContentLoader.h"
 #include "game/content/WeekTableLoader.h"
@@ -42,6 +45,12 @@ GameContentLoadResult LoadGameContent(const std::filesystem::path& installRoot) 
   Take(LoadQuestList(installRoot / kQuestListFile), content.quests, &QuestListLoadResult::list, errors);
   Take(LoadTutorialContent(installRoot / kTutorialFile, installRoot / "assets" / "art"), content.tutorial,
        &TutorialLoadResult::content, errors);
+  Take(LoadStudentTalks(installRoot / kStudentTalkFile), content.studentTalks, &StudentTalkLoadResult::talks,
+       errors);
+  Take(LoadMiniEvents(installRoot / kMiniEventFile, installRoot), content.miniEvents, &MiniEventLoadResult::list,
+       errors);
+  Take(LoadLifeGuidance(installRoot / kLifeGuidanceFile), content.lifeGuidance, &LifeGuidanceLoadResult::list,
+       errors);
   // Each further content file joins here with one Take line.
   return result;
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/classhours/StudentTalk.h"
 #include "game/content/TuneListLoader.h"
 #include "game/core/ParameterDefinitions.h"
+#include "game/events/MiniEvents.h"
 #include "game/planning/ClassCode.h"
 #include "game/planning/TutorialContent.h"
 #include "game/quests/ChatScript.h"
@@ -30,6 +32,12 @@ struct GameContent {
   // The four students' talk-event conditions, in student order.
   std::vector<EventCondition> eventconditions;
   TutorialContent tutorial;
+  // The class room's student talks and the start panel's notice.
+  StudentTalkContent studentTalks;
+  // The mini events that may take a class day.
+  MiniEventList miniEvents;
+  // The head of student affairs' life-guidance talks and praise.
+  LifeGuidanceList lifeGuidance;
 };
 
 struct GameContentLoadResult {
