@@ -11,6 +11,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/ScriptRunner.h"
 #include "tests/fixtures/TestScreens.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace chalkbloom {
 namespace {
@@ -57,9 +58,8 @@ class RecordingDriver final : public ScriptDriver {
 class ScriptDriverTest : public ::testing::Test {
  protected:
   ScriptDriverTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("chalkbloom-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
+    dir = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     config.savePassword = "test-password";
     session = std::make_unique<Session>(platform, config, dir / "data", CHALKBLOOM_SOURCE_DIR "/assets", 1);
     testing::RegisterTestScreens(session->Engine());

@@ -8,6 +8,7 @@
 
 #include "app/ScriptRunner.h"
 #include "tests/fixtures/TestScreens.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace chalkbloom {
 namespace {
@@ -15,9 +16,8 @@ namespace {
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   ScriptRunnerTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("chalkbloom-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
+    dir = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     config.savePassword = "test-password";
     session = std::make_unique<Session>(platform, config, dir / "data", CHALKBLOOM_SOURCE_DIR "/assets", 1);
     testing::RegisterTestScreens(session->Engine());

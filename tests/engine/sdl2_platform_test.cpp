@@ -24,6 +24,7 @@
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/core/Log.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -107,10 +108,7 @@ class OffscreenWindow : public testing::Test {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test.test_suite_name()) + "." + test.name();
     std::replace(name.begin(), name.end(), '/', '_');
-    assets_ =
-        std::filesystem::temp_directory_path() / ("chalkbloom-" + std::to_string(getpid()) + "-" + name);
-    std::error_code ignored;
-    std::filesystem::remove_all(assets_, ignored);
+    assets_ = chalkbloom::testing::MakeTestFolder("chalkbloom-" + name);
     std::filesystem::create_directories(assets_ / "art");
     std::filesystem::create_directories(assets_ / "fonts");
     std::filesystem::create_symlink(

@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/services/LocalDeviceInfo.h"
 #include "engine/storage/AtomicFile.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class DeviceInfoTest : public ::testing::Test {
  protected:
   DeviceInfoTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-device-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-device");
   }
   ~DeviceInfoTest() override { fs::remove_all(folder); }
 

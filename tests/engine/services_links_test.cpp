@@ -16,6 +16,7 @@
 #include "engine/services/Links.h"
 #include "engine/services/LocalLinkOpener.h"
 #include "engine/storage/AtomicFile.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -78,8 +79,7 @@ TEST(MailtoLinkTest, EncodesKoreanSubjectAndBodyAsUtf8) {
 class LinkOpenerTest : public ::testing::Test {
  protected:
   LinkOpenerTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-links-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-links");
     program = folder / "record-args";
     const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" +
                                (folder / "args.tmp").string() + "\"\nmv \"" + (folder / "args.tmp").string() +

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/AtomicFile.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class AtomicFileTest : public ::testing::Test {
  protected:
   AtomicFileTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-atomic-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-atomic");
   }
   ~AtomicFileTest() override { fs::remove_all(folder); }
 

@@ -13,6 +13,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,7 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
  protected:
   PreferencesTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-prefs-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-prefs");
     file = folder / "player" / "preferences.json";
     Reopen();
   }

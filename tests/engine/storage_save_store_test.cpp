@@ -13,6 +13,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveCrypto.h"
 #include "engine/storage/SaveStore.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -75,8 +76,7 @@ SaveSettings Encrypted(std::string password = "configured-password", std::string
 class SaveStoreTest : public ::testing::Test {
  protected:
   SaveStoreTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-saves-XXXXXX").string();
-    root = mkdtemp(pattern.data());
+    root = chalkbloom::testing::MakeTestFolder("chalkbloom-saves");
     saves = root / "saves";
     Reopen();
   }

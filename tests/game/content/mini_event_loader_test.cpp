@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/content/MiniEventLoader.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -58,8 +59,8 @@ json Event(const char* title, int student, int period, const char* type) {
 class MiniEventLoaderFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("mini_event_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-mini-event-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / kMiniEventArtFolder);
     std::ofstream(root_ / kMiniEventArtFolder / "a.svg") << "<svg/>";
   }

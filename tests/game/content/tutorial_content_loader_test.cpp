@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/content/TutorialContentLoader.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -49,8 +50,8 @@ json Line(const char* who, const char* text) { return {{"someone", who}, {"Talks
 class TutorialLoaderFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    artRoot_ = std::filesystem::temp_directory_path() /
-               ("tutorial_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    artRoot_ = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-tutorial-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(artRoot_ / "students");
     for (const char* name : {"a", "b", "c", "d"}) std::ofstream(artRoot_ / "students" / (std::string(name) + ".svg")) << "<svg/>";
   }

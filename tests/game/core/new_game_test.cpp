@@ -27,6 +27,7 @@
 #include "game/core/screens/BaseSceneManager.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/TitleScreen.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -77,13 +78,8 @@ ParameterList MakeDefinitions() {
 
 fs::path TestFolder(const std::string& kind) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '-';
-  }
-  fs::path dir = fs::temp_directory_path() / ("chalkbloom-" + kind + "-" + name);
-  fs::remove_all(dir);
-  return dir;
+  return chalkbloom::testing::MakeTestFolder("chalkbloom-" + kind + "-" + info->test_suite_name() + "-" +
+                                             info->name());
 }
 
 class NewGameTest : public ::testing::Test {

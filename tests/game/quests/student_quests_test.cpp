@@ -20,6 +20,7 @@
 #include "game/quests/QuestProgress.h"
 #include "game/quests/StudentQuests.h"
 #include "tests/game/quests/QuestTestData.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -487,8 +488,7 @@ TEST_F(CollectTest, AQuestStillRunningOrEmptyIsNotCollected) {
 // ---- a restart forgets the pending offer on disk too ----
 
 TEST(StudentQuestRestartTest, TheYearOneRestartWritesTheEmptiedOffer) {
-  const fs::path dir = fs::temp_directory_path() / "chalkbloom-student-quest-restart";
-  fs::remove_all(dir);
+  const fs::path dir = chalkbloom::testing::MakeTestFolder("chalkbloom-student-quest-restart");
   ParameterList definitions;
   for (int index = 0; index < kParameterCount; ++index) {
     Parameter definition;
