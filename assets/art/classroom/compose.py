@@ -36,7 +36,7 @@ def seat(relative, comment, body):
 
 # ---- the students' heads (head-local coordinates: the face is a circle of radius 44 at 0, 0) ----
 
-STUDENTS = ["daon", "yeseul", "chanran", "taeri"]
+STUDENTS = ["daon", "yeseul", "chanran", "tari"]
 
 HAIR = {
     "daon": ('',
@@ -55,7 +55,7 @@ HAIR = {
                 'L 48 -30 L 46 -2 C 24 -22, -20 -24, -46 -2 Z" fill="#2E2A3A"/>'
                 '<path d="M-38 -50 L -36 -44 L -30 -42 L -36 -40 L -38 -34 L -40 -40 L -46 -42 L -40 -44 Z" '
                 'fill="#F6D365"/>'),
-    "taeri": ('<path d="M40 -20 C 70 -20, 74 20, 58 40 C 62 14, 52 -4, 36 -6 Z" fill="#8A4B2A"/>',
+    "tari": ('<path d="M40 -20 C 70 -20, 74 20, 58 40 C 62 14, 52 -4, 36 -6 Z" fill="#8A4B2A"/>',
               '<path d="M-45 -8 C -46 -60, 46 -60, 45 -8 C 24 -28, -20 -30, -45 -8 Z" fill="#8A4B2A"/>'
               '<path d="M-47 0 C -50 -52, 50 -52, 47 0 C 30 -14, 0 -34, -47 0 Z" fill="#8A4B2A"/>'
               '<circle cx="42" cy="-18" r="7" fill="#9AC4FF"/>'),
@@ -101,7 +101,7 @@ FACES = {
     "neutral_daon": ("up", eyes_open() + CHEEKS + line("M-9 22 Q 0 30, 9 22")),
     "neutral_yeseul": ("up", eyes_open() + CHEEKS + line("M-7 24 Q 0 28, 7 24")),
     "neutral_chanran": ("up", eyes_open() + CHEEKS + f'<path d="M-12 20 Q 0 34, 12 20 Z" fill="{INK}"/>'),
-    "neutral_taeri": ("up", eyes_open() + CHEEKS + line("M-8 24 L 9 22")),
+    "neutral_tari": ("up", eyes_open() + CHEEKS + line("M-8 24 L 9 22")),
     "smile": ("up", eyes_open() + CHEEKS + line("M-10 21 Q 0 32, 10 21")),
     "happy": ("up", SMILE_EYES + CHEEKS + OPEN_SMILE),
     "sad": ("up", eyes_open(4.5, 0, 2) + line("M-23 -5 L -10 -10", 2.6) + line("M10 -10 L 23 -5", 2.6)
@@ -134,7 +134,7 @@ def outfit(style, main, shirt="#FFFFFF", neck=None, neck_kind="tie", sleeves="lo
                 sleeve=sleeve or main, cuff=cuff, scarf=scarf, trim=trim, note=note)
 
 
-STUDENT_COLOUR = {"daon": "#7FB7E6", "yeseul": "#F29CB5", "chanran": "#9BD3A8", "taeri": "#F6D365"}
+STUDENT_COLOUR = {"daon": "#7FB7E6", "yeseul": "#F29CB5", "chanran": "#9BD3A8", "tari": "#F6D365"}
 
 OUTFITS = {}
 for _s, _c in STUDENT_COLOUR.items():
