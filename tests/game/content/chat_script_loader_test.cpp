@@ -17,6 +17,7 @@
 #include "game/content/WeekTableLoader.h"
 #include "game/quests/ChatScript.h"
 #include "game/quests/WeekTable.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,6 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path RepoRoot() { return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path(); }
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 json Line(const char* who, const char* text) { return {{"someone", who}, {"Talkstring", text}}; }
 

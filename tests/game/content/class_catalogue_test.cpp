@@ -14,6 +14,7 @@
 
 #include "game/content/ClassCatalogueLoader.h"
 #include "game/core/GameData.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -27,12 +28,6 @@ std::filesystem::path ShippedPath() {
 std::string ShippedText() {
   std::ifstream file(ShippedPath(), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
 }
 
 class ShippedCatalogue : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/content/LifeGuidanceLoader.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path SourceRoot() { return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path(); }
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 TEST(ShippedLifeGuidance, LoadsEveryTalkAndThePraise) {
   const LifeGuidanceLoadResult result = LoadLifeGuidance(SourceRoot() / kLifeGuidanceFile);
@@ -76,14 +71,7 @@ TEST(LifeGuidanceLoader, TheValidFileLoadsEveryField) {
   EXPECT_EQ(talk.teacherReactions[0].StudentTalk, "첫마디");
 }
 
-struct Fault {
-  const char* name;
-  std::function<void(json&)> change;
-  // A piece of the problem expected.
-  const char* message;
-};
-
-void PrintTo(const Fault& row, std::ostream* out) { *out << row.name; }
+using Fault = JsonFault;
 
 class LifeGuidanceLoaderRefuses : public ::testing::TestWithParam<Fault> {};
 

@@ -14,6 +14,7 @@
 
 #include "game/content/MiniEventLoader.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path SourceRoot() { return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path(); }
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 TEST(ShippedMiniEvents, LoadWithTheDatedEventsInPlace) {
   const MiniEventLoadResult result = LoadMiniEvents(SourceRoot() / kMiniEventFile, SourceRoot());
@@ -99,14 +94,7 @@ TEST_F(MiniEventLoaderFaults, TheValidFileLoadsEveryField) {
   EXPECT_EQ(extra.Selections[0].EventDesc, "했다");
 }
 
-struct Fault {
-  const char* name;
-  std::function<void(json&)> change;
-  // A piece of the problem expected.
-  const char* message;
-};
-
-void PrintTo(const Fault& row, std::ostream* out) { *out << row.name; }
+using Fault = JsonFault;
 
 class MiniEventLoaderRefuses : public MiniEventLoaderFaults, public ::testing::WithParamInterface<Fault> {};
 

@@ -17,6 +17,7 @@
 #include "game/content/TuneListLoader.h"
 #include "game/core/GameData.h"
 #include "game/core/ParameterTable.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,6 @@ namespace {
 using nlohmann::json;
 
 const std::vector<std::string> kSubjects{"국어", "수학", "영어", "탐구"};
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 // ---- the shipped file ----
 

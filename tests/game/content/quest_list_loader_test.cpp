@@ -13,6 +13,7 @@
 
 #include "game/content/QuestListLoader.h"
 #include "game/core/GameData.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -21,12 +22,6 @@ using nlohmann::json;
 
 std::filesystem::path ShippedPath() {
   return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path() / kQuestListFile;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
 }
 
 TEST(ShippedQuestList, LoadsWithoutProblems) {

@@ -17,6 +17,7 @@
 #include "game/content/TuneListLoader.h"
 #include "game/content/TutorialContentLoader.h"
 #include "game/content/WeekTableLoader.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,6 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFile = "f.json";
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 // ---- the top object, through every loader ----
 

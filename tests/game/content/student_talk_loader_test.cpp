@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "game/content/StudentTalkLoader.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 TEST(ShippedStudentTalks, LoadWithEveryKindForEveryStudent) {
   const StudentTalkLoadResult result =

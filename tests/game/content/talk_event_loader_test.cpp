@@ -12,17 +12,12 @@
 
 #include "game/content/TalkEventLoader.h"
 #include "game/core/GameData.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 TEST(ShippedTalkEvents, LoadWithEachStudentsOwnEntries) {
   const TalkEventLoadResult result =

@@ -13,6 +13,7 @@
 
 #include "game/content/TutorialContentLoader.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -20,12 +21,6 @@ namespace {
 using nlohmann::json;
 
 std::filesystem::path SourceRoot() { return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path(); }
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
-}
 
 TEST(ShippedTutorial, LoadsWithEveryChapterCueAndCard) {
   const TutorialLoadResult result =
@@ -93,14 +88,7 @@ TEST_F(TutorialLoaderFaults, TheValidFileLoads) {
   EXPECT_EQ(result.content.cards[2].picture, "students/c.svg");
 }
 
-struct Fault {
-  const char* name;
-  std::function<void(json&)> change;
-  // A piece of the one problem expected.
-  const char* message;
-};
-
-void PrintTo(const Fault& row, std::ostream* out) { *out << row.name; }
+using Fault = JsonFault;
 
 class TutorialLoaderRefuses : public TutorialLoaderFaults, public ::testing::WithParamInterface<Fault> {};
 

@@ -12,6 +12,7 @@
 
 #include "game/content/WeekTableLoader.h"
 #include "game/quests/WeekTable.h"
+#include "tests/game/content/LoaderTestSupport.h"
 
 namespace game {
 namespace {
@@ -20,12 +21,6 @@ using nlohmann::json;
 
 std::filesystem::path ShippedPath() {
   return std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path() / kWeekTableFile;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines) joined.append(line).append("\n");
-  return joined;
 }
 
 bool IsExamWeek(int week) {
