@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
+#include "game/classhours/ClassDayFlow.h"
 #include "game/content/GameContent.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
@@ -30,9 +31,12 @@ TimeTableController::TimeTableController(const TimeTableController& other)
 
 void TimeTableController::Start() {
   if (!FindStore()) return;
-  // A day that was played out ends here: the calendar moves on and the hub looks at the new day.
-  if (datamanager->Prefs().GetInt(kPlusOneDayKey, 0) == 1) {
+  // A day that was played out ends here: the calendar moves on, the new day starts at its first period
+  // (whatever an interrupted day left in "ClassOrder") and the hub looks at the new day.
+  const TimetableOpening opening = OpenTimetableDay(datamanager->Prefs().GetInt(kPlusOneDayKey, 0));
+  if (opening.advanceDay) {
     datamanager->AddOneday();
+    for (const PrefWrite& write : opening.writes) datamanager->Prefs().SetInt(write.key, write.value);
     if (hub != nullptr) {
       hub->CheckDDayFlag();
       hub->CheckStudyGuideDay(datamanager->nowday);
