@@ -8,6 +8,7 @@
 
 #include "game/content/StrictJson.h"
 #include "game/core/Calendar.h"
+#include "game/planning/SchoolDayHub.h"
 
 namespace game {
 namespace {
@@ -26,10 +27,6 @@ struct HubDays {
   std::string_view what;
   std::span<const int> days;
 };
-constexpr std::array<int, 11> kCountdownStartDays{42, 98, 154, 210, 266, 322, 378, 434, 490, 546, 626};
-constexpr std::array<int, 11> kGuideDays{9, 65, 121, 184, 233, 289, 345, 408, 457, 513, 569};
-constexpr std::array<int, 5> kAwardDays{86, 205, 310, 429, 534};
-constexpr std::array<int, 2> kDreamDays{16, 464};
 // A countdown runs 7 days; its D-day must be seen by the hub as well.
 constexpr int kCountdownLength = 7;
 
@@ -52,14 +49,14 @@ std::string ExamWeekList() {
 
 // Why week `week` may not pass at once, or nothing when it may.
 std::optional<std::string> HubDayInWeek(int week) {
-  for (int start : kCountdownStartDays) {
+  for (int start : hub::ddayStart) {
     if (WeekOfRunDay(start) == week) return "the exam countdown starts on day " + std::to_string(start);
     if (WeekOfRunDay(start + kCountdownLength) == week)
       return "the exam countdown from day " + std::to_string(start) + " reaches its D-day in it";
   }
   for (const HubDays& table :
-       {HubDays{"study guidance", kGuideDays}, HubDays{"the award ceremony", kAwardDays},
-        HubDays{"career counselling", kDreamDays}}) {
+       {HubDays{"study guidance", hub::GuideDays}, HubDays{"the award ceremony", hub::AwardDays},
+        HubDays{"career counselling", hub::dreamdays}}) {
     for (int day : table.days) {
       if (WeekOfRunDay(day) == week)
         return "day " + std::to_string(day) + " of " + std::string(table.what) + " falls in it";

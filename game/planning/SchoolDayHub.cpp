@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "game/core/Calendar.h"
 #include "game/core/GameData.h"
+#include "game/quests/QuestList.h"
 
 namespace game {
 
@@ -26,11 +27,11 @@ RoomOffer Offer(int buttonIndex, std::string screen, int notice) {
 // The event screens of a festival week, by the QuestIndex of its teacher quest.
 RoomOffer FestivalOffer(int questIndex) {
   switch (questIndex) {
-    case 84: return Offer(4, "3Festival", 5);
-    case 85: return Offer(8, "3Conference", 6);
-    case 87: return Offer(7, "3Discussion", 7);
-    case 88: return Offer(6, "3Health", 8);
-    case 89: return Offer(5, "3Picnic", 9);
+    case questid::kSportsDay: return Offer(4, "3Festival", 5);
+    case questid::kQuizFestival: return Offer(8, "3Conference", 6);
+    case questid::kDiscussion: return Offer(7, "3Discussion", 7);
+    case questid::kHealthCheck: return Offer(6, "3Health", 8);
+    case questid::kPicnic: return Offer(5, "3Picnic", 9);
     default: return RoomOffer{};
   }
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "game/quests/QuestList.h"
 
 namespace game {
 namespace {
 
 constexpr int kLastPeriod = 7;
 constexpr int kFirstSecondPeriodPosition = 16;
-constexpr int kTalkEventQuest = 83;
 constexpr std::string_view kEventPlan = "vvvvvvvvvvvvvvvvvvvv";
 
 bool Contains(const std::vector<std::string>& list, std::string_view code) {
@@ -310,7 +310,7 @@ bool TimetableEditor::ValidTimeTableCheck(std::string_view plan, const QuestSave
   for (size_t period = 0; valid && period < static_cast<size_t>(kRegularPeriodCount); ++period) {
     valid = Contains(regularcodelist, plan.substr(2 * period, 2));
   }
-  const bool talkEvent = slot0.Queststatus != QuestStatus::none && slot0.QuestIndex == kTalkEventQuest;
+  const bool talkEvent = slot0.Queststatus != QuestStatus::none && slot0.QuestIndex == questid::kTalkEvent;
   for (size_t at = kFirstExtraCharacter; valid && !talkEvent && at <= kLastExtraCharacter; ++at) {
     valid = Contains(extrastudysubcode, plan.substr(at, 1));
   }

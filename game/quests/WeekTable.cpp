@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "game/core/Calendar.h"
 #include "game/core/GameData.h"
+#include "game/quests/QuestList.h"
 
 namespace game::weeks {
 namespace {
@@ -18,7 +19,9 @@ constexpr std::array<std::string_view, kPeriodTypeCount> kPeriodTypeNames{
     "Quiz",    "school", "discussion", "health", "picnic"};
 
 constexpr std::array<int, kPeriodTypeCount> kWeekQuestIds{
-    kNoFixedQuest, 80, 81, 82, 82, 84, 85, 86, 87, 88, 89};
+    kNoFixedQuest,       questid::kGradeQuest, questid::kExamPreparation, questid::kFreeWeek,
+    questid::kFreeWeek,  questid::kSportsDay,  questid::kQuizFestival,    questid::kNoClasses,
+    questid::kDiscussion, questid::kHealthCheck, questid::kPicnic};
 
 // Year, quarter counter, month and week: the elements a week index needs.
 constexpr size_t kWeekElements = 4;

@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/core/DataManager.h"
 #include "game/planning/screens/TimeTableEditorView.h"
+#include "game/quests/QuestList.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ class TimeTableTutorialManager : public engine::BehaviourOf<TimeTableTutorialMan
   static constexpr float kArrowAnimationSeconds = 2.4f;
 
   // The first day's teacher quest the lesson leaves in slot 0: a week without rules.
-  static constexpr int kFirstQuestIndex = 82;
+  static constexpr int kFirstQuestIndex = questid::kFreeWeek;
   static constexpr int kNoDeadline = 9999;
 
   // ---- set by the builder ----
