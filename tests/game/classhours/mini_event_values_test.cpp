@@ -3,23 +3,17 @@
 // 수학, never 영어); a trust change is written to the save file at once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "game/classhours/ClassEffects.h"
 #include "game/core/DataManager.h"
+#include "tests/fixtures/StoreOnDisk.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A table whose kinds are those the index map gives (stress entries clamp at 0, interests and trust at
 // 0–100, subject values and potentials unbounded), every value 50.
@@ -108,33 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TrustChange : public ::testing::Test {
  protected:
-  TrustChange() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-trust-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    prefs_ = std::make_unique<engine::Preferences>(root_ / "preferences.json");
-    saves_ = std::make_unique<engine::SaveStore>(root_ / "saves", *prefs_);
-    store_ = std::make_unique<DataManager>(*saves_, *prefs_, definitions_, "trust-test-password");
-    store_->StudentParaList = Table().StudentParaList;
-  }
-  ~TrustChange() override {
-    store_.reset();
-    saves_.reset();
-    prefs_.reset();
-    fs::remove_all(root_);
-  }
+  TrustChange() { store_->StudentParaList = Table().StudentParaList; }
 
-  ParameterList definitions_;
-  fs::path root_;
-  std::unique_ptr<engine::Preferences> prefs_;
-  std::unique_ptr<engine::SaveStore> saves_;
-  std::unique_ptr<DataManager> store_;
+  chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-trust"};
+  DataManager* store_ = &disk_.Store();
 };
 
 TEST_F(TrustChange, RaisesOneStudentsTrustAndSavesTheTable) {
   IncreaseTrustValues(*store_, 1, 60);
   EXPECT_EQ(store_->Para(para::Trust(1)), 100) << "trust is clamped at 100";
   EXPECT_EQ(store_->Para(para::Trust(0)), 50);
-  const auto saved = saves_->Load<std::vector<ParaItems>>("StudentList", store_->settingpre);
+  const auto saved = disk_.Saves().Load<std::vector<ParaItems>>("StudentList", store_->settingpre);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(*saved, store_->StudentParaList);
 }
@@ -142,7 +120,7 @@ TEST_F(TrustChange, RaisesOneStudentsTrustAndSavesTheTable) {
 TEST_F(TrustChange, NoStudentChangesAndSavesNothing) {
   IncreaseTrustValues(*store_, 4, 3);
   EXPECT_EQ(store_->StudentParaList, Table().StudentParaList);
-  EXPECT_FALSE(saves_->KeyExists("StudentList", store_->settingpre));
+  EXPECT_FALSE(disk_.Saves().KeyExists("StudentList", store_->settingpre));
 }
 
 }  // namespace

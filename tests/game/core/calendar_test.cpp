@@ -3,13 +3,10 @@
 #include "game/core/Calendar.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,14 +14,11 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "game/core/DataManager.h"
+#include "tests/fixtures/StoreOnDisk.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The fixture's authored tables: the reference value of each quarter (definition 64) and the acquisition
 // of pair i (student i / 4, subject i % 4) in each quarter. Acquisitions cross both level thresholds.
@@ -62,14 +56,9 @@ int LevelFor(int acquisition) { return acquisition < 31 ? 1 : (acquisition > 70 
 class CalendarTest : public ::testing::Test {
  protected:
   CalendarTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-calendar-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    prefs_ = std::make_unique<engine::Preferences>(root_ / "preferences.json");
-    saves_ = std::make_unique<engine::SaveStore>(root_ / "saves", *prefs_);
-    store_ = std::make_unique<DataManager>(*saves_, *prefs_, definitions_, "calendar-test-password");
-    store_->StudentsParaAsset = &definitions_;
+    store_->StudentsParaAsset = &disk_.Definitions();
     store_->StudentParaList.clear();
-    for (const Parameter& definition : definitions_.Parameterlist) {
+    for (const Parameter& definition : disk_.Definitions().Parameterlist) {
       ParaItems item;
       item.ParaTag = definition.tag;
       item.ParaName = definition.paraname;
@@ -80,15 +69,8 @@ class CalendarTest : public ::testing::Test {
     store_->CurrentQuestList.assign(kQuestSlotCount, QuestSaveData{});
     store_->Dayinfo = {1, 0, 0, 0, 0, ReferenceOf(0)};
   }
-  ~CalendarTest() override {
-    store_.reset();
-    saves_.reset();
-    prefs_.reset();
-    fs::remove_all(root_);
-  }
-
   DataManager& Store() { return *store_; }
-  engine::Preferences& Prefs() { return *prefs_; }
+  engine::Preferences& Prefs() { return disk_.Prefs(); }
 
   void SetDate(const std::array<int, 5>& date) {
     std::copy(date.begin(), date.end(), Store().Dayinfo.begin());
@@ -99,22 +81,19 @@ class CalendarTest : public ::testing::Test {
     return date;
   }
   std::optional<std::vector<ParaItems>> SavedStudentList() {
-    return saves_->Load<std::vector<ParaItems>>("StudentList", store_->settingpre);
+    return disk_.Saves().Load<std::vector<ParaItems>>("StudentList", store_->settingpre);
   }
   std::optional<std::vector<int>> SavedDayinfo() {
-    return saves_->Load<std::vector<int>>("Dayinfo", store_->settingpre);
+    return disk_.Saves().Load<std::vector<int>>("Dayinfo", store_->settingpre);
   }
   std::optional<std::vector<QuestSaveData>> SavedQuests() {
-    return saves_->Load<std::vector<QuestSaveData>>("CurrentQuestList", store_->settingpre);
+    return disk_.Saves().Load<std::vector<QuestSaveData>>("CurrentQuestList", store_->settingpre);
   }
 
-  ParameterList definitions_ = MakeDefinitions();
+  chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-calendar", MakeDefinitions()};
 
  private:
-  fs::path root_;
-  std::unique_ptr<engine::Preferences> prefs_;
-  std::unique_ptr<engine::SaveStore> saves_;
-  std::unique_ptr<DataManager> store_;
+  DataManager* store_ = &disk_.Store();
 };
 
 // ---- pure helpers ----
@@ -355,7 +334,7 @@ class CalendarFaultTest : public CalendarTest {
 };
 
 TEST_F(CalendarFaultTest, MissingReferenceValueKeepsTheOldOne) {
-  definitions_.Parameterlist[para::kReferenceTable].FixedValue = {100, 150, 200};
+  disk_.Definitions().Parameterlist[para::kReferenceTable].FixedValue = {100, 150, 200};
   SetDate({2, 4, 1, 3, 5});
   Store().Dayinfo[day::kReference] = 300;
 

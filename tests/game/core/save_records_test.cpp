@@ -3,23 +3,21 @@
 // records are encrypted, the other files stay separate, loading refuses a missing, damaged or
 // ill-sized record without touching the store, and the wipe leaves nothing behind.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFileNames.h"
 #include "engine/storage/SaveStore.h"
 #include "game/core/DataManager.h"
+#include "tests/fixtures/StoreOnDisk.h"
 
 namespace game {
 namespace {
@@ -148,50 +146,19 @@ void ExpectSameGame(const GameData& actual, const GameData& expected) {
 
 class SaveRecordsTest : public ::testing::Test {
  protected:
-  SaveRecordsTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-records-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    Open();
-  }
-  ~SaveRecordsTest() override {
-    Close();
-    fs::remove_all(root_);
-  }
-
   // The next start of the app: new stores reading what the last one left on disk.
-  void Reopen() {
-    prefs_->Flush();
-    Close();
-    Open();
-  }
-  fs::path SaveFolder() const { return root_ / "saves"; }
+  void Reopen() { disk_.Reopen(); }
+  fs::path SaveFolder() const { return disk_.SaveFolder(); }
   std::string RawFile(const std::string& gameName) const {
     std::ifstream in(SaveFolder() / *engine::SaveFileDiskName(gameName), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  DataManager& Store() { return *store_; }
-  engine::SaveStore& Saves() { return *saves_; }
-  engine::Preferences& Prefs() { return *prefs_; }
+  DataManager& Store() { return disk_.Store(); }
+  engine::SaveStore& Saves() { return disk_.Saves(); }
+  engine::Preferences& Prefs() { return disk_.Prefs(); }
 
-  ParameterList definitions_;
-
- private:
-  void Open() {
-    prefs_ = std::make_unique<engine::Preferences>(root_ / "preferences.json");
-    saves_ = std::make_unique<engine::SaveStore>(SaveFolder(), *prefs_);
-    store_ = std::make_unique<DataManager>(*saves_, *prefs_, definitions_, kPassword);
-  }
-  void Close() {
-    store_.reset();
-    saves_.reset();
-    prefs_.reset();
-  }
-
-  fs::path root_;
-  std::unique_ptr<engine::Preferences> prefs_;
-  std::unique_ptr<engine::SaveStore> saves_;
-  std::unique_ptr<DataManager> store_;
+  chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-records", ParameterList{}, kPassword};
 };
 
 TEST_F(SaveRecordsTest, TheThreeSettingsUseTheConfiguredPassword) {
@@ -207,7 +174,7 @@ TEST_F(SaveRecordsTest, TheThreeSettingsUseTheConfiguredPassword) {
   EXPECT_EQ(store.prefsSetting.location, Location::Preferences);
   EXPECT_TRUE(store.prefsSetting.encrypt);
   EXPECT_EQ(store.prefsSetting.password, kPassword);
-  EXPECT_EQ(store.StudentsParaAsset, &definitions_);
+  EXPECT_EQ(store.StudentsParaAsset, &disk_.Definitions());
   for (const std::string file : {"Temp_File", "Savedata"}) {
     const engine::SaveSettings settings = store.SettingsForFile(file);
     EXPECT_EQ(settings.file, file);

@@ -1,49 +1,33 @@
 // The compact quest lines widget on the headless engine: built lines, the texts of a few slot setups
 // after the store's status check, and the value refresh after the values moved.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/quests/screens/CurrentQuestSimpleShowing.h"
 #include "tests/game/quests/QuestTestData.h"
+#include "tests/fixtures/StoreOnDisk.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Node;
 
 class QuestLinesWidgetTest : public ::testing::Test {
  protected:
   QuestLinesWidgetTest() : engine(platform), runner(engine, platform) {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-questlines-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    prefs_ = std::make_unique<engine::Preferences>(root_ / "preferences.json");
-    saves_ = std::make_unique<engine::SaveStore>(root_ / "saves", *prefs_);
-    store_ = std::make_unique<DataManager>(*saves_, *prefs_, definitions_, "quest-lines-test");
     static_cast<GameData&>(*store_) = testdata::Table();
     engine.RegisterScene("Lines", [this](Node& root) {
       widget_ = &CurrentQuestSimpleShowing::Build(root, engine::RectTransform::At(20, 20, 680, 190));
     });
     engine.LoadScene("Lines");
     runner.Frame();
-  }
-  ~QuestLinesWidgetTest() override {
-    store_.reset();
-    saves_.reset();
-    prefs_.reset();
-    fs::remove_all(root_);
   }
 
   Node& Line(int i) { return *engine.SceneRoot().FindDescendant("questitems:" + std::to_string(i)); }
@@ -54,14 +38,9 @@ class QuestLinesWidgetTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
-  ParameterList definitions_;
-  std::unique_ptr<DataManager> store_;
+  chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-questlines"};
+  DataManager* store_ = &disk_.Store();
   CurrentQuestSimpleShowing* widget_ = nullptr;
-
- private:
-  fs::path root_;
-  std::unique_ptr<engine::Preferences> prefs_;
-  std::unique_ptr<engine::SaveStore> saves_;
 };
 
 TEST_F(QuestLinesWidgetTest, BuildsFiveHiddenLinesWithTheirParts) {

@@ -2,24 +2,18 @@
 // (checked against the calendar's own day advance), the semester table, the teacher room's date text
 // and the fixed quest of each kind of week.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "game/core/Calendar.h"
 #include "game/core/DataManager.h"
 #include "game/quests/WeekTable.h"
+#include "tests/fixtures/StoreOnDisk.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct WeekCase {
   const char* name;
@@ -46,40 +40,31 @@ INSTANTIATE_TEST_SUITE_P(Dates, NowdaysTest,
 
 // A store on a scratch folder whose authored tables hold a value for every quarter, so the calendar's
 // quarter change can run through the whole run.
+ParameterList RunDefinitions() {
+  ParameterList definitions;
+  for (int index = 0; index < kParameterCount; ++index) {
+    Parameter definition;
+    definition.tag = "para" + std::to_string(index);
+    definition.index = index;
+    definition.paraname = "항목" + std::to_string(index);
+    definition.FixedValue.assign(calendar::kLastQuarter + 1, 50);
+    definition.maxValueType = 2;
+    definitions.Parameterlist.push_back(definition);
+  }
+  return definitions;
+}
+
 class RunCalendar : public ::testing::Test {
  protected:
   RunCalendar() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-weeks-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    for (int index = 0; index < kParameterCount; ++index) {
-      Parameter definition;
-      definition.tag = "para" + std::to_string(index);
-      definition.index = index;
-      definition.paraname = "항목" + std::to_string(index);
-      definition.FixedValue.assign(calendar::kLastQuarter + 1, 50);
-      definition.maxValueType = 2;
-      definitions_.Parameterlist.push_back(definition);
-    }
-    prefs_ = std::make_unique<engine::Preferences>(root_ / "preferences.json");
-    saves_ = std::make_unique<engine::SaveStore>(root_ / "saves", *prefs_);
-    store_ = std::make_unique<DataManager>(*saves_, *prefs_, definitions_, "weeks-test-password");
-    store_->StudentsParaAsset = &definitions_;
+    store_->StudentsParaAsset = &disk_.Definitions();
     store_->StudentParaList.assign(kParameterCount, ParaItems{});
     store_->CurrentQuestList.assign(kQuestSlotCount, QuestSaveData{});
     store_->Dayinfo = {1, 0, 0, 0, 0, 50};
   }
-  ~RunCalendar() override {
-    store_.reset();
-    saves_.reset();
-    prefs_.reset();
-    fs::remove_all(root_);
-  }
 
-  ParameterList definitions_;
-  fs::path root_;
-  std::unique_ptr<engine::Preferences> prefs_;
-  std::unique_ptr<engine::SaveStore> saves_;
-  std::unique_ptr<DataManager> store_;
+  chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-weeks", RunDefinitions()};
+  DataManager* store_ = &disk_.Store();
 };
 
 // The quarter of every week must be the quarter counter the calendar really holds during that week, so
