@@ -17,6 +17,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/NewsIconManager.h"
+#include "game/events/screens/TeacherMiniEventManager.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,8 @@ EnterRoomManager& EnterRoomManager::Build(Node& root) {
   block.SetActive(false);
 
   hub.newsCard = MakeNewsIconManager(root, kNewsCard).GetComponent<NewsIconManager>();
+  // The life guidance is held over the timetable; closing it leaves the hub as it was.
+  hub.guidancePanel = &TeacherMiniEventManager::Build(root);
   return hub;
 }
 
@@ -243,7 +246,12 @@ void EnterRoomManager::TeacherMiniIconOnClick() {
     return;
   }
   carrier->TouchSoundPlay();
-  GetEngine().LoadScene(kVisitScreen);
+  // The head of student affairs' life guidance, over the timetable and whatever the screen built after
+  // the hub.
+  if (!guidancePanel) return;
+  Node& panel = guidancePanel->GetNode();
+  panel.SetSiblingIndex(static_cast<int>(GetNode().Children().size()) - 1);
+  guidancePanel->Open();
 }
 
 void EnterRoomManager::SetBlinking(engine::Image* image, bool blinking, engine::SequenceHandle& handle) {

@@ -24,6 +24,7 @@ namespace game {
 
 class DataManager;
 class NewsIconManager;
+class TeacherMiniEventManager;
 
 class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
  public:
@@ -43,7 +44,6 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   static constexpr const char* kTeacherBlink = "TeacherMiniBack";
   static constexpr const char* kTeacherPortrait = "TeacherMiniPortrait";
   static constexpr const char* kNewsCard = "NewsIconManager";
-  static constexpr const char* kVisitScreen = "3Visit";
   static constexpr const char* kClassRoomScreen = "1ClassRoom";
   // The blinking of the notice button and of the teacher's icon: alpha step and its period.
   static constexpr float kBlinkStep = 0.05f;
@@ -100,6 +100,8 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   engine::Image* teacherBlink = nullptr;
   engine::Node* teacherPortrait = nullptr;
   NewsIconManager* newsCard = nullptr;
+  // The head of student affairs' life-guidance panel, opened by the visiting teacher's icon.
+  TeacherMiniEventManager* guidancePanel = nullptr;
 
  private:
   DataManager* Store();

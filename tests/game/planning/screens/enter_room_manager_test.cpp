@@ -324,7 +324,7 @@ TEST_F(EnterRoomManagerTest, ANoticeOnAnotherDayOrNoneLeavesTheButtonHidden) {
 
 // ---- the visiting teacher ----
 
-TEST_F(EnterRoomManagerTest, TheLifeGuidanceTeacherVisitsOnANewTuesdayAndLeadsToAVisit) {
+TEST_F(EnterRoomManagerTest, TheLifeGuidanceTeacherVisitsOnANewTuesdayAndOpensHerGuidance) {
   SetDay({1, 0, 0, 0, 0, 0});
   Store().AddOneday();
   Hub().CheckStudyGuideDay(Store().nowday);
@@ -341,7 +341,9 @@ TEST_F(EnterRoomManagerTest, TheLifeGuidanceTeacherVisitsOnANewTuesdayAndLeadsTo
   ASSERT_TRUE(Press(EnterRoomManager::kTeacherIcon));
   EXPECT_FALSE(Prefs().HasKey("TeacherMinis"));
   runner.Frame();
-  EXPECT_EQ(engine.ActiveSceneName(), "3Visit");
+  // Her guidance opens over the timetable (tests/game/events/screens/life_guidance_panel_test.cpp plays
+  // it with content); no screen is loaded.
+  EXPECT_EQ(engine.ActiveSceneName(), kHubScreen);
 }
 
 TEST_F(EnterRoomManagerTest, TheSnackTeacherOfWeekTwoWaitsForTheOfferThatIsNotBuiltYet) {
