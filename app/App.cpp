@@ -12,6 +12,7 @@
 #include "app/Paths.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/core/screens/TitleScreen.h"
 #include "game/planning/screens/TimeTableScreen.h"
 #include "game/planning/screens/TutorialScreen.h"
@@ -149,6 +150,7 @@ GameHooks DefaultGameHooks() {
     game::RegisterTimeTableScreen(engine);
     game::RegisterTutorialScreen(engine);
     game::RegisterTeacherRoomScreen(engine);
+    game::RegisterClassRoomScreen(engine);
   };
   hooks.makeBridge = [](Session&) { return MakeGameStoreBridge(); };
   return hooks;

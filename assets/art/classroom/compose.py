@@ -51,6 +51,8 @@ HAIR = {
                'fill="#5A3B2E"/>'
                '<path d="M28 -40 l16 -10 l2 16 Z M28 -40 l4 18 l12 -10 Z" fill="#E26E8C"/>'),
     "chanran": ('',
+                # The cap under the spikes covers the crown of the head between them.
+                '<path d="M-45 -8 C -46 -60, 46 -60, 45 -8 C 24 -28, -20 -30, -45 -8 Z" fill="#2E2A3A"/>'
                 '<path d="M-46 -2 L -40 -36 L -26 -30 L -18 -52 L -4 -38 L 8 -56 L 18 -38 L 32 -50 L 36 -30 '
                 'L 48 -30 L 46 -2 C 24 -22, -20 -24, -46 -2 Z" fill="#2E2A3A"/>'
                 '<path d="M-38 -50 L -36 -44 L -30 -42 L -36 -40 L -38 -34 L -40 -40 L -46 -42 L -40 -44 Z" '

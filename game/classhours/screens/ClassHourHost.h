@@ -1,0 +1,25 @@
+// What the pieces mounted in the class room (the talk manager, the mini-event panel's owner) need of the
+// room's controller, ClassHourManager, without knowing it: the day's next step, its class order, the
+// visit's stress statuses and the touch sound. ClassHourManager implements it; tests use a small fake.
+#pragma once
+
+#include "game/classhours/ClassDay.h"
+
+namespace game {
+
+class ClassHourHost {
+ public:
+  virtual ~ClassHourHost() = default;
+  // Plays the next period or ends the day (the class room's ClassTypeFind).
+  virtual void ClassTypeFind() = 0;
+  // The next period to play, as the controller holds it.
+  virtual int ClassOrder() const = 0;
+  // Sets the next period in the controller and in the preference "ClassOrder" at once (a carried-out
+  // mini event sets 8: the day then ends without periods).
+  virtual void SetClassOrder(int classOrder) = 0;
+  // The visit's stress statuses (1 normal, 0 chronic), as read when the screen opened.
+  virtual const StudentInts& StressStatus() const = 0;
+  virtual void TouchSoundPlay() = 0;
+};
+
+}  // namespace game

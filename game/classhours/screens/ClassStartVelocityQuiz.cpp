@@ -1,0 +1,119 @@
+#include "game/classhours/screens/ClassStartVelocityQuiz.h"
+
+#include <optional>
+
+#include "engine/scene/Engine.h"
+#include "game/classhours/ClassDayFlow.h"
+#include "game/classhours/screens/ClassHourManager.h"
+#include "game/classhours/screens/NoticePopManager.h"
+#include "game/classhours/screens/StudentTalkManager.h"
+#include "game/content/GameContent.h"
+#include "game/core/screens/DataStoreObject.h"
+#include "game/quests/screens/StudentQuestmanager.h"
+
+namespace game {
+namespace {
+
+const std::string kSpeedKey(classspeed::kSpeedSettingKey);
+
+void Show(engine::Button* button, bool shown) {
+  if (button != nullptr) button->GetNode().SetActive(shown);
+}
+
+}  // namespace
+
+void ClassStartVelocityQuiz::Start() {
+  if (startButton != nullptr) startButton->AddListener([this] { StartOnClick(); });
+  if (backButton != nullptr) backButton->AddListener([this] { BackOnClick(); });
+  if (speedButton != nullptr) speedButton->AddListener([this] { FasterOnClick(); });
+  if (alarmpop != nullptr) {
+    if (const auto* content = GetEngine().Service<GameContent>()) alarmpop->SetText(content->studentTalks.StartRefusalNotice);
+  }
+}
+
+void ClassStartVelocityQuiz::OnDisable() {
+  for (engine::Button* button : {startButton, backButton, speedButton}) {
+    if (button != nullptr) button->RemoveAllListeners();
+  }
+}
+
+engine::Preferences* ClassStartVelocityQuiz::Prefs() const {
+  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
+  return carrier != nullptr && carrier->Store() != nullptr ? &carrier->Store()->Prefs() : nullptr;
+}
+
+void ClassStartVelocityQuiz::StartButtonReady(int order) {
+  classOrder = order;
+  Show(startButton, true);
+  if (StartText != nullptr) StartText->SetText(StartButtonText(classOrder));
+  Show(speedButton, false);
+  if (classInProgress != nullptr) classInProgress->SetActive(false);
+}
+
+void ClassStartVelocityQuiz::OpeningFinished() { state_.OpeningFinished(); }
+
+void ClassStartVelocityQuiz::StartOnClick() {
+  if (!state_.StartPressActs()) return;
+  if (inspectorPanel != nullptr) inspectorPanel->SetActive(true);
+  if (classmanager != nullptr) classmanager->TouchSoundPlay();
+  const bool rewardDone = studentQuest == nullptr || studentQuest->QuestRewardIsdone;
+  std::optional<int> storedSpeed;
+  if (engine::Preferences* prefs = Prefs(); prefs != nullptr && prefs->HasKey(kSpeedKey)) {
+    storedSpeed = prefs->GetInt(kSpeedKey);
+  }
+  const StartOutcome outcome = state_.StartOnClick(rewardDone, storedSpeed);
+  if (outcome == StartOutcome::Refused) {
+    if (alarmpop != nullptr) alarmpop->QuestFinishNoticeAlarm();
+    return;
+  }
+  if (outcome != StartOutcome::Started) return;
+  Show(startButton, false);
+  Show(backButton, false);
+  if (classInProgress != nullptr) classInProgress->SetActive(true);
+  SpeedSetting(state_.speedindex());
+  Show(speedButton, true);
+  if (studentQuest != nullptr) studentQuest->QuestRequestButtonInactive();
+  if (talkmanager != nullptr) {
+    talkmanager->CloseInActiveButtons();
+    // The pre-class check: a mini event's pop, or at once the first period (ClassTypeFind).
+    talkmanager->MiniEventCheck();
+  } else if (classmanager != nullptr) {
+    classmanager->ClassTypeFind();
+  }
+}
+
+void ClassStartVelocityQuiz::BackOnClick() {
+  if (!state_.BackPressActs() || moving_) return;
+  if (classmanager != nullptr) classmanager->TouchSoundPlay();
+  MoveTimeTableScene();
+}
+
+void ClassStartVelocityQuiz::FasterOnClick() {
+  const std::optional<int> next = state_.FasterOnClick();
+  if (!next) return;
+  SpeedSetting(*next);
+  if (engine::Preferences* prefs = Prefs()) prefs->SetInt(kSpeedKey, *next);
+}
+
+void ClassStartVelocityQuiz::SpeedSetting(int index) {
+  const ClassSpeed speed = game::SpeedSetting(index);
+  if (classmanager != nullptr) {
+    classmanager->SetTimeFastFactor(speed.TimeFastFactor);
+    classmanager->SetAniSpeedFactor(speed.AniSpeedFactor);
+  }
+  if (SpeedText != nullptr) SpeedText->SetText(speed.speedText);
+}
+
+void ClassStartVelocityQuiz::LoadSceneName(const std::string& name) {
+  moving_ = true;
+  GetEngine().LoadScene(name);
+}
+
+void ClassStartVelocityQuiz::MoveTimeTableScene() { LoadSceneName(classflow::kTimeTableScreen); }
+
+void ClassStartVelocityQuiz::MoveMainScene() {
+  moving_ = true;
+  GetEngine().LoadScene(0);
+}
+
+}  // namespace game

@@ -1,0 +1,418 @@
+// The class room "1ClassRoom" on the headless session with the shipped content: whole days of each kind
+// played with scripted draws up to the screen that follows, a day resumed in the middle, a day a mini
+// event already took, the talk-event finish, the start panel's guards (one chain of periods whatever is
+// pressed or called twice, no start before the opening or while a student quest's result waits), and the
+// length of a period at each speed and after a change in the middle of a try, on the headless clock.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameStoreBridge.h"
+#include "app/ScriptRunner.h"
+#include "app/Session.h"
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/classhours/ClassDayFlow.h"
+#include "game/classhours/screens/ClassHourManager.h"
+#include "game/classhours/screens/ClassRoomScreen.h"
+#include "game/classhours/screens/ClassStartVelocityQuiz.h"
+#include "game/content/GameContent.h"
+#include "game/core/DataManager.h"
+#include "game/core/screens/TitleScreen.h"
+#include "game/quests/QuestList.h"
+#include "game/quests/screens/StudentQuestmanager.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The draws of one regular period in which everybody takes part and every roll succeeds, and no action
+// pop opens (100 is above its chance of 90): four participations, try 1 (teacher and four students), the
+// pop's roll, tries 2 and 3.
+std::string RegularPeriodDraws() { return " 0 0 0 0  0 0 0 0 0  100  0 0 0 0 0  0 0 0 0 0"; }
+
+std::string Repeat(const std::string& draws, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += draws;
+  return out;
+}
+
+// A whole day at speed x1: eight periods of 0.3 + 6 s, each followed by the 0.4 s between periods.
+constexpr double kDaySeconds = 8 * (0.3 + 6.0 + 0.4);
+
+class ClassRoomTest : public ::testing::Test {
+ protected:
+  ClassRoomTest() {
+    std::string pattern = (fs::temp_directory_path() / "chalkbloom-classroom-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    config_.savePassword = "class-room-test";
+    session_ = std::make_unique<chalkbloom::Session>(platform_, config_, dir_ / "data",
+                                                     CHALKBLOOM_SOURCE_DIR "/assets", 1);
+    std::string error;
+    EXPECT_TRUE(session_->LoadGameContent(CHALKBLOOM_SOURCE_DIR, error)) << error;
+    // The title starts a background tune; a silent blip keeps the test from rendering the real ones.
+    if (const auto* tunes = session_->Engine().Service<BGMTuneList>()) {
+      for (const BGMTune& tune : tunes->tunes) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = tune.tune;
+        clip->samples.assign(441, 0);
+        session_->Audio().RegisterClip(tune.tune, clip);
+      }
+    }
+    RegisterCoreScreens(session_->Engine());
+    RegisterClassRoomScreen(session_->Engine());
+    session_->Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
+    session_->Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
+    bridge_ = chalkbloom::MakeGameStoreBridge();
+    runner_ = std::make_unique<chalkbloom::ScriptRunner>(*session_, platform_, bridge_.get());
+    session_->Engine().LoadScene(0);
+    runner_->Settle();
+    // A Monday with an exam countdown running: no student quest asks and no mini event pops, so the
+    // only draws of the day are the periods' own.
+    Prefs().SetString("Player", "김하늘");
+    Prefs().SetInt("DDay", 5);
+    for (int s = 0; s < kStudentCount; ++s) Prefs().SetInt("Stress" + std::to_string(s), 1);
+    Store().Dayinfo = {1, 0, 0, 0, 0, 70};
+  }
+  ~ClassRoomTest() override {
+    runner_.reset();
+    session_.reset();
+    fs::remove_all(dir_);
+  }
+
+  DataManager& Store() { return *DataManager::instance; }
+  engine::Preferences& Prefs() { return session_->Preferences(); }
+  const GameContent& Content() { return *session_->Engine().Service<GameContent>(); }
+  void Run(const std::string& script) {
+    std::istringstream in(script);
+    EXPECT_TRUE(runner_->Run(in)) << runner_->Error();
+  }
+  void Wait(double seconds) { Run("wait " + std::to_string(seconds) + "\n"); }
+  // Opens the room with `plan` at class order `classOrder` and waits until the start button acts.
+  void Open(const std::string& plan, int classOrder = 0) {
+    Store().CurrentTimeTable = plan;
+    Prefs().SetInt(classflow::kClassOrderKey, classOrder);
+    Run("load 1ClassRoom\n");
+    Wait(1);
+    ASSERT_TRUE(Manager().Opened());
+  }
+  ClassHourManager& Manager() { return *session_->Engine().SceneRoot().GetComponent<ClassHourManager>(); }
+  ClassStartVelocityQuiz& Quiz() { return *Manager().startvelocityquiz; }
+  engine::Node* Find(const std::string& name) {
+    const size_t slash = name.find('/');
+    engine::Node* node = session_->Engine().SceneRoot().FindDescendant(name.substr(0, slash));
+    if (node == nullptr || slash == std::string::npos) return node;
+    return node->Find(name.substr(slash + 1));
+  }
+  std::string TextOf(const std::string& name) {
+    engine::Node* node = Find(name);
+    return node ? node->GetComponent<engine::Text>()->GetText() : "<none>";
+  }
+  bool Shown(const std::string& name) {
+    engine::Node* node = Find(name);
+    return node != nullptr && node->ActiveInHierarchy();
+  }
+  std::string Screen() { return session_->Engine().ActiveSceneName(); }
+  int ClassOrderPref() { return Prefs().GetInt(classflow::kClassOrderKey, -1); }
+  void SetStress(int value) {
+    for (int s = 0; s < kStudentCount; ++s) Store().StudentParaList[para::Stress(s)].ParaValue = value;
+  }
+  std::vector<ParaItems> SavedTable() {
+    return Store().Saves().Load<std::vector<ParaItems>>("StudentList", Store().settingpre).value_or(std::vector<ParaItems>{});
+  }
+
+  fs::path dir_;
+  chalkbloom::Config config_;
+  engine::HeadlessPlatform platform_;
+  std::unique_ptr<chalkbloom::Session> session_;
+  std::unique_ptr<chalkbloom::IGameBridge> bridge_;
+  std::unique_ptr<chalkbloom::ScriptRunner> runner_;
+};
+
+TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
+  SetStress(30);
+  std::array<int, kStudentCount> korean{};
+  for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(TextOf("StartText"), "1교시 시작");
+  EXPECT_EQ(platform_.TargetFrameRate(), classflow::kFrameRate);
+  Run("rng" + Repeat(RegularPeriodDraws(), 6) + "\npress StartOnClick\n");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "국어 기초");
+  EXPECT_EQ(ClassOrderPref(), 1);
+  EXPECT_FALSE(Shown("StartOnClick"));
+  EXPECT_FALSE(Shown("BackOnClick"));
+  EXPECT_TRUE(Shown("FasterOnClick"));
+  EXPECT_TRUE(Shown("ClassInProgress"));
+
+  Wait(kDaySeconds - 0.1);
+  EXPECT_EQ(ClassOrderPref(), 8);
+  EXPECT_FALSE(Manager().DayEnded());
+  Wait(0.2);
+  ASSERT_TRUE(Manager().DayEnded());
+  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(ClassOrderPref(), 0);
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "");
+  // Each period gives every student 2 in each try; stress + 1 in try 2 of each regular period and − 5 in
+  // try 1 of each after-school period everybody is away from.
+  const std::vector<ParaItems> saved = SavedTable();
+  ASSERT_EQ(saved.size(), Store().StudentParaList.size());
+  for (int s = 0; s < kStudentCount; ++s) {
+    EXPECT_EQ(Store().Para(para::SubjectValue(s, 0)), korean[s] + 36) << s;
+    EXPECT_EQ(Store().Para(para::Stress(s)), 30 + 6 - 10) << s;
+    EXPECT_EQ(saved[para::SubjectValue(s, 0)].ParaValue, korean[s] + 36) << s;
+    EXPECT_EQ(saved[para::Stress(s)].ParaValue, 26) << s;
+  }
+  EXPECT_EQ(Screen(), kClassRoomScreen);
+  Wait(2.1);
+  EXPECT_EQ(Screen(), classflow::kTimeTableScreen);
+}
+
+// Days of the other kinds: each ends after its eight periods (an after-school period everybody is away
+// from still takes its full time) with what its periods did.
+struct DayCase {
+  const char* name;
+  const char* plan;
+  int stress;
+  std::string draws;
+  // Every student's stress at the end, or −1 where it depends on the content's class.
+  int stressAfter;
+  // Checks the parameter table after the day against the one before it.
+  std::function<void(const GameContent&, const GameData& before, const GameData& after)> check;
+};
+
+class DayKindTest : public ClassRoomTest, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(DayKindTest, EndsTheDayWithTheKindsEffects) {
+  const DayCase& row = GetParam();
+  SetStress(row.stress);
+  const GameData before = Store();
+  Open(row.plan);
+  if (!row.draws.empty()) Run("rng " + row.draws + "\n");
+  Run("press StartOnClick\n");
+  Wait(kDaySeconds - 0.1);
+  EXPECT_FALSE(Manager().DayEnded());
+  Wait(0.2);
+  ASSERT_TRUE(Manager().DayEnded());
+  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(ClassOrderPref(), 0);
+  if (row.stressAfter >= 0) {
+    for (int s = 0; s < kStudentCount; ++s) EXPECT_EQ(Store().Para(para::Stress(s)), row.stressAfter) << s;
+  }
+  row.check(Content(), before, Store());
+  Wait(2.1);
+  EXPECT_EQ(Screen(), classflow::kTimeTableScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DayKindTest,
+    ::testing::Values(
+        // Six activity periods of 생태탐사: its count rises by one per period.
+        DayCase{"Activity", "nanananananagggggggg", 40, "", -1,
+                [](const GameContent& content, const GameData& before, const GameData& after) {
+                  const int count = content.classes.ClassList[14].ClassCountIndex;
+                  EXPECT_EQ(after.Para(count), before.Para(count) + 6);
+                }},
+        // Six recreations drawn below 50 (− 5 each), then two periods away from school (− 5 each).
+        DayCase{"Rest", "rrrrrrrrrrrrgggggggg", 60, "0 0 0 0 0 0", 20,
+                [](const GameContent&, const GameData& before, const GameData& after) {
+                  for (int s = 0; s < kStudentCount; ++s) {
+                    EXPECT_EQ(after.Para(para::SubjectValue(s, 0)), before.Para(para::SubjectValue(s, 0)));
+                  }
+                }},
+        // Rest down to 0, then everybody stays for 국어 and 수학 자습: 1 in each try, + 1 stress in try 1.
+        DayCase{"AfterSchool", "rerererererekkkkmmmm", 50, Repeat(" 0 0 0 0", 4), 2,
+                [](const GameContent& content, const GameData& before, const GameData& after) {
+                  for (int s = 0; s < kStudentCount; ++s) {
+                    const ClassCodeItem& own = content.classes.ClassList[static_cast<size_t>(31 + s)];
+                    for (int j = 0; j < 2; ++j) {
+                      const int index = own.RelatedParaIndex[static_cast<size_t>(j)];
+                      EXPECT_EQ(after.Para(index), before.Para(index) + 3) << s << j;
+                    }
+                  }
+                }},
+        // Everybody goes home ("v" among other letters is no event): no value moves, stress stays at 0.
+        DayCase{"Absent", "rererererereggvgvgvg", 50, "", 0,
+                [](const GameContent& content, const GameData& before, const GameData& after) {
+                  for (int s = 0; s < kStudentCount; ++s) {
+                    const int index = content.classes.ClassList[static_cast<size_t>(31 + s)].RelatedParaIndex[0];
+                    EXPECT_EQ(after.Para(index), before.Para(index));
+                  }
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassRoomTest, ADayInterruptedAtClassOrderThreeResumesAtPeriodFour) {
+  Open("k1k1k1m1m1m1gggggggg", 3);
+  EXPECT_EQ(TextOf("StartText"), "4교시 시작");
+  Run("press StartOnClick\n");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
+  EXPECT_EQ(ClassOrderPref(), 4);
+}
+
+TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {
+  Open("k1k1k1k1k1k1gggggggg", 8);
+  EXPECT_EQ(TextOf("StartText"), "수업종료");
+  Run("press StartOnClick\n");
+  EXPECT_TRUE(Manager().DayEnded());
+  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(ClassOrderPref(), 0);
+  Wait(2.1);
+  EXPECT_EQ(Screen(), classflow::kTimeTableScreen);
+}
+
+TEST_F(ClassRoomTest, TheDaysEndChangesStressStatusesForTheNextVisitAndTellsOfThem) {
+  SetStress(50);
+  Store().StudentParaList[para::Stress(0)].ParaValue = 80;
+  Store().StudentParaList[para::Stress(1)].ParaValue = 19;
+  Store().StudentParaList[para::Stress(2)].ParaValue = 20;
+  Prefs().SetInt("Stress1", 0);
+  Prefs().SetInt("Stress2", 0);
+  Open("k1k1k1k1k1k1gggggggg", 8);
+  Run("press StartOnClick\n");
+  ASSERT_TRUE(Manager().DayEnded());
+  EXPECT_EQ(Prefs().GetInt("Stress0", -1), 0);
+  EXPECT_EQ(Prefs().GetInt("Stress1", -1), 1);
+  EXPECT_EQ(Prefs().GetInt("Stress2", -1), 0);
+  EXPECT_EQ(Prefs().GetInt("Stress3", -1), 1);
+  // The visit keeps the statuses it opened with.
+  EXPECT_EQ(Manager().StressStatus(), (StudentInts{1, 0, 0, 1}));
+  EXPECT_TRUE(Shown("noticepop"));
+  EXPECT_EQ(TextOf("noticepop/NoticeText"), "[다온] 만성스트레스 상태에 돌입하였습니다.\n[예슬] 만성스트레스가 해소되었습니다");
+  Wait(2.05);
+  EXPECT_FALSE(Shown("noticepop"));
+}
+
+TEST_F(ClassRoomTest, TheTalkEventSlotEndsTheDayForTheEventScreen) {
+  QuestSaveData talk;
+  talk.QuestIndex = questid::kTalkEvent;
+  talk.Queststatus = QuestStatus::Inprogress;
+  talk.TargetIndex = {2};
+  talk.NowValues = {3};
+  Store().CurrentQuestList[0] = talk;
+  Open("k1k1k1k1k1k1vvvvgggg", 6);
+  Run("press StartOnClick\n");
+  ASSERT_TRUE(Manager().DayEnded());
+  EXPECT_EQ(Prefs().GetInt(classflow::kTalkEventKey, -1), 2 + 5 * 3);
+  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(TextOf("noticepop/NoticeText"), classflow::noticeMessages[classflow::kEventNotice]);
+  EXPECT_TRUE(Shown("noticepop"));
+  Wait(2.9);
+  EXPECT_EQ(Screen(), kClassRoomScreen);
+  Wait(0.2);
+  EXPECT_EQ(Screen(), classflow::kEventScreen);
+}
+
+TEST_F(ClassRoomTest, TheStartActsOnlyAfterTheOpening) {
+  Store().CurrentTimeTable = "k1k1k1k1k1k1gggggggg";
+  Prefs().SetInt(classflow::kClassOrderKey, 0);
+  Run("load 1ClassRoom\nwait 0.6\n");
+  // The panel has slid in, but the opening's last step (the quest button's refresh) is still to come.
+  ASSERT_TRUE(Shown("StartOnClick"));
+  Run("press StartOnClick\n");
+  Manager().ClassTypeFind();
+  EXPECT_FALSE(Manager().ChainRunning());
+  EXPECT_EQ(ClassOrderPref(), 0);
+  EXPECT_TRUE(Shown("StartOnClick"));
+  Wait(0.4);
+  Run("press StartOnClick\n");
+  EXPECT_TRUE(Manager().ChainRunning());
+  EXPECT_EQ(ClassOrderPref(), 1);
+}
+
+TEST_F(ClassRoomTest, PressingStartTwiceOrCallingAgainKeepsOneChain) {
+  Open("k1k1k1k1k1k1gggggggg");
+  engine::Button* start = Quiz().startButton;
+  EXPECT_TRUE(start->Click());
+  start->Click();
+  Quiz().StartOnClick();
+  Manager().ClassTypeFind();
+  EXPECT_EQ(ClassOrderPref(), 1);
+  // A second chain would have started period 2 by now, or would start it before the first one ends.
+  Wait(6.3 + 0.4 - 0.05);
+  EXPECT_EQ(ClassOrderPref(), 1);
+  Manager().ClassTypeFind();
+  EXPECT_EQ(ClassOrderPref(), 1);
+  Wait(0.1);
+  EXPECT_EQ(ClassOrderPref(), 2);
+  Wait(6.3 + 0.4 - 0.1);
+  EXPECT_EQ(ClassOrderPref(), 2);
+}
+
+TEST_F(ClassRoomTest, AWaitingQuestResultRefusesTheStart) {
+  Open("k1k1k1k1k1k1gggggggg");
+  Manager().studentQuest->QuestRewardIsdone = false;
+  Run("press StartOnClick\n");
+  EXPECT_TRUE(Shown("alarmpop"));
+  EXPECT_EQ(TextOf("alarmpop/NoticeText"), Content().studentTalks.StartRefusalNotice);
+  EXPECT_FALSE(Manager().ChainRunning());
+  EXPECT_EQ(ClassOrderPref(), 0);
+  EXPECT_TRUE(Shown("StartOnClick"));
+  EXPECT_TRUE(Shown("BackOnClick"));
+  Wait(2.5);
+  EXPECT_FALSE(Shown("alarmpop"));
+  // Once the result is collected the same button starts the day.
+  Manager().studentQuest->QuestRewardIsdone = true;
+  Run("press StartOnClick\n");
+  EXPECT_TRUE(Manager().ChainRunning());
+  EXPECT_EQ(ClassOrderPref(), 1);
+}
+
+// A period lasts 0.3 + 6 × the display step of the stored speed, then 0.4 s pass before the next one.
+struct SpeedCase {
+  const char* name;
+  int settingSP;
+  float step;
+  const char* label;
+};
+
+class PeriodLengthTest : public ClassRoomTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(PeriodLengthTest, FollowsTheStoredSpeed) {
+  const SpeedCase& row = GetParam();
+  Prefs().SetInt("SettingSP", row.settingSP);
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_FLOAT_EQ(Manager().TimeFastFactor(), 1.0f);
+  Run("press StartOnClick\n");
+  EXPECT_FLOAT_EQ(Manager().TimeFastFactor(), row.step);
+  EXPECT_EQ(TextOf("SpeedText"), row.label);
+  const double period = 0.3 + 6.0 * row.step + 0.4;
+  Wait(period - 0.05);
+  EXPECT_EQ(ClassOrderPref(), 1);
+  // A wait ends on the first frame (1/60 s) at or after its time, so each of the period's eight waits may
+  // end up to one frame late where a step is no whole number of frames (0.67 s).
+  Wait(0.05 + 8.0 / 60.0);
+  EXPECT_EQ(ClassOrderPref(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PeriodLengthTest,
+                         ::testing::Values(SpeedCase{"x1", 0, 1.0f, "x1"}, SpeedCase{"x15", 1, 0.67f, "x1.5"},
+                                           SpeedCase{"x2", 2, 0.5f, "x2"}, SpeedCase{"x4", 3, 0.25f, "x4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClassRoomTest, ASpeedChangeInATryTakesEffectAtTheNextWait) {
+  Open("k1k1k1k1k1k1gggggggg");
+  Run("press StartOnClick\n");
+  // Half-way through try 1's second step (0.3 + 1 + 0.5 s): that wait runs out at x1, the four after it
+  // take 0.67 s.
+  Wait(1.8);
+  Run("press FasterOnClick\n");
+  EXPECT_EQ(TextOf("SpeedText"), "x1.5");
+  EXPECT_EQ(Prefs().GetInt("SettingSP", -1), 1);
+  const double periodTwoStarts = 0.3 + 2 * 1.0 + 4 * 0.67 + 0.4;
+  Wait(periodTwoStarts - 1.8 - 0.05);
+  EXPECT_EQ(ClassOrderPref(), 1);
+  Wait(0.1);
+  EXPECT_EQ(ClassOrderPref(), 2);
+}
+
+}  // namespace
+}  // namespace game
