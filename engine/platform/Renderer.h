@@ -22,6 +22,7 @@ struct ImageDraw {
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   bool fillFromEnd = false;  // right to left / bottom to top / counter-clockwise
+  friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
 class IRenderer {

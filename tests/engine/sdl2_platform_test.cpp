@@ -189,6 +189,29 @@ TEST_F(OffscreenWindow, DrawsRectanglesInCanvasCoordinatesBlendedAndNeverIntoThe
   EXPECT_THAT(At(frame, 10, 375), NearColor(kBars));
 }
 
+// A frame that draws what the last one drew shows the kept picture again instead of drawing it anew;
+// any change of a call, of the clear colour or of the order draws again.
+TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
+  const SdlRenderer& window = platform_->WindowRenderer();
+  const auto redSquare = [](IRenderer& r) { r.DrawImage({"", {0, 0, 360, 640}, kRed}); };
+  Draw(redSquare);
+  EXPECT_EQ(window.FramesRedrawn(), 1);
+  const SdlRenderer::Frame again = Draw(redSquare);
+  EXPECT_EQ(window.FramesRedrawn(), 1) << "the same calls draw nothing anew";
+  EXPECT_THAT(At(again, 100, 100), NearColor(kRed)) << "the kept picture is still the frame";
+
+  const SdlRenderer::Frame moved = Draw([](IRenderer& r) { r.DrawImage({"", {360, 0, 360, 640}, kRed}); });
+  EXPECT_EQ(window.FramesRedrawn(), 2);
+  EXPECT_THAT(At(moved, 100, 100), NearColor(kClear));
+  Draw([](IRenderer& r) { r.DrawImage({"", {360, 0, 360, 640}, kRed}); }, kBlue);
+  EXPECT_EQ(window.FramesRedrawn(), 3) << "a new clear colour draws again";
+  Draw([](IRenderer& r) {
+    r.DrawImage({"", {360, 0, 360, 640}, kRed});
+    r.DrawText("가", 10, 40, 20, kGreen);
+  }, kBlue);
+  EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
+}
+
 TEST_F(OffscreenWindow, ClipsToTheInnermostRectangleUntilPopped) {
   const SdlRenderer::Frame frame = Draw([](IRenderer& r) {
     r.PushClip({0, 0, 360, 1280});

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
 
@@ -92,36 +94,59 @@ void SdlRenderer::BeginFrame(Color clear) {
   const DisplaySize size = OutputSize();
   // A minimised window has nothing to draw on; the frame is skipped and nothing is presented.
   if (size.width <= 0 || size.height <= 0) return;
-  SDL_SetRenderTarget(renderer_.get(), PrepareFrameTexture(size.width, size.height) ? frame_.get() : nullptr);
+  recording_ = true;
+  pending_.width = size.width;
+  pending_.height = size.height;
+  pending_.clear = clear;
+  pending_.commands.clear();
+}
+
+void SdlRenderer::EndFrame() {
+  if (!recording_) return;
+  recording_ = false;
+  // The offscreen frame still holds the last picture: when this frame draws the same, it is shown again
+  // as it is. Without an offscreen frame every picture is drawn straight into the window.
+  const bool same = frame_ && framePresented_ && frameWidth_ == pending_.width &&
+                    frameHeight_ == pending_.height && pending_ == drawn_;
+  if (!same) {
+    Redraw(pending_);
+    ++framesRedrawn_;
+    std::swap(drawn_, pending_);
+  }
+  if (frame_ && framePresented_) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_.get());
+}
+
+void SdlRenderer::Redraw(const DrawList& list) {
+  SDL_SetRenderTarget(renderer_.get(), PrepareFrameTexture(list.width, list.height) ? frame_.get() : nullptr);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   inFrame_ = true;
-  fit_ = CanvasFit::For(size.width, size.height);
+  fit_ = CanvasFit::For(list.width, list.height);
 
   // The bars around the canvas are black; the canvas itself takes the clear colour as it is.
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   const PixelRect area = Snap(fit_.CanvasToWindow(fit_.Canvas()));
-  SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+  SDL_SetRenderDrawColor(renderer_.get(), list.clear.r, list.clear.g, list.clear.b, list.clear.a);
   const SDL_Rect canvasRect{area.x, area.y, area.w, area.h};
   SDL_RenderFillRect(renderer_.get(), &canvasRect);
 
   // Nothing drawn may spill into the bars, so the canvas is the outermost clip.
   clips_.assign(1, area);
   ApplyClip();
-}
+  for (const DrawCommand& command : list.commands) {
+    std::visit([this](const auto& call) { Execute(call); }, command);
+  }
 
-void SdlRenderer::EndFrame() {
-  if (!renderer_ || !inFrame_) return;
   inFrame_ = false;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  if (SDL_GetRenderTarget(renderer_.get()) == frame_.get() && frame_) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-    framePresented_ = true;
-  }
-  SDL_RenderPresent(renderer_.get());
+  if (frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get()) framePresented_ = true;
 }
 
 SdlRenderer::PixelRect SdlRenderer::Snap(const RectF& windowRect) {
@@ -142,7 +167,23 @@ void SdlRenderer::ApplyClip() {
 }
 
 void SdlRenderer::PushClip(const RectF& rect) {
-  if (!renderer_ || !inFrame_) return;
+  if (recording_) pending_.commands.emplace_back(ClipPush{rect});
+}
+
+void SdlRenderer::PopClip() {
+  if (recording_) pending_.commands.emplace_back(ClipPop{});
+}
+
+void SdlRenderer::DrawImage(const ImageDraw& image) {
+  if (recording_) pending_.commands.emplace_back(image);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) {
+  if (recording_) pending_.commands.emplace_back(TextDraw{std::string(utf8), x, baselineY, size, color});
+}
+
+void SdlRenderer::Execute(const ClipPush& clip) {
+  const RectF& rect = clip.rect;
   const PixelRect inner = Snap(fit_.CanvasToWindow(rect));
   const PixelRect& outer = clips_.back();
   const int left = std::max(inner.x, outer.x);
@@ -153,14 +194,14 @@ void SdlRenderer::PushClip(const RectF& rect) {
   ApplyClip();
 }
 
-void SdlRenderer::PopClip() {
+void SdlRenderer::Execute(const ClipPop&) {
   // The canvas clip at the bottom stays: an unmatched pop must not let drawing into the bars.
-  if (!renderer_ || !inFrame_ || clips_.size() <= 1) return;
+  if (clips_.size() <= 1) return;
   clips_.pop_back();
   ApplyClip();
 }
 
-void SdlRenderer::DrawImage(const ImageDraw& image) {
+void SdlRenderer::Execute(const ImageDraw& image) {
   if (!Drawing() || image.color.a == 0) return;
   if (image.fill != FillMethod::None && !(image.fillAmount > 0)) return;
   const RectF area = fit_.CanvasToWindow(image.rect);
@@ -244,7 +285,12 @@ const SdlRenderer::TextTexture& SdlRenderer::TextFor(std::string_view utf8, int 
   return texts_.Insert(std::move(key), std::move(entry));
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) {
+void SdlRenderer::Execute(const TextDraw& text) {
+  const std::string_view utf8 = text.utf8;
+  const int size = text.size;
+  const Color color = text.color;
+  const float x = text.x;
+  const float baselineY = text.baselineY;
   if (!Drawing() || utf8.empty() || size <= 0 || color.a == 0) return;
   // The font is opened at the size the text covers in the window, so it is never scaled.
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size * fit_.scale)));
@@ -260,14 +306,13 @@ void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int 
 }
 
 std::optional<SdlRenderer::Frame> SdlRenderer::ReadFrame() {
-  if (!renderer_ || !frame_ || (!framePresented_ && !inFrame_)) return std::nullopt;
+  if (!renderer_ || !frame_ || !framePresented_) return std::nullopt;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), frame_.get());
   Frame frame{frameWidth_, frameHeight_, std::vector<Color>(static_cast<size_t>(frameWidth_) * frameHeight_)};
   const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                           frame.pixels.data(), frameWidth_ * static_cast<int>(sizeof(Color)));
   SDL_SetRenderTarget(renderer_.get(), previous);
-  if (inFrame_) ApplyClip();
   if (result != 0) {
     LogWarning(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
     return std::nullopt;

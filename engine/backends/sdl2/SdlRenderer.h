@@ -17,6 +17,7 @@
 #include "engine/backends/sdl2/FillGeometry.h"
 #include "engine/backends/sdl2/LruCache.h"
 #include "engine/backends/sdl2/SdlFont.h"
+#include "engine/backends/sdl2/DrawList.h"
 #include "engine/backends/sdl2/SdlHandles.h"
 #include "engine/backends/sdl2/SpriteCache.h"
 #include "engine/platform/CanvasFit.h"
@@ -59,8 +60,10 @@ class SdlRenderer final : public IRenderer {
   const IFontMetrics& Metrics() const override { return font_; }
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
-  // The last presented frame (inside a frame: what is drawn of it so far); nothing before the first.
+  // The last presented frame; nothing before the first.
   std::optional<Frame> ReadFrame();
+  // How many of the frames so far drew their picture anew; the others showed the last picture again.
+  long FramesRedrawn() const { return framesRedrawn_; }
 
  private:
   struct PixelRect {
@@ -88,6 +91,12 @@ class SdlRenderer final : public IRenderer {
   };
 
   bool Drawing() const { return renderer_ && inFrame_ && !clipEmpty_; }
+  // Draws `list` into the offscreen frame (or straight into the window when there is none).
+  void Redraw(const DrawList& list);
+  void Execute(const ImageDraw& image);
+  void Execute(const TextDraw& text);
+  void Execute(const ClipPush& clip);
+  void Execute(const ClipPop&);
   // The whole pixels a rectangle in window pixels covers.
   static PixelRect Snap(const RectF& windowRect);
   void ApplyClip();
@@ -107,6 +116,12 @@ class SdlRenderer final : public IRenderer {
   bool frameFailureLogged_ = false;
   bool framePresented_ = false;
   bool inFrame_ = false;
+  // Between BeginFrame and EndFrame the engine's calls are recorded here; EndFrame draws them only when
+  // they differ from the last drawn frame's.
+  bool recording_ = false;
+  DrawList pending_;
+  DrawList drawn_;
+  long framesRedrawn_ = 0;
   CanvasFit fit_;
   std::vector<PixelRect> clips_;  // the canvas area at the bottom, then every pushed clip
   bool clipEmpty_ = false;
