@@ -43,24 +43,11 @@ std::optional<int> PickupGuidance(const LifeGuidanceList& list, const GameData& 
   return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
 }
 
-std::string ReplacePlayerName(std::string_view line, std::string_view playerName) {
-  std::string out;
-  out.reserve(line.size());
-  for (char c : line) {
-    if (c == 'P') {
-      out += playerName;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 GuidanceTalkItem WithPlayerName(const GuidanceTalkItem& item, std::string_view playerName) {
   GuidanceTalkItem named = item;
   for (GuidanceReaction& reaction : named.teacherReactions) {
-    reaction.TeacherSay = ReplacePlayerName(reaction.TeacherSay, playerName);
-    reaction.StudentTalk = ReplacePlayerName(reaction.StudentTalk, playerName);
+    reaction.TeacherSay = ReplaceTeacherName(reaction.TeacherSay, playerName);
+    reaction.StudentTalk = ReplaceTeacherName(reaction.StudentTalk, playerName);
   }
   return named;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/GameData.h"
+#include "game/core/TeacherNameText.h"
 #include "game/events/MiniEvents.h"
 
 namespace game {
@@ -38,8 +39,6 @@ bool NeedsGuidance(const GuidanceTalkItem& item, const GameData& data);
 // rnd(0..n − 1) in list order), or none when nobody needs care (the panel then shows the praise).
 std::optional<int> PickupGuidance(const LifeGuidanceList& list, const GameData& data, engine::Random& random);
 
-// Every capital Latin "P" of an authored line replaced by the teacher's name (preference "Player").
-std::string ReplacePlayerName(std::string_view line, std::string_view playerName);
 // A copy of `item` whose reactions' lines (TeacherSay and StudentTalk) carry the teacher's name: the
 // students, too, speak of "P반".
 GuidanceTalkItem WithPlayerName(const GuidanceTalkItem& item, std::string_view playerName);

@@ -69,17 +69,4 @@ std::string FormatStartDay(int year, int month, int day) {
   return engine::Format("{0}년 {1}월 {2}일", year, month, day);
 }
 
-std::string ReplaceTeacherName(std::string_view line, std::string_view playerName) {
-  std::string out;
-  out.reserve(line.size());
-  for (char c : line) {
-    if (c == 'P') {
-      out += playerName;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/TeacherNameText.h"
+
 namespace game {
 
 // Why a typed name is refused.
@@ -35,7 +37,5 @@ std::string_view TeacherNameProblemText(TeacherNameProblem problem);
 // The preference "StartDay": "{0}년 {1}월 {2}일" with year, month (1–12) and day of the month.
 std::string FormatStartDay(int year, int month, int day);
 
-// Every capital Latin "P" of an authored line replaced by the teacher's name.
-std::string ReplaceTeacherName(std::string_view line, std::string_view playerName);
 
 }  // namespace game

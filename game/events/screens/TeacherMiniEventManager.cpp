@@ -133,7 +133,7 @@ void TeacherMiniEventManager::PerfectPanelSettings(DataManager& store, const Lif
   std::string line;
   if (guidance::kPraise < static_cast<int>(list.teacherminiasset.size()) &&
       !list.teacherminiasset[guidance::kPraise].teacherReactions.empty()) {
-    line = ReplacePlayerName(list.teacherminiasset[guidance::kPraise].teacherReactions[0].TeacherSay,
+    line = ReplaceTeacherName(list.teacherminiasset[guidance::kPraise].teacherReactions[0].TeacherSay,
                              store.Prefs().GetString(kPlayerKey));
   } else {
     engine::LogError("the life guidance has no praise");

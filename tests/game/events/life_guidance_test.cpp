@@ -124,8 +124,6 @@ TEST_F(LifeGuidanceTest, ThePraiseIsNeverPickedAndNobodyInNeedMakesNoDraw) {
 // ---- the teacher's name ----
 
 TEST(LifeGuidanceName, EveryCapitalPOfTheLinesBecomesTheTeachersName) {
-  EXPECT_EQ(ReplacePlayerName("P 선생님, P반 아이들이 pc실에 있어요.", "김하늘"),
-            "김하늘 선생님, 김하늘반 아이들이 pc실에 있어요.");
   const GuidanceTalkItem named = WithPlayerName(MakeList().teacherminiasset[0], "하늘");
   EXPECT_EQ(named.teacherReactions[0].TeacherSay, "하늘 선생님, 잠깐만요.");
   EXPECT_EQ(named.teacherReactions[0].StudentTalk, "하늘 선생님...");
