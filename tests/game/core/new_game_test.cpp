@@ -10,15 +10,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameStoreBridge.h"
-#include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "engine/core/Format.h"
-#include "engine/platform/AudioClip.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -27,6 +23,7 @@
 #include "game/core/screens/BaseSceneManager.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/TitleScreen.h"
+#include "tests/fixtures/HeadlessLaunch.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -464,55 +461,24 @@ TEST_F(NewGameTest, OpeningRepairsTheFirstQuartersReferenceAndSetsTheItemCapacit
 
 // ---- the real title screen in a headless session ----
 
-// One launch of the app on a data folder: the session, the game's screens and the script runner, as
-// `chalkbloom --headless` builds them. Destroying it and making another on the same folder is a relaunch.
-class Launch {
+// One launch of the app on a data folder with the game's title; destroying it and making another on the
+// same folder is a relaunch.
+class Launch : public chalkbloom::testing::HeadlessLaunch {
  public:
-  explicit Launch(const fs::path& data) {
-    config_.savePassword = "test-password";
-    config_.wipeCode = "WIPE-0001";
-    config_.rebuildCode = "rebuild-me";
-    session_ =
-        std::make_unique<chalkbloom::Session>(platform_, config_, data, CHALKBLOOM_SOURCE_DIR "/assets", 1);
-    std::string error;
-    EXPECT_TRUE(session_->LoadGameContent(CHALKBLOOM_SOURCE_DIR, error)) << error;
-    // Every background tune is a short blip here: rendering the real tunes would take longer than
-    // everything these tests check.
-    if (const auto* tunes = session_->Engine().Service<BGMTuneList>()) {
-      for (const BGMTune& tune : tunes->tunes) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = tune.tune;
-        clip->samples.assign(441, 0);
-        session_->Audio().RegisterClip(tune.tune, clip);
-      }
-    }
-    RegisterCoreScreens(session_->Engine());
-    bridge_ = chalkbloom::MakeGameStoreBridge();
-    runner_ = std::make_unique<chalkbloom::ScriptRunner>(*session_, platform_, bridge_.get());
-    session_->Engine().LoadScene(0);
-    runner_->Settle();
-  }
-  ~Launch() {
-    runner_.reset();
-    session_.reset();
-  }
+  explicit Launch(const fs::path& data) : HeadlessLaunch(data, TestConfig()) {}
 
-  bool Run(const std::string& script) {
-    std::istringstream in(script);
-    const bool ok = runner_->Run(in);
-    EXPECT_TRUE(ok) << runner_->Error();
-    return ok;
-  }
-  BaseSceneManager& Title() { return *session_->Engine().SceneRoot().GetComponent<BaseSceneManager>(); }
-  engine::Button& FindButton(const std::string& name) { return *session_->Ui().FindButtons(name).at(0); }
-  chalkbloom::Session& Session() { return *session_; }
+  BaseSceneManager& Title() { return *GetSession().Engine().SceneRoot().GetComponent<BaseSceneManager>(); }
+  engine::Button& FindButton(const std::string& name) { return *GetSession().Ui().FindButtons(name).at(0); }
+  chalkbloom::Session& Session() { return GetSession(); }
 
  private:
-  chalkbloom::Config config_;
-  engine::HeadlessPlatform platform_;
-  std::unique_ptr<chalkbloom::Session> session_;
-  std::unique_ptr<chalkbloom::IGameBridge> bridge_;
-  std::unique_ptr<chalkbloom::ScriptRunner> runner_;
+  static chalkbloom::Config TestConfig() {
+    chalkbloom::Config config;
+    config.savePassword = "test-password";
+    config.wipeCode = "WIPE-0001";
+    config.rebuildCode = "rebuild-me";
+    return config;
+  }
 };
 
 class TitleScreenTest : public ::testing::Test {

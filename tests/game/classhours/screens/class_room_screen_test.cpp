@@ -4,19 +4,14 @@
 // pressed or called twice, no start before the opening or while a student quest's result waits), and the
 // length of a period at each speed and after a change in the middle of a try, on the headless clock.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameStoreBridge.h"
-#include "app/ScriptRunner.h"
 #include "app/Session.h"
-#include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/ClassDayFlow.h"
@@ -25,9 +20,10 @@
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/TitleScreen.h"
 #include "game/quests/QuestList.h"
 #include "game/quests/screens/StudentQuestmanager.h"
+#include "tests/fixtures/HeadlessLaunch.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -51,30 +47,13 @@ constexpr double kDaySeconds = 8 * (0.3 + 6.0 + 0.4);
 class ClassRoomTest : public ::testing::Test {
  protected:
   ClassRoomTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-classroom-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     config_.savePassword = "class-room-test";
-    session_ = std::make_unique<chalkbloom::Session>(platform_, config_, dir_ / "data",
-                                                     CHALKBLOOM_SOURCE_DIR "/assets", 1);
-    std::string error;
-    EXPECT_TRUE(session_->LoadGameContent(CHALKBLOOM_SOURCE_DIR, error)) << error;
-    // The title starts a background tune; a silent blip keeps the test from rendering the real ones.
-    if (const auto* tunes = session_->Engine().Service<BGMTuneList>()) {
-      for (const BGMTune& tune : tunes->tunes) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = tune.tune;
-        clip->samples.assign(441, 0);
-        session_->Audio().RegisterClip(tune.tune, clip);
-      }
-    }
-    RegisterCoreScreens(session_->Engine());
-    RegisterClassRoomScreen(session_->Engine());
-    session_->Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
-    session_->Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
-    bridge_ = chalkbloom::MakeGameStoreBridge();
-    runner_ = std::make_unique<chalkbloom::ScriptRunner>(*session_, platform_, bridge_.get());
-    session_->Engine().LoadScene(0);
-    runner_->Settle();
+    const auto prepare = [](chalkbloom::Session& session) {
+      RegisterClassRoomScreen(session.Engine());
+      session.Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
+      session.Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
+    };
+    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
     // A Monday with an exam countdown running: no student quest asks and no mini event pops, so the
     // only draws of the day are the periods' own.
     Prefs().SetString("Player", "김하늘");
@@ -83,18 +62,14 @@ class ClassRoomTest : public ::testing::Test {
     Store().Dayinfo = {1, 0, 0, 0, 0, 70};
   }
   ~ClassRoomTest() override {
-    runner_.reset();
-    session_.reset();
+    launch_.reset();
     fs::remove_all(dir_);
   }
 
   DataManager& Store() { return *DataManager::instance; }
-  engine::Preferences& Prefs() { return session_->Preferences(); }
-  const GameContent& Content() { return *session_->Engine().Service<GameContent>(); }
-  void Run(const std::string& script) {
-    std::istringstream in(script);
-    EXPECT_TRUE(runner_->Run(in)) << runner_->Error();
-  }
+  engine::Preferences& Prefs() { return Session().Preferences(); }
+  const GameContent& Content() { return *Session().Engine().Service<GameContent>(); }
+  void Run(const std::string& script) { launch_->Run(script); }
   void Wait(double seconds) { Run("wait " + std::to_string(seconds) + "\n"); }
   // Opens the room with `plan` at class order `classOrder` and waits until the start button acts.
   void Open(const std::string& plan, int classOrder = 0) {
@@ -104,23 +79,12 @@ class ClassRoomTest : public ::testing::Test {
     Wait(1);
     ASSERT_TRUE(Manager().Opened());
   }
-  ClassHourManager& Manager() { return *session_->Engine().SceneRoot().GetComponent<ClassHourManager>(); }
+  ClassHourManager& Manager() { return *Session().Engine().SceneRoot().GetComponent<ClassHourManager>(); }
   ClassStartVelocityQuiz& Quiz() { return *Manager().startvelocityquiz; }
-  engine::Node* Find(const std::string& name) {
-    const size_t slash = name.find('/');
-    engine::Node* node = session_->Engine().SceneRoot().FindDescendant(name.substr(0, slash));
-    if (node == nullptr || slash == std::string::npos) return node;
-    return node->Find(name.substr(slash + 1));
-  }
-  std::string TextOf(const std::string& name) {
-    engine::Node* node = Find(name);
-    return node ? node->GetComponent<engine::Text>()->GetText() : "<none>";
-  }
-  bool Shown(const std::string& name) {
-    engine::Node* node = Find(name);
-    return node != nullptr && node->ActiveInHierarchy();
-  }
-  std::string Screen() { return session_->Engine().ActiveSceneName(); }
+  engine::Node* Find(const std::string& name) { return launch_->Find(name); }
+  std::string TextOf(const std::string& name) { return launch_->TextOf(name); }
+  bool Shown(const std::string& name) { return launch_->Shown(name); }
+  std::string Screen() { return Session().Engine().ActiveSceneName(); }
   int ClassOrderPref() { return Prefs().GetInt(classflow::kClassOrderKey, -1); }
   void SetStress(int value) {
     for (int s = 0; s < kStudentCount; ++s) Store().StudentParaList[para::Stress(s)].ParaValue = value;
@@ -129,12 +93,11 @@ class ClassRoomTest : public ::testing::Test {
     return Store().Saves().Load<std::vector<ParaItems>>("StudentList", Store().settingpre).value_or(std::vector<ParaItems>{});
   }
 
-  fs::path dir_;
+  chalkbloom::Session& Session() { return launch_->GetSession(); }
+
+  fs::path dir_ = chalkbloom::testing::MakeTestFolder("chalkbloom-classroom");
   chalkbloom::Config config_;
-  engine::HeadlessPlatform platform_;
-  std::unique_ptr<chalkbloom::Session> session_;
-  std::unique_ptr<chalkbloom::IGameBridge> bridge_;
-  std::unique_ptr<chalkbloom::ScriptRunner> runner_;
+  std::unique_ptr<chalkbloom::testing::HeadlessLaunch> launch_;
 };
 
 TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
@@ -143,7 +106,7 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
   Open("k1k1k1k1k1k1gggggggg");
   EXPECT_EQ(TextOf("StartText"), "1교시 시작");
-  EXPECT_EQ(platform_.TargetFrameRate(), classflow::kFrameRate);
+  EXPECT_EQ(launch_->Platform().TargetFrameRate(), classflow::kFrameRate);
   Run("rng" + Repeat(RegularPeriodDraws(), 6) + "\npress StartOnClick\n");
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
   EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "국어 기초");

@@ -4,18 +4,14 @@
 // with nobody, one or two students qualifying, the quiz festival, the week without classes, the grade
 // results on a later weekday, the chat's bubbles, timings and speed, and the screen without a store.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameStoreBridge.h"
-#include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
@@ -24,12 +20,13 @@
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/TitleScreen.h"
 #include "game/quests/WeeklyQuest.h"
 #include "game/quests/screens/TalkEventSettingPanel.h"
 #include "game/quests/screens/TeacherChatControl.h"
 #include "game/quests/screens/TeacherQuestManager.h"
 #include "game/quests/screens/TeacherRoomScreen.h"
+#include "tests/fixtures/HeadlessLaunch.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace game {
 namespace {
@@ -146,75 +143,41 @@ std::vector<EventCondition> MakeConditions() {
 class TeacherRoomTest : public ::testing::Test {
  protected:
   TeacherRoomTest() {
-    std::string pattern = (fs::temp_directory_path() / "chalkbloom-teacherroom-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     config_.savePassword = "teacher-room-test";
-    session_ = std::make_unique<chalkbloom::Session>(platform_, config_, dir_ / "data",
-                                                     CHALKBLOOM_SOURCE_DIR "/assets", 1);
-    std::string error;
-    EXPECT_TRUE(session_->LoadGameContent(CHALKBLOOM_SOURCE_DIR, error)) << error;
-    // Every background tune is a short blip: the title starts one, and rendering the real tunes would
-    // take longer than everything checked here.
-    if (const auto* tunes = session_->Engine().Service<BGMTuneList>()) {
-      for (const BGMTune& tune : tunes->tunes) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = tune.tune;
-        clip->samples.assign(441, 0);
-        session_->Audio().RegisterClip(tune.tune, clip);
-      }
-    }
-    content_.weeks.periodlist.assign(weeks::kSchoolWeeks, periodType::general);
-    content_.weeks.periodlist[kExamWeek] = periodType::exam;
-    content_.weeks.periodlist[kTalkWeek] = periodType::TalkEvent;
-    content_.weeks.periodlist[kQuizWeek] = periodType::Quiz;
-    content_.weeks.periodlist[kNoClassWeek] = periodType::school;
-    content_.weeks.periodlist[kFreeWeek] = periodType::Free;
-    content_.quests = MakeQuests();
-    content_.teacherChats = MakeChats();
-    content_.eventconditions = MakeConditions();
-    session_->Engine().Provide<GameContent>(&content_);
-    RegisterCoreScreens(session_->Engine());
-    RegisterTeacherRoomScreen(session_->Engine());
-    session_->Engine().RegisterScene("1TimeTable", [](engine::Node&) {});
-    bridge_ = chalkbloom::MakeGameStoreBridge();
-    runner_ = std::make_unique<chalkbloom::ScriptRunner>(*session_, platform_, bridge_.get());
-    session_->Engine().LoadScene(0);
-    runner_->Settle();
-    session_->Preferences().SetString("Player", "김하늘");
+    const auto prepare = [this](chalkbloom::Session& session) {
+      content_.weeks.periodlist.assign(weeks::kSchoolWeeks, periodType::general);
+      content_.weeks.periodlist[kExamWeek] = periodType::exam;
+      content_.weeks.periodlist[kTalkWeek] = periodType::TalkEvent;
+      content_.weeks.periodlist[kQuizWeek] = periodType::Quiz;
+      content_.weeks.periodlist[kNoClassWeek] = periodType::school;
+      content_.weeks.periodlist[kFreeWeek] = periodType::Free;
+      content_.quests = MakeQuests();
+      content_.teacherChats = MakeChats();
+      content_.eventconditions = MakeConditions();
+      session.Engine().Provide<GameContent>(&content_);
+      RegisterTeacherRoomScreen(session.Engine());
+      session.Engine().RegisterScene("1TimeTable", [](engine::Node&) {});
+    };
+    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
+    Session().Preferences().SetString("Player", "김하늘");
   }
   ~TeacherRoomTest() override {
-    runner_.reset();
-    session_.reset();
+    launch_.reset();
     fs::remove_all(dir_);
   }
 
   DataManager& Store() { return *DataManager::instance; }
-  void Run(const std::string& script) {
-    std::istringstream in(script);
-    EXPECT_TRUE(runner_->Run(in)) << runner_->Error();
-  }
+  void Run(const std::string& script) { launch_->Run(script); }
   // Opens the teacher room on the Monday (or `weekday`) of week `week` of year 1 (months of four weeks).
   void Open(int week, int quarter = 0, int weekday = 0) {
     Store().Dayinfo = {1, quarter, week / 4, week % 4, weekday, 100};
     Store().SaveDayInfo();
     Run("load 1TeacherRoom\n");
   }
-  // A node by name, or by "Ancestor/child/…" below a named ancestor.
-  engine::Node* Find(const std::string& name) const {
-    const size_t slash = name.find('/');
-    engine::Node* node = session_->Engine().SceneRoot().FindDescendant(name.substr(0, slash));
-    if (node == nullptr || slash == std::string::npos) return node;
-    return node->Find(name.substr(slash + 1));
-  }
-  std::string TextOf(const std::string& name) const {
-    engine::Node* node = Find(name);
-    return node ? node->GetComponent<engine::Text>()->GetText() : "<none>";
-  }
-  bool Shown(const std::string& name) const {
-    engine::Node* node = Find(name);
-    return node && node->ActiveInHierarchy();
-  }
-  bool Press(const std::string& name) { return session_->Ui().FindButtons(name).at(0)->Click(); }
+  engine::Node* Find(const std::string& name) const { return launch_->Find(name); }
+  std::string TextOf(const std::string& name) const { return launch_->TextOf(name); }
+  bool Shown(const std::string& name) const { return launch_->Shown(name); }
+  bool Press(const std::string& name) { return Session().Ui().FindButtons(name).at(0)->Click(); }
   std::vector<QuestSaveData> SavedSlots() {
     return Store().Saves().Load<std::vector<QuestSaveData>>("CurrentQuestList", Store().settingpre).value_or(
         std::vector<QuestSaveData>{});
@@ -236,13 +199,12 @@ class TeacherRoomTest : public ::testing::Test {
     Store().Saves().Save(engine::Format("GradeReport{0}", s), report, Store().settingpre);
   }
 
-  fs::path dir_;
+  chalkbloom::Session& Session() { return launch_->GetSession(); }
+
+  fs::path dir_ = chalkbloom::testing::MakeTestFolder("chalkbloom-teacherroom");
   chalkbloom::Config config_;
-  engine::HeadlessPlatform platform_;
   GameContent content_;
-  std::unique_ptr<chalkbloom::Session> session_;
-  std::unique_ptr<chalkbloom::IGameBridge> bridge_;
-  std::unique_ptr<chalkbloom::ScriptRunner> runner_;
+  std::unique_ptr<chalkbloom::testing::HeadlessLaunch> launch_;
 };
 
 TEST_F(TeacherRoomTest, GeneralWeekDrawsCountsPlaysThePolicyAndMovesOn) {
@@ -296,7 +258,7 @@ class ChatTimingTest : public TeacherRoomTest, public ::testing::WithParamInterf
 
 TEST_P(ChatTimingTest, BubblesFollowTheChatSpeed) {
   const ChatTiming& row = GetParam();
-  session_->Preferences().SetFloat("ChatSpeed", row.speed);
+  Session().Preferences().SetFloat("ChatSpeed", row.speed);
   Run("rng 3\n");
   Open(kGeneralWeek);
   auto at = [this](double seconds) {
@@ -329,10 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChatTimingTest,
 TEST_F(TeacherRoomTest, SpeedButtonTogglesAndKeepsTheSpeed) {
   Open(kGeneralWeek);
   Run("press ChatSpeedUpOnClick\n");
-  EXPECT_FLOAT_EQ(session_->Preferences().GetFloat("ChatSpeed"), 0.1f);
+  EXPECT_FLOAT_EQ(Session().Preferences().GetFloat("ChatSpeed"), 0.1f);
   EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), TeacherChatControl::kToNormalLabel);
   Run("press ChatSpeedUpOnClick\n");
-  EXPECT_FLOAT_EQ(session_->Preferences().GetFloat("ChatSpeed"), 0.8f);
+  EXPECT_FLOAT_EQ(Session().Preferences().GetFloat("ChatSpeed"), 0.8f);
   EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), TeacherChatControl::kToFastLabel);
   // A kept fast speed is read when the screen opens again.
   Run("press ChatSpeedUpOnClick\n");
@@ -357,10 +319,10 @@ TEST_F(TeacherRoomTest, ExamWeekTargetsAreClampedConfirmedOnceAndFillAllFiveSlot
   EXPECT_EQ(TextOf("GradeQuestItems:1/RewardText"), "전과목+10");
   // A double tap on confirm: the second press in the same frame finds the button untouchable, so the
   // class's item draws happen once (five scripted draws, none left over from a second save).
-  for (int o = 0; o < 5; ++o) session_->Engine().Rng().Script(136 + o % 3);
+  for (int o = 0; o < 5; ++o) Session().Engine().Rng().Script(136 + o % 3);
   EXPECT_TRUE(Press("TargetGradeRequestOnClick"));
   EXPECT_FALSE(Press("TargetGradeRequestOnClick"));
-  EXPECT_EQ(session_->Engine().Rng().ScriptedLeft(), 0u);
+  EXPECT_EQ(Session().Engine().Rng().ScriptedLeft(), 0u);
   Run("wait 3\n");
   const std::vector<QuestSaveData>& slots = Store().CurrentQuestList;
   const std::array<int, 5> targets{1, 8, 4, 6, 5};
