@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -148,14 +147,22 @@ TEST(SeatArt, AgreesWithTheArtGeneratorsPoseTable) {
   const size_t begin = source.find("\nPOSES = {");
   ASSERT_NE(begin, std::string::npos);
   const std::string block = source.substr(begin, source.find('}', begin) - begin);
-  const std::regex row(R"re("(\w+)": \("(\w+)", "(\w+)", "(\w+)", (None|"\w+"), (None|"\w+")\))re");
-  auto field = [](const std::string& value) {
+  // Each row reads `    "name": ("head", "face", "arms", None, "sign"),`.
+  auto field = [](std::string value) {
+    const size_t first = value.find_first_not_of(" ");
+    value = value.substr(first, value.find_last_not_of(" ") - first + 1);
     return value == "None" ? std::string() : value.substr(1, value.size() - 2);
   };
   std::map<std::string, std::vector<std::string>> generated;
-  for (auto it = std::sregex_iterator(block.begin(), block.end(), row); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    generated[m[1]] = {m[2], m[3], m[4], field(m[5]), field(m[6])};
+  std::istringstream rows(block);
+  for (std::string line; std::getline(rows, line);) {
+    const size_t open = line.find(": (");
+    const size_t close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line.substr(open + 3, close - open - 3));
+    for (std::string part; std::getline(parts, part, ',');) fields.push_back(field(part));
+    generated[field(line.substr(0, open))] = fields;
   }
   ASSERT_EQ(generated.size(), SeatPoses().size());
   for (const SeatPose& pose : SeatPoses()) {
