@@ -4,14 +4,19 @@
 
 #include "game/content/ChatScriptLoader.h"
 #include "game/content/ClassCatalogueLoader.h"
+#include "game/content/ExamContentLoader.h"
+#include "game/content/ItemCatalogueLoader.h"
 #include "game/content/LifeGuidanceLoader.h"
+#include "game/content/LibraryLoader.h"
 #include "game/content/MiniEventLoader.h"
 #include "game/content/ParameterLoader.h"
 #include "game/content/QuestListLoader.h"
 #include "game/content/StudentTalkLoader.h"
 #include "game/content/TalkEventLoader.h"
+#include "game/content/TownContentLoader.h"
 #include "game/content/TutorialContentLoader.h"
 #include "game/content/WeekTableLoader.h"
+#include "game/content/WeeklyReportLoader.h"
 
 namespace game {
 namespace {
@@ -51,6 +56,14 @@ GameContentLoadResult LoadGameContent(const std::filesystem::path& installRoot) 
        errors);
   Take(LoadLifeGuidance(installRoot / kLifeGuidanceFile), content.lifeGuidance, &LifeGuidanceLoadResult::list,
        errors);
+  Take(LoadWeeklyReportPieces(installRoot / kWeeklyReportFile), content.weeklyMentions,
+       &WeeklyReportLoadResult::pieces, errors);
+  Take(LoadExamContent(installRoot / kExamContentFile, content.classes), content.exams,
+       &ExamContentLoadResult::content, errors);
+  Take(LoadLibrary(installRoot / kLibraryFile, installRoot), content.library, &LibraryLoadResult::library, errors);
+  Take(LoadTownContent(installRoot), content.town, &TownContentLoadResult::town, errors);
+  Take(LoadItemCatalogue(installRoot / kItemCatalogueFile, installRoot / "assets" / "art"), content.items,
+       &ItemCatalogueLoadResult::catalogue, errors);
   // Each further content file joins here with one Take line.
   return result;
 }

@@ -12,12 +12,17 @@
 #include "game/content/TuneListLoader.h"
 #include "game/core/ParameterDefinitions.h"
 #include "game/events/MiniEvents.h"
+#include "game/exams/ExamContent.h"
+#include "game/home/WeeklyReport.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/planning/ClassCode.h"
 #include "game/planning/TutorialContent.h"
 #include "game/quests/ChatScript.h"
 #include "game/quests/EventCondition.h"
 #include "game/quests/QuestList.h"
 #include "game/quests/WeekTable.h"
+#include "game/town/LibraryBook.h"
+#include "game/town/TownContent.h"
 
 namespace game {
 
@@ -38,6 +43,15 @@ struct GameContent {
   MiniEventList miniEvents;
   // The head of student affairs' life-guidance talks and praise.
   LifeGuidanceList lifeGuidance;
+  // The weekly report's phrase pieces on the home screen.
+  home::WeeklyMentionPieces weeklyMentions;
+  // The exams: boundary numbers, subject names, difficulty words, titles and farewell lines.
+  exam::ExamContent exams;
+  // The ten items, their effects on each student and the weekend seller's offers.
+  items::ItemCatalogue items;
+  // The book shop's library, and the town's places, clerks and birthday presents.
+  town::LibraryList library;
+  town::TownContent town;
 };
 
 struct GameContentLoadResult {

@@ -71,7 +71,15 @@ std::optional<std::string_view> EventDayKey(int nowday) {
 }
 
 EnterRoom ChooseRoom(const HubDate& date, const QuestSaveData& questSlot0) {
-  if (date.day == calendar::kWeekend) return EnterRoom::Home;
+  if (date.day == calendar::kWeekend) {
+    // An exam leaves its grade quests decided in the slots for the staff room to reward. Until the staff
+    // room has shown them the weekend leads there, not home, whose first visit would put the quests away
+    // and lose the rewards (as it would when the app was closed between the exam and the staff room).
+    const bool gradesDecided = questSlot0.Qtype == QuestType::ClassGrade &&
+                               (questSlot0.Queststatus == QuestStatus::Complete ||
+                                questSlot0.Queststatus == QuestStatus::Fail);
+    return gradesDecided ? EnterRoom::teacher : EnterRoom::Home;
+  }
   // The final exam: day + 10 × week above 22 is Thursday of week 2 of November and every day after it.
   if (date.quarter == calendar::kLastQuarter && date.month == calendar::kNovember && date.day + 10 * date.week > 22)
     return EnterRoom::Exam;

@@ -83,7 +83,8 @@ std::optional<std::string> DDayText(int dday);
 // that order), or nothing on an ordinary day.
 std::optional<std::string_view> EventDayKey(int nowday);
 
-// The room a day leads to: the weekend goes home, the final exam window (quarter 10, November, from
+// The room a day leads to: the weekend goes home (or to the staff room while slot 0 holds a decided grade
+// quest whose rewards it has not yet shown), the final exam window (quarter 10, November, from
 // Thursday of week 2 on) goes to the exam hall, a Monday goes where quest slot 0 says, other days to class.
 EnterRoom ChooseRoom(const HubDate& date, const QuestSaveData& questSlot0);
 

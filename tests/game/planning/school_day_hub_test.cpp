@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RoomCase{"WeekendGoesHome", {1, 0, 0, 0, 5}, kEvent, EnterRoom::Home},
         RoomCase{"WeekendInTheFinalExamWindowGoesHome", {3, 10, 6, 2, 5}, kEmpty, EnterRoom::Home},
+        // After an exam the staff room hands out the grade rewards; home would put the decided quests away.
+        RoomCase{"WeekendAfterAPassedGradeQuestGoesToTheStaffRoom", {1, 1, 1, 3, 5},
+                 Quest(QuestStatus::Complete, QuestType::ClassGrade, 80), EnterRoom::teacher},
+        RoomCase{"WeekendAfterAFailedGradeQuestGoesToTheStaffRoom", {2, 5, 3, 3, 5},
+                 Quest(QuestStatus::Fail, QuestType::ClassGrade, 80), EnterRoom::teacher},
+        RoomCase{"WeekendAfterTheStaffRoomShowedTheGradesGoesHome", {1, 1, 1, 3, 5},
+                 Quest(QuestStatus::none, QuestType::ClassGrade, 80), EnterRoom::Home},
+        RoomCase{"WeekendWithAnUndecidedGradeQuestGoesHome", {1, 1, 1, 3, 5}, kGrade, EnterRoom::Home},
+        RoomCase{"WeekendAfterAFinishedEventGoesHome", {1, 0, 1, 1, 5},
+                 Quest(QuestStatus::Complete, QuestType::Event, 85), EnterRoom::Home},
         RoomCase{"FinalExamFromThursdayOfWeekTwo", {3, 10, 6, 2, 3}, kOnePara, EnterRoom::Exam},
         RoomCase{"FinalExamWindowOverridesAMondayMeeting", {3, 10, 6, 3, 0}, kEmpty, EnterRoom::Exam},
         RoomCase{"WednesdayOfWeekTwoIsStillAClassDay", {3, 10, 6, 2, 2}, kOnePara, EnterRoom::Class},

@@ -1,0 +1,25 @@
+#include "game/items/AdGift.h"
+
+#include <optional>
+
+namespace game::items {
+
+bool AdsOfferShown(DataManager& store, bool videoReady) {
+  if (!videoReady) return false;
+  const std::optional<int> showday = store.Saves().Load<int>(kShowdayKey, store.prefsSetting);
+  return !showday || *showday != store.nowday;
+}
+
+std::array<int, kAdGiftSize> FinishAds(DataManager& store, engine::Random& random) {
+  // The day is written first: a gift whose table save fails must still not be offered again today.
+  store.Saves().Save(kShowdayKey, store.nowday, store.prefsSetting);
+  std::array<int, kAdGiftSize> drawn{};
+  for (int& position : drawn) {
+    position = random.Range(kFirstGeneralItem, kLastGeneralItem);
+    store.IncreaseItemsOne(ItemCountEntry(position));
+  }
+  store.SaveStudentList();
+  return drawn;
+}
+
+}  // namespace game::items
