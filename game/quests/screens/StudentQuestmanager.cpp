@@ -24,23 +24,18 @@ constexpr const char* kSuccessClip = "fanfare";
 constexpr const char* kFailClip = "fail";
 constexpr const char* kPaperClip = "paper";
 
-// The general items a student quest gives: their pictures here, their names from the parameter table
-// (the item catalogue with its icons and effect texts does not exist yet).
-constexpr std::array<const char*, studentquest::kGeneralItemCount> kItemSprites{
-    "quests/student/item_milk.svg", "quests/student/item_candy.svg", "quests/student/item_tea.svg"};
-
 }  // namespace
 
 void StudentQuestmanager::DataManagerSetting(DataManager& store) {
   store_ = &store;
   day = CheckQuestDayInfo(store.Dayinfo);
+  // The general items a student quest gives, shown with their icons and effect texts.
   std::vector<StudentQuestPanelManager::ItemLook> looks;
-  for (int r = 0; r < studentquest::kGeneralItemCount; ++r) {
-    const int entry = ItemCountEntries()[static_cast<size_t>(r)];
-    const std::string name = store.HasEntry(entry, "StudentQuestmanager")
-                                 ? store.StudentParaList[static_cast<size_t>(entry)].ParaName
-                                 : std::string();
-    looks.push_back({kItemSprites[static_cast<size_t>(r)], name});
+  if (const GameContent* content = GetEngine().Service<GameContent>()) {
+    const std::vector<items::ItemDetail>& catalogue = content->items.list.ItemList;
+    for (size_t r = 0; r < studentquest::kGeneralItemCount && r < catalogue.size(); ++r) {
+      looks.push_back({catalogue[r].iconImage, catalogue[r].itemEffectText});
+    }
   }
   panel_->itemLooks = std::move(looks);
   lines_->DatamanagerInitialSetting(store);

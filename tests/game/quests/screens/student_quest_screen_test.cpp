@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/headless/HeadlessPlatform.h"
@@ -77,6 +78,14 @@ class StudentQuestScreenTest : public ::testing::Test {
     Set(store, kKorean, 40);
     Set(store, kTrust, 50);
     content.quests.QuestList = {KoreanQuest(35, "국어 공부 도와주기"), KoreanQuest(36, "받아쓰기 연습")};
+    // The general items' icons and effect texts come from the item catalogue.
+    for (const auto& [icon, effect] : {std::pair{"items/milk.svg", "스트레스 -10"}, std::pair{"items/candy.svg", "흥미도 +2"},
+                                       std::pair{"items/tea.svg", "신뢰도 +3"}}) {
+      items::ItemDetail item;
+      item.iconImage = icon;
+      item.itemEffectText = effect;
+      content.items.list.ItemList.push_back(item);
+    }
     engine.Provide<GameContent>(&content);
     engine.RegisterScene("Room", [this](Node& root) {
       std::array<engine::RectTransform, kStudentCount> notes;
@@ -242,14 +251,14 @@ TEST_F(StudentQuestScreenTest, PressingTwiceOnADayShowsTheSameOfferEvenAfterReop
   EXPECT_EQ(TextOf("TitleChatDescText:0"), "국어 공부 도와주기");
   EXPECT_EQ(TextOf("TitleChatDescText:1"), "저어...선생님. 이것 좀 해주세요");
   EXPECT_EQ(TextOf("TitleChatDescText:2"), "기한 : 다음주 수요일 수업 직전");
-  EXPECT_EQ(Find("RewardItems:0/EffectText").GetComponent<engine::Text>()->GetText(), "차");
+  EXPECT_EQ(Find("RewardItems:0/EffectText").GetComponent<engine::Text>()->GetText(), "신뢰도 +3");
   Press("ClosePanel");
   EXPECT_FALSE(Shown("QuestPanelCard"));
   // Were the offer drawn again, these draws would bring the other quest and other items.
   ScriptDraw(1, 0);
   Press(QuestAlarm::kName);
   EXPECT_EQ(TextOf("TitleChatDescText:0"), "국어 공부 도와주기");
-  EXPECT_EQ(Find("RewardItems:0/EffectText").GetComponent<engine::Text>()->GetText(), "차");
+  EXPECT_EQ(Find("RewardItems:0/EffectText").GetComponent<engine::Text>()->GetText(), "신뢰도 +3");
   // The offer is kept in the store: a new visit of the room on the same day shows it too.
   Open(kWednesday);
   Press(QuestAlarm::kName);
