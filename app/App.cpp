@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/core/screens/TitleScreen.h"
+#include "game/exams/screens/ExamScreen.h"
 #include "game/planning/screens/TimeTableScreen.h"
 #include "game/planning/screens/TutorialScreen.h"
 #include "game/quests/screens/TeacherRoomScreen.h"
@@ -151,6 +152,7 @@ GameHooks DefaultGameHooks() {
     game::RegisterTutorialScreen(engine);
     game::RegisterTeacherRoomScreen(engine);
     game::RegisterClassRoomScreen(engine);
+    game::RegisterExamScreen(engine);
   };
   hooks.makeBridge = [](Session&) { return MakeGameStoreBridge(); };
   return hooks;

@@ -1,0 +1,97 @@
+// A student's grade graph: one line per subject through the grades of every complete exam, on a frame
+// with a row per grade, and a button per subject that hides or shows its line. The geometry comes from
+// game/exams/GradeGraph.h. The graph's parts:
+// - UISpriteLine: one connecting line. The renderer draws upright rectangles only, so the line is laid
+//   down as a row of round dots of the line's thickness along the rotated segment; its node keeps the
+//   unrotated rectangle (pivot at the middle of its left end, width = the line's length).
+// - LinePointManager: one point, a tinted disc at the point's place.
+// - LineManager: one subject's points and lines, made on first use and reused while the number of
+//   exams stays the same.
+// - ExamGraphManager: the frame, the four line managers and the subject buttons `LineOffOnClick:j`.
+// Owned by the node Build returns; the student detail panel mounts one.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/UiInterfaces.h"
+#include "game/core/GameData.h"
+#include "game/exams/GradeGraph.h"
+
+namespace game {
+
+class UISpriteLine : public engine::ComponentOf<UISpriteLine>, public engine::IDrawable {
+ public:
+  static constexpr const char* kDotSprite = "reports/line_dot.svg";
+
+  engine::Color lineColor;
+
+  // The line from point `Previousindex` (grade `PreGrade`) to the next point (grade `NextGrade`).
+  void SpriteLineSettingUp(engine::Color lineColor, int Previousindex, int PreGrade, int NextGrade);
+  const graph::Line& Geometry() const { return line_; }
+
+  void Draw(engine::IRenderer& renderer, const engine::RectF& worldRect) override;
+
+ private:
+  graph::Line line_;
+};
+
+class LinePointManager : public engine::ComponentOf<LinePointManager> {
+ public:
+  static constexpr const char* kSprite = "reports/point.svg";
+  static constexpr float kSize = 26;
+
+  // Colours the point and places it at exam `index`, grade `grade`.
+  void LinePointSettings(engine::Color pointColor, int index, int grade);
+};
+
+class LineManager : public engine::ComponentOf<LineManager> {
+ public:
+  // Children: "Lines" holding `UISpriteLine:i`, then "Points" holding `LinePoint:i` (points on top).
+  static constexpr const char* kLines = "Lines";
+  static constexpr const char* kPoints = "Points";
+
+  // Draws one subject's grades: nothing for none, a single point for one, otherwise a point per grade
+  // and a line between each two.
+  void SettingGradeLineArray(std::span<const int> GradeValues, engine::Color lineColor);
+  int PointCount() const;
+  int LineCount() const;
+};
+
+class ExamGraphManager : public engine::ComponentOf<ExamGraphManager> {
+ public:
+  static constexpr const char* kRootName = "ExamGraphManager";
+  static constexpr const char* kGraphArea = "GraphArea";
+  // The subject lines are `LineManager:j`, their buttons `LineOffOnClick:j`.
+  static constexpr const char* kLineManager = "LineManager";
+  static constexpr const char* kLineButton = "LineOffOnClick";
+  // The grey of a hidden subject's button.
+  static constexpr engine::Color kHiddenGrey{128, 128, 128, 255};
+  // The graph's own size (the frame); the buttons stand in a row below it.
+  static constexpr float kWidth = 700;
+  static constexpr float kGraphHeight = 400;
+  static constexpr float kButtonRowHeight = 64;
+
+  // The subjects' configured line colours: 국어, 수학, 영어, 탐구.
+  std::array<engine::Color, kSubjectCount> lineColors{
+      engine::Color{226, 110, 110, 255}, engine::Color{74, 127, 193, 255}, engine::Color{62, 160, 110, 255},
+      engine::Color{150, 107, 190, 255}};
+
+  // Draws the four subjects of a 44-slot grade record. A subject hidden with its button stays hidden.
+  void GenerateGradeGraph(std::span<const int> Gradevalues);
+  // Hides subject `index`'s line and greys its button, or shows it and colours the button again.
+  void LineOffOnClick(int index);
+  bool LineShown(int index) const;
+
+  // The graph (kWidth × kGraphHeight + kButtonRowHeight) at `rect` under `parent`.
+  static ExamGraphManager& Build(engine::Node& parent, const engine::RectTransform& rect);
+
+ private:
+  engine::Node* Find(const std::string& name) const;
+};
+
+}  // namespace game
