@@ -15,9 +15,12 @@
 #include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/core/screens/TitleScreen.h"
 #include "game/exams/screens/ExamScreen.h"
+#include "game/home/screens/HomeScreen.h"
+#include "game/items/screens/ItemScreen.h"
 #include "game/planning/screens/TimeTableScreen.h"
 #include "game/planning/screens/TutorialScreen.h"
 #include "game/quests/screens/TeacherRoomScreen.h"
+#include "game/town/screens/GoOutScreen.h"
 #ifdef CHALKBLOOM_WITH_SDL
 #include "app/WindowDriver.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
@@ -153,6 +156,9 @@ GameHooks DefaultGameHooks() {
     game::RegisterTeacherRoomScreen(engine);
     game::RegisterClassRoomScreen(engine);
     game::RegisterExamScreen(engine);
+    game::RegisterHomeScreen(engine);
+    game::RegisterItemScreen(engine);
+    game::RegisterGoOutScreen(engine);
   };
   hooks.makeBridge = [](Session&) { return MakeGameStoreBridge(); };
   return hooks;

@@ -1,0 +1,36 @@
+// The exam forecast of the home screen (side-menu panel 3, "시험 대비"): under a cover with a button that
+// spends one research point, the grade every student would get in every subject on the fixed scale and her
+// average (game/exams/ExamForecast.h). The rewarded video that can stand in for the point is not offered:
+// this build has no ad service. Owned by the node Build returns.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+class TeacherPointManager;
+
+class ExamPreTestPanel : public engine::BehaviourOf<ExamPreTestPanel> {
+ public:
+  // Widget names (the script runner's interface).
+  static constexpr const char* kRootName = "ExamPreTestPanel";
+  static constexpr const char* kCover = "ForecastCover";
+  static constexpr const char* kShowButton = "ForecastOnClick";
+  static constexpr const char* kGrade = "ForecastGrade";      // :{4s + k}
+  static constexpr const char* kAverage = "ForecastAverage";  // :0…3
+
+  TeacherPointManager* manager = nullptr;
+
+  ExamPreTestPanel() = default;
+  ExamPreTestPanel(const ExamPreTestPanel& other)
+      : engine::BehaviourOf<ExamPreTestPanel>(other), manager(other.manager) {}
+
+  // The cover's button: with no point the fail sound and nothing else; otherwise the up sound, one point
+  // spent, the forecast shown and the cover removed.
+  void ForecastOnClick();
+
+  static ExamPreTestPanel& Build(engine::Node& parent, TeacherPointManager& manager);
+};
+
+}  // namespace game

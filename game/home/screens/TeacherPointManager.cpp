@@ -1,0 +1,264 @@
+#include "game/home/screens/TeacherPointManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/YieldInstructionCache.h"
+#include "engine/scene/Engine.h"
+#include "game/content/GameContent.h"
+#include "game/core/screens/DataStoreObject.h"
+#include "game/exams/QuarterReport.h"
+#include "game/exams/screens/QuaterReportManager.h"
+#include "game/home/TeacherLevels.h"
+#include "game/home/screens/PresentSelectManager.h"
+#include "game/home/screens/SideMenuControl.h"
+#include "game/home/screens/WeeklyItemsControl.h"
+#include "game/town/Workshop.h"
+
+namespace game {
+namespace {
+
+// The banner stays a second before it folds away; every pop-up of the arrival waits the same second, so
+// the screen is seen before it is covered.
+constexpr float kArrivalWait = 1.0f;
+constexpr float kPackageRowWait = 0.5f;
+
+}  // namespace
+
+TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
+    : engine::BehaviourOf<TeacherPointManager>(other),
+      pointText(other.pointText),
+      dayinfoText(other.dayinfoText),
+      ExplainText(other.ExplainText),
+      ExplainTween(other.ExplainTween),
+      GoSchoolText(other.GoSchoolText),
+      sideMenu(other.sideMenu),
+      weeklyItems(other.weeklyItems),
+      quaterReport(other.quaterReport),
+      presentPanel(other.presentPanel),
+      PackagePanel(other.PackagePanel),
+      packageTween(other.packageTween),
+      packageRows(other.packageRows),
+      packageIcons(other.packageIcons),
+      packageTexts(other.packageTexts),
+      packageOKButton(other.packageOKButton),
+      sounds(other.sounds) {}
+
+void TeacherPointManager::Start() {
+  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
+  datamanager_ = carrier != nullptr ? carrier->Store() : nullptr;
+  content_ = GetEngine().Service<GameContent>();
+  if (datamanager_ == nullptr || content_ == nullptr || datamanager_->Dayinfo.size() <= day::kReference) {
+    engine::LogWarning("home: no game-data store or no content; back to the first screen");
+    GetEngine().LoadScene(0);
+    return;
+  }
+  arrival_ = home::ArriveHome(*datamanager_, content_->weeklyMentions, GetEngine().Rng());
+  if (!arrival_.saved) engine::LogWarning("home: the weekend's records did not all reach the disk");
+  if (dayinfoText != nullptr) dayinfoText->SetText(arrival_.dayinfoText);
+  if (ExplainText != nullptr) ExplainText->SetText(arrival_.ExplainText);
+  if (ExplainTween != nullptr) ExplainTween->Snap(true);
+  if (GoSchoolText != nullptr) GoSchoolText->SetText(town::WorkshopUpdate());
+  RefreshPointText();
+  StartSequence(HideExplain());
+  for (home::HomePanel panel : arrival_.panels) OpenPanel(panel);
+}
+
+void TeacherPointManager::OpenPanel(home::HomePanel panel) {
+  switch (panel) {
+    case home::HomePanel::Birthday:
+      CheckBirthday(arrival_.birthdayStudent.value_or(0));
+      break;
+    case home::HomePanel::QuarterReport:
+      QuaterReportUpdate();
+      break;
+    case home::HomePanel::MonthlyPackage:
+      ShowPackage();
+      break;
+    case home::HomePanel::SideMenu:
+      // The side menu waits for the report's or the package's OK when one of them came.
+      if (arrival_.quaterindex == -1 && !arrival_.package) SideMenuPopStart();
+      break;
+  }
+}
+
+engine::Sequence TeacherPointManager::HideExplain() {
+  co_await engine::Wait(kArrivalWait);
+  if (ExplainTween != nullptr) ExplainTween->Toggle();
+}
+
+// ---- spending ----
+
+int TeacherPointManager::Teacherpoint() const {
+  return datamanager_ != nullptr ? datamanager_->Para(para::kResearchPoints) : 0;
+}
+
+int TeacherPointManager::Itemmax() const {
+  return datamanager_ != nullptr ? datamanager_->Para(para::kItemCapacity) : arrival_.itemmax;
+}
+
+void TeacherPointManager::RefreshPointText() {
+  if (pointText != nullptr) pointText->SetText(std::to_string(Teacherpoint()));
+}
+
+void TeacherPointManager::TableChanged() {
+  if (datamanager_ == nullptr) return;
+  if (!datamanager_->SaveStudentList()) engine::LogWarning("home: the parameter table was not saved");
+  RefreshPointText();
+}
+
+void TeacherPointManager::UseTeacherPointOne() {
+  if (datamanager_ == nullptr) return;
+  home::UseTeacherPointOne(*datamanager_);
+  TableChanged();
+}
+
+// ---- the arrival's pop-ups ----
+
+void TeacherPointManager::CheckBirthday(int student) {
+  if (presentPanel == nullptr) return;
+  presentPanel->InitilizePresentPanel(student);
+  for (engine::Button* button : presentPanel->PresentButtons) {
+    if (button != nullptr) button->AddListener([this] { BuyPresent(); });
+  }
+  for (engine::Button* button : presentPanel->finishButtons) {
+    if (button != nullptr) button->AddListener([this] { BuyCancel(); });
+  }
+}
+
+void TeacherPointManager::BuyPresent() {
+  TouchSoundPlay();
+  // The balance is not checked: a present is bought even on the last point, or below it.
+  UseTeacherPointOne();
+  for (engine::Button* button : presentPanel->PresentButtons) {
+    if (button != nullptr) button->RemoveAllListeners();
+  }
+}
+
+void TeacherPointManager::BuyCancel() {
+  TouchSoundPlay();
+  for (engine::Button* button : presentPanel->finishButtons) {
+    if (button != nullptr) button->RemoveAllListeners();
+  }
+}
+
+void TeacherPointManager::QuaterReportUpdate() {
+  if (quaterReport == nullptr) return;
+  // The previous "LastValues" are read before the new ones are written, so the report compares two
+  // different quarters.
+  const quarter::Visit visit = quarter::ReadQuarterReport(*datamanager_, arrival_.quaterindex);
+  if (!quarter::SaveLastValues(*datamanager_, visit.lastValuesToSave))
+    engine::LogWarning("home: \"LastValues\" was not saved");
+  quaterReport->Show(visit.report);
+  engine::Button* ok = quaterReport->OKButton().GetComponent<engine::Button>();
+  if (ok != nullptr) ok->AddListener([this] { QuaterReportClosed(); });
+  StartSequence(OpenQuaterReport());
+}
+
+engine::Sequence TeacherPointManager::OpenQuaterReport() {
+  co_await engine::Wait(kArrivalWait);
+  quaterReport->QuaterTween().Toggle();
+  PlayPopup();
+}
+
+void TeacherPointManager::QuaterReportClosed() {
+  quaterReport->QuaterTween().Toggle();
+  PlayPopup();
+  if (engine::Button* ok = quaterReport->OKButton().GetComponent<engine::Button>()) ok->RemoveAllListeners();
+  if (weeklyItems != nullptr)
+    weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                           datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
+  if (sideMenu != nullptr) {
+    sideMenu->SubTweenSideMenuGoSchool();
+    // The panels are activated here too: without it the menu would come out with entries that open
+    // nothing after a quarter report.
+    sideMenu->PanelInitilizeAcitive();
+  }
+}
+
+void TeacherPointManager::ShowPackage() {
+  if (PackagePanel == nullptr || !arrival_.package) return;
+  const auto& list = content_->items.list.ItemList;
+  for (size_t i = 0; i < home::kPackageSize; ++i) {
+    const size_t position = static_cast<size_t>((*arrival_.package)[i]);
+    if (position >= list.size()) continue;
+    if (packageIcons[i] != nullptr) packageIcons[i]->sprite = list[position].iconImage;
+    if (packageTexts[i] != nullptr) packageTexts[i]->SetText(list[position].itemEffectText);
+  }
+  if (packageOKButton != nullptr) {
+    packageOKButton->SetInteractable(false);
+    packageOKButton->AddListener([this] { PackageOKButtonOnClick(); });
+  }
+  StartSequence(OpenPackage());
+}
+
+engine::Sequence TeacherPointManager::OpenPackage() {
+  co_await engine::Wait(kArrivalWait);
+  Play(kPositiveClip);
+  PackagePanel->SetActive(true);
+  if (packageTween != nullptr) packageTween->Open();
+  for (engine::Tween* row : packageRows) {
+    co_await engine::Wait(kPackageRowWait);
+    Play(kPopClip);
+    if (row != nullptr) row->Open();
+  }
+  if (packageOKButton != nullptr) packageOKButton->SetInteractable(true);
+}
+
+void TeacherPointManager::PackageOKButtonOnClick() {
+  TouchSoundPlay();
+  if (packageOKButton != nullptr) packageOKButton->RemoveAllListeners();
+  if (PackagePanel != nullptr) PackagePanel->SetActive(false);
+  SideMenuPopStart();
+}
+
+void TeacherPointManager::SideMenuPopStart() { StartSequence(SideMenuPopCorotine()); }
+
+engine::Sequence TeacherPointManager::SideMenuPopCorotine() {
+  co_await engine::Wait(kArrivalWait);
+  PlayPopup();
+  if (weeklyItems != nullptr)
+    weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                           datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
+  if (sideMenu != nullptr) {
+    sideMenu->SubTweenSideMenuGoSchool();
+    sideMenu->PanelInitilizeAcitive();
+  }
+}
+
+// ---- leaving ----
+
+void TeacherPointManager::GoSchoolOnClick() {
+  if (leaving_ || datamanager_ == nullptr) return;
+  TouchSoundPlay();
+  leaving_ = true;
+  MovingScene(town::GoSchoolOnClick(datamanager_->Prefs()));
+}
+
+void TeacherPointManager::Goingoutonclick() {
+  TouchSoundPlay();
+  MovingScene(kGoOutScreen);
+}
+
+void TeacherPointManager::ItemsOnClick() {
+  TouchSoundPlay();
+  MovingScene(kItemsScreen);
+}
+
+void TeacherPointManager::MovingScene(std::string_view name) { GetEngine().LoadScene(name); }
+
+// ---- sounds ----
+
+void TeacherPointManager::TouchSoundPlay() {
+  if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
+}
+
+void TeacherPointManager::Play(const char* clip) {
+  if (sounds != nullptr) sounds->PlayOneShot(clip);
+}
+
+void TeacherPointManager::PlayFail() { Play(kFailClip); }
+void TeacherPointManager::PlayUp() { Play(kUpClip); }
+void TeacherPointManager::PlayPopup() { Play(kPopupClip); }
+
+}  // namespace game

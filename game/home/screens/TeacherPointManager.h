@@ -1,0 +1,113 @@
+// The controller of the home screen "1Home", the weekend at home: when the screen opens it runs the
+// arrival (game/home/WeekendArrival.h: the grant of research points and the weekly bookkeeping on the
+// weekend's first visit), shows the date, the point counter and the explanation banner, and opens the
+// arrival's panels in the order the rule returns them — the birthday offer, the quarter report (read
+// before the new "LastValues" are saved), the monthly package, and last the side menu with the weekly
+// report. It is also the one place the screen's panels spend points through, so the counter and the saved
+// table always agree. One per visit, on the root; HomeScreen.cpp builds the widgets it drives.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "game/home/WeekendArrival.h"
+
+namespace game {
+
+class DataManager;
+class PresentSelectManager;
+class QuaterReportManager;
+class SideMenuControl;
+class WeeklyItemsControl;
+struct GameContent;
+
+class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
+ public:
+  static constexpr const char* kItemsScreen = "2Items";
+  static constexpr const char* kGoOutScreen = "2Goout";
+  static constexpr const char* kFailClip = "fail";
+  static constexpr const char* kUpClip = "notice";
+  static constexpr const char* kPopupClip = "paper";
+  static constexpr const char* kPopClip = "pop";
+  static constexpr const char* kPositiveClip = "fanfare";
+
+  TeacherPointManager() = default;
+  // A clone is a new controller with the authored links and none of a visit's state.
+  TeacherPointManager(const TeacherPointManager& other);
+
+  // ---- the screen's pieces, set by the builder ----
+  engine::Text* pointText = nullptr;
+  engine::Text* dayinfoText = nullptr;
+  engine::Text* ExplainText = nullptr;
+  engine::Tween* ExplainTween = nullptr;
+  engine::Text* GoSchoolText = nullptr;
+  SideMenuControl* sideMenu = nullptr;
+  WeeklyItemsControl* weeklyItems = nullptr;
+  QuaterReportManager* quaterReport = nullptr;
+  PresentSelectManager* presentPanel = nullptr;
+  // The monthly package: the panel with its tween, five rows (each with its own pop tween, an icon and
+  // an effect text) and its OK button.
+  engine::Node* PackagePanel = nullptr;
+  engine::Tween* packageTween = nullptr;
+  std::array<engine::Tween*, home::kPackageSize> packageRows{};
+  std::array<engine::Image*, home::kPackageSize> packageIcons{};
+  std::array<engine::Text*, home::kPackageSize> packageTexts{};
+  engine::Button* packageOKButton = nullptr;
+  engine::AudioSource* sounds = nullptr;
+
+  // ---- spending, for the panels ----
+  // One point less (the caller has checked the balance, or lets it go negative), the table saved.
+  void UseTeacherPointOne();
+  // After a rule changed the table: save it and refresh the counter.
+  void TableChanged();
+  void RefreshPointText();
+  int Teacherpoint() const;
+  int Itemmax() const;
+  bool FirstEnter() const { return arrival_.firstEnter; }
+  const home::WeekendArrival& Arrival() const { return arrival_; }
+  DataManager* Store() const { return datamanager_; }
+  const GameContent* Content() const { return content_; }
+
+  // ---- the arrival's steps and the buttons ----
+  void QuaterReportClosed();
+  void PackageOKButtonOnClick();
+  void SideMenuPopStart();
+  void BuyPresent();
+  void BuyCancel();
+  void GoSchoolOnClick();
+  void Goingoutonclick();
+  void ItemsOnClick();
+  void MovingScene(std::string_view name);
+
+  // ---- sounds ----
+  void TouchSoundPlay();
+  void PlayFail();
+  void PlayUp();
+  void PlayPopup();
+
+  void Start() override;
+
+ private:
+  engine::Sequence HideExplain();
+  engine::Sequence OpenQuaterReport();
+  engine::Sequence OpenPackage();
+  engine::Sequence SideMenuPopCorotine();
+  void OpenPanel(home::HomePanel panel);
+  void QuaterReportUpdate();
+  void ShowPackage();
+  void CheckBirthday(int student);
+  void Play(const char* clip);
+
+  DataManager* datamanager_ = nullptr;
+  const GameContent* content_ = nullptr;
+  home::WeekendArrival arrival_;
+  bool leaving_ = false;
+};
+
+}  // namespace game

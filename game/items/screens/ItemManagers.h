@@ -1,0 +1,82 @@
+// The controller of the item screen "2Items": the ten item rows with their counts (capped ones against the
+// item capacity), the choice of an item and then of a student, the four student rows that preview the
+// entries the chosen item changes, the use button (touchable only with both chosen) and the table saved
+// after every use; the once-a-day ad gift (offer, the rewarded video through the engine's ad service, the
+// reward panel with the three general items) and the clothing panel. The rules are game/items/ItemUse.h
+// and AdGift.h; this behaviour calls them and shows what they return on the widgets ItemScreen.cpp builds.
+// One per visit, on the screen's root.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/items/ItemUse.h"
+#include "game/items/screens/ItemRowWidgets.h"
+
+namespace game {
+
+class AdsRewardManager;
+class ClotheWearingControl;
+class DataManager;
+class DataStoreObject;
+
+class ItemManagers : public engine::BehaviourOf<ItemManagers> {
+ public:
+  static constexpr const char* kHomeScreen = "1Home";
+  // The ad offer's tag: the ad service's reward finds the offer of the screen open at that moment by it.
+  static constexpr const char* kAdsTag = "Ads";
+  static constexpr const char* kUpClip = "notice";
+  static constexpr const char* kFanfareClip = "fanfare";
+
+  ItemManagers() = default;
+  // A clone is a new controller with the authored links and none of a visit's state.
+  ItemManagers(const ItemManagers& other);
+
+  // ---- the screen's pieces, set by the builder ----
+  std::array<ItemDetailSetting, items::kItemKindCount> ItemDetailList{};
+  std::array<StudentItemTarget, kStudentCount> studentTargetlist{};
+  engine::Button* ItemUseButton = nullptr;
+  // The selected item's name and effect, over the student rows.
+  engine::Text* selectedItemText = nullptr;
+  engine::Node* AdsObj = nullptr;
+  engine::Node* clothButton = nullptr;
+  AdsRewardManager* adsReward = nullptr;
+  ClotheWearingControl* clothmanager = nullptr;
+  engine::AudioSource* upsound = nullptr;
+
+  void ItemOnClick(int index);
+  void StudentOnClick(int index);
+  void ItemUseOnClick();
+  void ShowAd();
+  // The reward of the video was earned.
+  void FinishAds();
+  void ClothSettingButtonOnClick();
+  void MovingScene(const std::string& name);
+  void TouchSoundPlay();
+  // Rebuilds the ten item rows (counts above the capacity are lowered to it).
+  void ItemSettingUp();
+
+  // ---- read by tests ----
+  int maxItem() const { return maxItem_; }
+  const items::ItemSelection& Selection() const { return selection_; }
+
+  void Start() override;
+
+ private:
+  void UpdateStudentParaValueList();
+  void RefreshUseButton();
+  void AdsInitilize();
+  void ShowSelectedItemText();
+
+  DataStoreObject* carrier_ = nullptr;
+  DataManager* datamanager_ = nullptr;
+  const items::ItemDetailList* catalogue_ = nullptr;
+  items::ItemSelection selection_;
+  int maxItem_ = 5;
+};
+
+}  // namespace game

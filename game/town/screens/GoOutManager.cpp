@@ -1,0 +1,145 @@
+#include "game/town/screens/GoOutManager.h"
+
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/content/GameContent.h"
+#include "game/core/DataManager.h"
+#include "game/core/screens/DataStoreObject.h"
+#include "game/town/ResearchPoints.h"
+#include "game/town/screens/LibraryPanelManager.h"
+#include "game/town/screens/SkipShopManager.h"
+#include "game/town/screens/VisitPresentsManager.h"
+
+namespace game {
+namespace {
+
+// The content names its pictures from the installation's root; images take paths below assets/art.
+constexpr std::string_view kArtRoot = "assets/art/";
+
+std::string BelowArt(std::string_view path) {
+  if (path.starts_with(kArtRoot)) path.remove_prefix(kArtRoot.size());
+  return std::string(path);
+}
+
+}  // namespace
+
+GoOutManager::GoOutManager(const GoOutManager& other)
+    : engine::BehaviourOf<GoOutManager>(other),
+      pointText(other.pointText),
+      ShopMainPanel(other.ShopMainPanel),
+      ShopBackground(other.ShopBackground),
+      ShopTitle(other.ShopTitle),
+      CharImage(other.CharImage),
+      CharName(other.CharName),
+      CharMessage(other.CharMessage),
+      SubPanels(other.SubPanels),
+      TicketButton(other.TicketButton),
+      TicketText(other.TicketText),
+      library(other.library),
+      skinShop(other.skinShop),
+      presents(other.presents),
+      negativesound(other.negativesound),
+      risesound(other.risesound) {}
+
+void GoOutManager::Start() {
+  carrier_ = DataStoreObject::Find(GetEngine());
+  datamanager_ = carrier_ != nullptr ? carrier_->Store() : nullptr;
+  content_ = GetEngine().Service<GameContent>();
+  if (datamanager_ == nullptr || content_ == nullptr || datamanager_->Dayinfo.size() <= day::kReference) {
+    engine::LogWarning("going out: no game-data store or no content; back to the first screen");
+    GetEngine().LoadScene(0);
+    return;
+  }
+  const town::GoOutOpening opening = town::GoOutVisit::Open(*datamanager_, content_->library, GetEngine().Rng());
+  if (!opening.saved) engine::LogWarning("going out: the new book list did not reach the disk");
+  RefreshPoints();
+}
+
+void GoOutManager::touchsoundplay() {
+  if (carrier_ != nullptr) carrier_->TouchSoundPlay();
+}
+
+void GoOutManager::PlayNegative() {
+  if (negativesound != nullptr) negativesound->PlayOneShot(kNegativeClip);
+}
+
+void GoOutManager::PlayRise() {
+  if (risesound != nullptr) risesound->PlayOneShot(kRiseClip);
+}
+
+int GoOutManager::TeacherPoints() const {
+  return datamanager_ != nullptr ? datamanager_->Para(para::kResearchPoints) : 0;
+}
+
+void GoOutManager::RefreshPoints() {
+  if (pointText != nullptr) pointText->SetText(engine::Format(kPointText, TeacherPoints()));
+}
+
+bool GoOutManager::UseTeahcerPoints(int points) {
+  if (datamanager_ == nullptr || !town::UseTeahcerPoints(*datamanager_, points)) return false;
+  if (!datamanager_->SaveStudentList()) engine::LogWarning("going out: the table did not reach the disk");
+  RefreshPoints();
+  return true;
+}
+
+void GoOutManager::SellerSays(std::string_view line) {
+  if (CharMessage != nullptr) CharMessage->SetText(line);
+}
+
+void GoOutManager::ShopsOnClick(int index) {
+  if (datamanager_ == nullptr || index < 0 || index >= town::kPlaceCount) return;
+  touchsoundplay();
+  shopindex_ = index;
+  const town::PlaceView view =
+      town::GoOutVisit::ShopsOnClick(*datamanager_, content_->town, static_cast<town::Place>(index));
+  ShopBackground->sprite = BelowArt(view.background);
+  ShopTitle->SetText(view.title);
+  CharImage->sprite = BelowArt(view.clerkImage);
+  CharName->SetText(view.clerkName);
+  CharMessage->SetText(view.clerkLine);
+  for (size_t i = 0; i < SubPanels.size(); ++i) SubPanels[i]->SetActive(static_cast<int>(i) == index);
+  ShopMainPanel->SetActive(true);
+  switch (view.place) {
+    case town::Place::BusTerminal:
+      TicketText->SetText(view.ticketText);
+      TicketButton->SetInteractable(view.ticketTouchable);
+      break;
+    case town::Place::BookShop:
+      library->LibraryPop();
+      break;
+    case town::Place::FurnitureShop:
+      skinShop->SkinPanelPop();
+      break;
+  }
+}
+
+void GoOutManager::BusTicketBuy() {
+  if (datamanager_ == nullptr) return;
+  const town::BusTrip trip = visit_.BusTicketBuy(*datamanager_, GetEngine().Rng());
+  if (trip.outcome != town::TicketOutcome::Travelled) {
+    PlayNegative();
+    return;
+  }
+  PlayRise();
+  if (!trip.saved) engine::LogWarning("going out: the table after the trip did not reach the disk");
+  RefreshPoints();
+  TicketButton->SetInteractable(false);
+  TicketText->SetText(engine::Format(town::kTicketText, trip.busCount));
+  presents->ShowPresents(trip.presents, content_->items.list);
+}
+
+void GoOutManager::CloseSopMainPanel() {
+  touchsoundplay();
+  ShopMainPanel->SetActive(false);
+}
+
+void GoOutManager::GoHomeOnClick() {
+  touchsoundplay();
+  if (library != nullptr) library->LockBookButtons();
+  GetEngine().LoadScene(std::string(town::kHomeScreen));
+}
+
+}  // namespace game
