@@ -1,9 +1,12 @@
 // The whole-run simulation: plays many school years headless through the game's own rules — a game-data
-// store on a scratch folder, the shipped content, the new game, the calendar's day advance and every
-// class day played by RunClassDay — with a few planning strategies, and reports per exam quarter the
-// spread of the students' subject values and stress, the share in chronic stress and the forecast grades.
-// It is the tool the authored numbers (acquisition tables, reference values, the class catalogue) are
-// judged with; docs/simulation.md says what it models and what it leaves out.
+// store on a scratch folder, the shipped content, the new game, the calendar's day advance, every class
+// day played by RunClassDay, every exam graded by the exam hall's rules with its grade quests, and every
+// weekend's arrival at home with its research points spent on teacher levels — with a few strategies,
+// and reports per exam the spread of the students' subject values and stress, the share in chronic
+// stress, the forecast and the real exam grades, and per school year the points earned and the levels
+// they bought. It is the tool the authored numbers (acquisition tables, reference values, the exam's
+// boundary numbers, the class catalogue) are judged with; docs/simulation.md says what it models and what
+// it leaves out.
 //
 //   season_sim [--seed N] [--runs N] [--years 1..3] [--strategy NAME|all] [--markdown]
 #include <stdlib.h>
@@ -14,7 +17,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,14 @@
 #include "game/core/DataManager.h"
 #include "game/core/NewGame.h"
 #include "game/exams/ExamForecast.h"
+#include "game/exams/ExamRules.h"
+#include "game/home/TeacherLevels.h"
+#include "game/home/WeekendArrival.h"
 #include "game/planning/TimetableEditor.h"
+#include "game/quests/GradeResults.h"
+#include "game/quests/GradeTargets.h"
+#include "game/quests/QuestList.h"
+#include "game/quests/QuestProgress.h"
 #include "game/quests/WeekTable.h"
 
 namespace {
@@ -51,11 +60,30 @@ constexpr std::array<std::string_view, 8> kActivityCodes{"ni", "lb", "ca", "cs",
 // Strategies: each makes today's 20-character plan from what the player can see (the table, the
 // statuses). A strategy keeps its own state across the days of one run.
 
+// At the weekend a strategy spends its research points on teacher levels (SpendPoints, returning the
+// points spent), and in the staff meeting of an exam week it sets the five grade targets (slot 0 the
+// class, 1–4 the students); the default is the request panel's untouched rows.
 class Strategy {
  public:
+  using Targets = std::array<int, game::kQuestSlotCount>;
   virtual ~Strategy() = default;
   virtual std::string Plan(const game::DataManager& store, engine::Random& random) = 0;
+  virtual int SpendPoints(game::GameData& data, engine::Random& random) = 0;
+  virtual Targets GradeTargets(const game::DataManager&) {
+    Targets targets;
+    targets.fill(game::gradetarget::kDefault);
+    return targets;
+  }
 };
+
+int Points(const game::GameData& data) { return data.Para(para::kResearchPoints); }
+
+// Spends every point on `row` until it is at its top.
+int SpendAllOn(game::GameData& data, int row) {
+  int spent = 0;
+  while (Points(data) > 0 && game::home::UpgradeRow(data, row).upgraded) ++spent;
+  return spent;
+}
 
 int Stress(const game::GameData& data, int s) { return data.Para(para::Stress(s)); }
 int Level(const game::GameData& data, int s, int k) { return std::clamp(data.Para(para::ClassLevel(s, k)), 1, 3); }
@@ -84,7 +112,8 @@ class Balanced : public Strategy {
   // A student this tired goes home instead of staying after school.
   static constexpr int kHomeFrom = 50;
 
-  explicit Balanced(bool rests, bool homeWhenTired) : rests_(rests), homeWhenTired_(homeWhenTired) {}
+  Balanced(bool rests, bool homeWhenTired, bool levels)
+      : rests_(rests), homeWhenTired_(homeWhenTired), levels_(levels) {}
 
   std::string Plan(const game::DataManager& store, engine::Random&) override {
     std::vector<std::string> pairs;
@@ -118,9 +147,39 @@ class Balanced : public Strategy {
     return plan + extra[0] + extra[1];
   }
 
+  // Every point goes to the class of the subject the whole class is weakest in, one point at a time,
+  // so a subject whose level is at its top hands the points on to the next weakest.
+  int SpendPoints(game::GameData& data, engine::Random&) override {
+    if (!levels_) return 0;
+    std::array<int, kSubjectCount> order{0, 1, 2, 3};
+    std::array<int, kSubjectCount> sums{};
+    for (int k = 0; k < kSubjectCount; ++k) {
+      for (int s = 0; s < kStudentCount; ++s) sums[k] += data.Para(para::SubjectValue(s, k));
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sums[a] < sums[b]; });
+    int spent = 0;
+    for (int k : order) spent += SpendAllOn(data, k);
+    return spent;
+  }
+
+  // The attentive player asks each row for the grade its forecast promises (the average rounded down to
+  // the next whole grade), the class for the mean of the four.
+  Targets GradeTargets(const game::DataManager& store) override {
+    Targets targets;
+    int sum = 0;
+    for (int s = 0; s < kStudentCount; ++s) {
+      const int tenths = game::forecast::ForecastStudent(store, s).averageTenths;
+      sum += tenths;
+      targets[static_cast<size_t>(s) + 1] = game::ClampTargetGrade((tenths + 9) / 10);
+    }
+    targets[0] = game::ClampTargetGrade((sum / kStudentCount + 9) / 10);
+    return targets;
+  }
+
  private:
   bool rests_;
   bool homeWhenTired_;
+  bool levels_;
   size_t pair_ = 0;
   size_t activity_ = 0;
 };
@@ -129,6 +188,8 @@ class Balanced : public Strategy {
 class Cram : public Strategy {
  public:
   std::string Plan(const game::DataManager&, engine::Random&) override { return "k1k2k3k1k2k3kkkkkkkk"; }
+  // Every point on the 국어 class.
+  int SpendPoints(game::GameData& data, engine::Random&) override { return SpendAllOn(data, 0); }
 };
 
 // The careless player: the editor's random filling of an empty plan, every day.
@@ -140,6 +201,14 @@ class Careless : public Strategy {
     editor.RandomFilling(random);
     return editor.currentTimetable;
   }
+  // Every point on a row drawn at random among the twelve (a row at its top refuses and another is drawn).
+  int SpendPoints(game::GameData& data, engine::Random& random) override {
+    int spent = 0;
+    for (int draws = 0; Points(data) > 0 && draws < 100; ++draws) {
+      if (game::home::UpgradeRow(data, random.Range(0, game::home::kLevelRowCount - 1)).upgraded) ++spent;
+    }
+    return spent;
+  }
 };
 
 struct StrategyKind {
@@ -149,9 +218,10 @@ struct StrategyKind {
 
 const std::vector<StrategyKind>& Strategies() {
   static const std::vector<StrategyKind> kinds{
-      {"balanced", [] { return std::make_unique<Balanced>(true, true); }},
+      {"balanced", [] { return std::make_unique<Balanced>(true, true, true); }},
+      {"balanced-no-levels", [] { return std::make_unique<Balanced>(true, true, false); }},
       {"cram", [] { return std::make_unique<Cram>(); }},
-      {"neglect-rest", [] { return std::make_unique<Balanced>(false, false); }},
+      {"neglect-rest", [] { return std::make_unique<Balanced>(false, false, true); }},
       {"careless", [] { return std::make_unique<Careless>(); }},
   };
   return kinds;
@@ -160,7 +230,8 @@ const std::vector<StrategyKind>& Strategies() {
 // ---------------------------------------------------------------------------------------------------
 // One run.
 
-// The students at one exam: the moment the exam week's Monday (or the final exam's Thursday) is reached.
+// The students at one exam: as they stand when the hall opens (the values, stress, the home screen's
+// forecast and the teacher's regular levels), and what the exam then gave them.
 struct Snapshot {
   int year = 0;
   int quarter = 0;
@@ -170,6 +241,13 @@ struct Snapshot {
   std::array<int, kStudentCount> stress{};
   std::array<bool, kStudentCount> chronic{};
   std::array<game::forecast::StudentForecast, kStudentCount> forecast{};
+  std::array<int, kSubjectCount> teacherLevels{};
+  // The exam's grades (NowGrade of rows 0–3 and of the class row).
+  std::array<game::exam::SubjectInts, kStudentCount> grades{};
+  game::exam::SubjectInts classGrades{};
+  // The grade-quest slots the exam decided, and how many of them it found Complete.
+  int targetsSet = 0;
+  int targetsMet = 0;
 };
 
 Snapshot Take(game::DataManager& store) {
@@ -184,6 +262,84 @@ Snapshot Take(game::DataManager& store) {
     shot.stress[s] = store.Para(para::Stress(s));
     shot.chronic[s] = prefs.GetInt(game::StressStatusKey(s), game::kChronicStress) == game::kChronicStress;
     shot.forecast[s] = game::forecast::ForecastStudent(store, s);
+  }
+  for (int k = 0; k < kSubjectCount; ++k) shot.teacherLevels[k] = store.Para(para::TeacherLevel(k));
+  return shot;
+}
+
+// One school year's research points: what the weekends granted, what went into teacher levels, and the
+// balance and the twelve levels when the year ended.
+struct YearBook {
+  int earned = 0;
+  int spent = 0;
+  int balance = 0;
+  std::array<int, game::home::kLevelRowCount> levels{};
+};
+
+struct RunResult {
+  std::vector<Snapshot> exams;
+  std::vector<YearBook> years;
+};
+
+const game::QuestData* FindQuest(const game::GameContent& content, int id) {
+  for (const game::QuestData& quest : content.quests.QuestList) {
+    if (quest.QuestID == id) return &quest;
+  }
+  return nullptr;
+}
+
+// An exam day as the staff meeting, the exam hall and the staff room after it play it: the strategy's
+// grade targets (not at the final exam, which has no grade quest), each subject's drawn difficulty and
+// grades, the records and the grade-quest verdicts, leaving the hall, and the grade quest's rewards.
+Snapshot SitExam(game::DataManager& store, const game::GameContent& content, Strategy& strategy,
+                 engine::Random& random) {
+  namespace exam = game::exam;
+  Snapshot shot = Take(store);
+  const int quarter = std::clamp(store.Dayinfo[dayinfo::kQuarter], 0, exam::kFinalQuarter);
+  const game::QuestData* quest80 = FindQuest(content, game::questid::kGradeQuest);
+  const bool gradeQuest = quarter != exam::kFinalQuarter && quest80 != nullptr;
+  if (gradeQuest) {
+    game::QuestData request = *quest80;
+    const Strategy::Targets targets = strategy.GradeTargets(store);
+    for (size_t s = 0; s < targets.size() && s < request.LevelObjs.size(); ++s) {
+      std::vector<int>& mainvalues = request.LevelObjs[s].Mainvalues;
+      if (mainvalues.empty()) mainvalues.push_back(0);
+      mainvalues[0] = targets[s];
+    }
+    game::SaveExamQuest(store, request, random);
+    store.SaveCurrentQuestList();
+  }
+
+  exam::GradeReportList reports = exam::LoadGradeReports(store, quarter);
+  exam::RelatedParaIndexes related{};
+  for (size_t i = 0; i < related.size(); ++i) {
+    const std::vector<int>& entry =
+        content.classes.ClassList.at(static_cast<size_t>(content.exams.constants.subjectindex[i])).RelatedParaIndex;
+    for (size_t s = 0; s < related[i].size(); ++s) related[i][s] = entry.at(s);
+  }
+  exam::SubjectValueCalculate(reports, store, related, store.Dayinfo[dayinfo::kReference]);
+  for (int subject = 0; subject < kSubjectCount; ++subject) {
+    const int difficulty = exam::DrawDifficulty(random);
+    exam::GradeSubject(reports, subject, quarter, exam::DetermineExamLevelOfDifficulty(content.exams.constants, difficulty));
+  }
+  exam::SaveGradeValues(store, reports);
+  exam::QuestValueUpdate(store, reports, quarter);
+  store.SaveCurrentQuestList();
+  for (int s = 0; s < kStudentCount; ++s) shot.grades[s] = reports[static_cast<size_t>(s)].NowGrade;
+  shot.classGrades = reports[exam::kClassReport].NowGrade;
+  if (gradeQuest) {
+    for (const game::QuestSaveData& slot : store.CurrentQuestList) {
+      if (slot.Qtype != game::QuestType::ClassGrade || slot.Queststatus == game::QuestStatus::none) continue;
+      ++shot.targetsSet;
+      if (slot.Queststatus == game::QuestStatus::Complete) ++shot.targetsMet;
+    }
+  }
+
+  const bool finalExam = exam::LeaveExamDay(store, quarter);
+  if (!finalExam && gradeQuest) {
+    game::ApplyGradeResults(store, *quest80);
+    store.SaveStudentList();
+    store.SaveCurrentQuestList();
   }
   return shot;
 }
@@ -214,7 +370,7 @@ class ScratchFolder {
 // The save password of the scratch store: it protects nothing (the folder is deleted with the run).
 constexpr const char* kScratchPassword = "season-sim-scratch";
 
-std::vector<Snapshot> PlayRun(const game::GameContent& content, const StrategyKind& kind, uint64_t seed, int years) {
+RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, uint64_t seed, int years) {
   ScratchFolder folder;
   engine::Preferences prefs(folder.Path() / "preferences.json");
   engine::SaveStore saves(folder.Path() / "saves", prefs);
@@ -224,29 +380,46 @@ std::vector<Snapshot> PlayRun(const game::GameContent& content, const StrategyKi
   const std::unique_ptr<Strategy> strategy = kind.make();
   game::TimetableEditor checker;
 
-  std::vector<Snapshot> shots;
+  RunResult result;
+  result.years.resize(static_cast<size_t>(years));
+  // Closes the book of the school year now running: its balance and levels as they stand.
+  const auto closeYear = [&](int year) {
+    YearBook& book = result.years[static_cast<size_t>(year - 1)];
+    book.balance = Points(store);
+    for (int row = 0; row < game::home::kLevelRowCount; ++row)
+      book.levels[static_cast<size_t>(row)] = store.Para(game::home::classlevelindex[static_cast<size_t>(row)]);
+  };
   for (;;) {
     const std::vector<int>& d = store.Dayinfo;
     if (d[dayinfo::kYear] > years) break;
+    const int year = d[dayinfo::kYear];
     const int weekday = d[dayinfo::kDay];
     if (weekday == game::calendar::kWeekend) {
-      // The weekend's home screen is not played: the week simply ends.
+      // The way home passes the timetable screen, whose quest check writes the day number the home
+      // screen's first-visit test and quarter-report weekends read; then the arrival and the spending.
+      game::CheckQuestStatus(store);
+      const game::home::WeekendArrival arrival = game::home::ArriveHome(store, content.weeklyMentions, random);
+      YearBook& book = result.years[static_cast<size_t>(year - 1)];
+      book.earned += arrival.GetPoint;
+      book.spent += strategy->SpendPoints(store, random);
+      store.SaveStudentList();
       store.AddOneday();
+      if (store.Dayinfo[dayinfo::kYear] != year) closeYear(year);
       continue;
     }
     // The final exam of year 3, offered by the hub from Thursday of week 2 of November on.
     if (d[dayinfo::kQuarter] == game::calendar::kLastQuarter && d[dayinfo::kMonth] == game::calendar::kNovember &&
         weekday + 10 * d[dayinfo::kWeek] > 22) {
-      shots.push_back(Take(store));
+      result.exams.push_back(SitExam(store, content, *strategy, random));
+      closeYear(year);
       break;
     }
     if (weekday == 0) {
       const int week = game::weeks::Nowdays(d);
       const game::periodType type = content.weeks.periodlist[static_cast<size_t>(week)];
       if (type == game::periodType::exam) {
-        // The exam itself is not played (its results change no value); the week passes as after it.
-        shots.push_back(Take(store));
-        for (int i = 0; i < game::calendar::kSchoolDaysPerWeek; ++i) store.AddOneday();
+        // The exam week: the exam, then the hall lets the whole school week pass.
+        result.exams.push_back(SitExam(store, content, *strategy, random));
         continue;
       }
       if (game::weeks::PassesWholeWeek(type)) {
@@ -268,7 +441,7 @@ std::vector<Snapshot> PlayRun(const game::GameContent& content, const StrategyKi
     if (opening.advanceDay) store.AddOneday();
     for (const game::PrefWrite& write : opening.writes) prefs.SetInt(write.key, write.value);
   }
-  return shots;
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -352,73 +525,160 @@ class Table {
   std::vector<std::vector<std::string>> rows_;
 };
 
-void Report(std::string_view name, const std::vector<std::vector<Snapshot>>& runs, bool markdown) {
-  std::printf(markdown ? "\n#### %s (%zu runs)\n\n" : "\n== %s (%zu runs)\n", std::string(name).c_str(), runs.size());
+// The mean of `value` over every student of every run at exam i.
+template <class F>
+double StudentMean(const std::vector<RunResult>& runs, size_t i, F value) {
+  double sum = 0;
+  int count = 0;
+  for (const RunResult& run : runs) {
+    for (int s = 0; s < kStudentCount; ++s, ++count) sum += value(run.exams[i], s);
+  }
+  return count == 0 ? 0 : sum / count;
+}
+
+double ExamAverage(const Snapshot& shot, int s) {
+  double sum = 0;
+  for (int grade : shot.grades[s]) sum += grade;
+  return sum / kSubjectCount;
+}
+
+// The points every teacher level together costs from level 1: the sum of each row's experience steps.
+int CostOfAllLevels() {
+  int cost = 0;
+  for (int row = 0; row < game::home::kLevelRowCount; ++row) {
+    for (int level = 1; level < game::home::TopLevel(row); ++level) cost += game::home::ExperienceNeeded(row, level);
+  }
+  return cost;
+}
+
+void ExamTable(const std::vector<RunResult>& runs, bool markdown) {
   Table table(markdown);
   std::vector<std::string> header{"exam", "R"};
   for (std::string_view subject : kSubjectNames) header.push_back(std::string(subject) + " mean p10/p50/p90");
-  header.push_back("stress mean p10/p50/p90");
-  header.push_back("chronic");
-  header.push_back("grade 국/수/영/탐");
-  header.push_back("avg grade");
+  for (const char* column : {"stress mean p10/p50/p90", "chronic", "forecast", "exam 국/수/영/탐", "exam avg",
+                             "class", "targets met", "teacher Lv 국/수/영/탐"})
+    header.emplace_back(column);
   table.Row(header);
-  const size_t count = runs.empty() ? 0 : runs[0].size();
+  const size_t count = runs[0].exams.size();
   for (size_t i = 0; i < count; ++i) {
-    const Snapshot& first = runs[0][i];
+    const Snapshot& first = runs[0].exams[i];
     std::vector<std::string> row{engine::Format("Y{0} {1}월 q{2}", first.year, kMonthNumbers[static_cast<size_t>(first.month)],
                                                 first.quarter),
                                  std::to_string(first.reference)};
     std::array<std::vector<int>, kSubjectCount> values;
     std::vector<int> stress;
     int chronic = 0;
-    std::array<double, kSubjectCount> gradeSum{};
-    double averageSum = 0;
-    int students = 0;
-    for (const auto& run : runs) {
-      const Snapshot& shot = run[i];
+    double classSum = 0;
+    int set = 0;
+    int met = 0;
+    std::array<double, kSubjectCount> levelSum{};
+    for (const RunResult& run : runs) {
+      const Snapshot& shot = run.exams[i];
       for (int s = 0; s < kStudentCount; ++s) {
-        for (int k = 0; k < kSubjectCount; ++k) {
-          values[k].push_back(shot.values[s][k]);
-          gradeSum[k] += shot.forecast[s].grades[k];
-        }
+        for (int k = 0; k < kSubjectCount; ++k) values[k].push_back(shot.values[s][k]);
         stress.push_back(shot.stress[s]);
         chronic += shot.chronic[s] ? 1 : 0;
-        averageSum += shot.forecast[s].averageTenths / 10.0;
-        ++students;
       }
+      for (int k = 0; k < kSubjectCount; ++k) {
+        classSum += shot.classGrades[k];
+        levelSum[k] += shot.teacherLevels[k];
+      }
+      set += shot.targetsSet;
+      met += shot.targetsMet;
     }
+    const double runCount = static_cast<double>(runs.size());
     for (int k = 0; k < kSubjectCount; ++k) row.push_back(SpreadText(SpreadOf(values[k])));
     row.push_back(SpreadText(SpreadOf(stress)));
-    row.push_back(Fixed(100.0 * chronic / students, 0) + "%");
+    row.push_back(Fixed(100.0 * chronic / (runCount * kStudentCount), 0) + "%");
+    row.push_back(Fixed(StudentMean(runs, i, [](const Snapshot& shot, int s) { return shot.forecast[s].averageTenths / 10.0; }), 1));
     std::string grades;
-    for (int k = 0; k < kSubjectCount; ++k) grades += (k ? "/" : "") + Fixed(gradeSum[k] / students, 1);
+    for (int k = 0; k < kSubjectCount; ++k) {
+      grades += (k ? "/" : "") +
+                Fixed(StudentMean(runs, i, [k](const Snapshot& shot, int s) { return shot.grades[s][k]; }), 1);
+    }
     row.push_back(grades);
-    row.push_back(Fixed(averageSum / students, 1));
+    row.push_back(Fixed(StudentMean(runs, i, ExamAverage), 1));
+    row.push_back(Fixed(classSum / (runCount * kSubjectCount), 1));
+    row.push_back(set == 0 ? "-" : Fixed(100.0 * met / set, 0) + "%");
+    std::string levels;
+    for (int k = 0; k < kSubjectCount; ++k) levels += (k ? "/" : "") + Fixed(levelSum[k] / runCount, 0);
+    row.push_back(levels);
     table.Row(row);
   }
   table.Print();
+}
 
-  // Each student's average forecast grade at the last exam, where the authored students differ most.
-  if (count == 0) return;
-  std::printf(markdown ? "\nLast exam, mean grade per student and subject:\n\n" : "\nlast exam, per student:\n");
+// Each student's mean exam grades at the last exam, where the authored students differ most.
+void LastExamTable(const std::vector<RunResult>& runs, bool markdown) {
+  std::printf(markdown ? "\nLast exam, mean exam grade per student and subject:\n\n" : "\nlast exam, per student:\n");
   Table students(markdown);
   std::vector<std::string> head{"student"};
   for (std::string_view subject : kSubjectNames) head.emplace_back(subject);
   head.push_back("avg");
+  head.push_back("forecast");
   students.Row(head);
+  const double runCount = static_cast<double>(runs.size());
   for (int s = 0; s < kStudentCount; ++s) {
     std::vector<std::string> row{std::string(kStudentNames[s])};
     std::array<double, kSubjectCount> sums{};
     double average = 0;
-    for (const auto& run : runs) {
-      for (int k = 0; k < kSubjectCount; ++k) sums[k] += run.back().forecast[s].grades[k];
-      average += run.back().forecast[s].averageTenths / 10.0;
+    double forecast = 0;
+    for (const RunResult& run : runs) {
+      const Snapshot& last = run.exams.back();
+      for (int k = 0; k < kSubjectCount; ++k) sums[k] += last.grades[s][k];
+      average += ExamAverage(last, s);
+      forecast += last.forecast[s].averageTenths / 10.0;
     }
-    for (double sum : sums) row.push_back(Fixed(sum / static_cast<double>(runs.size()), 1));
-    row.push_back(Fixed(average / static_cast<double>(runs.size()), 1));
+    for (double sum : sums) row.push_back(Fixed(sum / runCount, 1));
+    row.push_back(Fixed(average / runCount, 1));
+    row.push_back(Fixed(forecast / runCount, 1));
     students.Row(row);
   }
   students.Print();
+}
+
+// Per school year: the points the weekends granted and what went into levels (means over the runs), the
+// balance and the levels at the year's end, and the share of the price of every level bought so far.
+void EconomyTable(const std::vector<RunResult>& runs, bool markdown) {
+  const int allLevels = CostOfAllLevels();
+  std::printf(markdown ? "\nResearch points per school year (every level together costs %d points):\n\n"
+                       : "\npoints per year (all levels cost %d):\n",
+              allLevels);
+  Table table(markdown);
+  table.Row({"year", "earned", "on levels", "balance", "regular Lv 국/수/영/탐", "activity Lv mean", "bought of all"});
+  const double runCount = static_cast<double>(runs.size());
+  double spentSoFar = 0;
+  for (size_t y = 0; y < runs[0].years.size(); ++y) {
+    double earned = 0;
+    double spent = 0;
+    double balance = 0;
+    std::array<double, game::home::kLevelRowCount> levels{};
+    for (const RunResult& run : runs) {
+      const YearBook& book = run.years[y];
+      earned += book.earned;
+      spent += book.spent;
+      balance += book.balance;
+      for (size_t row = 0; row < levels.size(); ++row) levels[row] += book.levels[row];
+    }
+    spentSoFar += spent;
+    std::string regular;
+    for (int k = 0; k < game::home::kRegularRowCount; ++k) regular += (k ? "/" : "") + Fixed(levels[k] / runCount, 1);
+    double activity = 0;
+    for (size_t row = game::home::kRegularRowCount; row < levels.size(); ++row) activity += levels[row];
+    activity /= runCount * (game::home::kLevelRowCount - game::home::kRegularRowCount);
+    table.Row({"Y" + std::to_string(y + 1), Fixed(earned / runCount, 1), Fixed(spent / runCount, 1),
+               Fixed(balance / runCount, 1), regular, Fixed(activity, 1),
+               Fixed(100.0 * spentSoFar / runCount / allLevels, 0) + "%"});
+  }
+  table.Print();
+}
+
+void Report(std::string_view name, const std::vector<RunResult>& runs, bool markdown) {
+  std::printf(markdown ? "\n#### %s (%zu runs)\n\n" : "\n== %s (%zu runs)\n", std::string(name).c_str(), runs.size());
+  if (runs.empty() || runs[0].exams.empty()) return;
+  ExamTable(runs, markdown);
+  LastExamTable(runs, markdown);
+  EconomyTable(runs, markdown);
 }
 
 struct Options {
@@ -484,7 +744,7 @@ int main(int argc, char** argv) {
                                 : "seed %llu, %d runs per strategy, %d school year(s)\n",
               static_cast<unsigned long long>(options->seed), options->runs, options->years);
   for (const StrategyKind* kind : chosen) {
-    std::vector<std::vector<Snapshot>> runs;
+    std::vector<RunResult> runs;
     for (int run = 0; run < options->runs; ++run) {
       runs.push_back(PlayRun(loaded.content, *kind, options->seed * 1000003ULL + static_cast<uint64_t>(run), options->years));
     }
