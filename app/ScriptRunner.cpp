@@ -191,7 +191,30 @@ bool ScriptRunner::Expect(const ScriptLine& line) {
     if (*shown[0] == a[3] || engine::StripRichText(*shown[0]) == a[3]) return true;
     return Fail("text of " + Quoted(a[2]) + " is " + Quoted(*shown[0]) + ", expected " + Quoted(a[3]));
   }
-  return Fail("usage: expect screen SCREEN | expect text NAME \"TEXT\" | expect visible NAME | expect hidden NAME");
+  if (a.size() == 5 && a[1] == "pref" && a[2] == "int") {
+    int expected = 0;
+    if (!ParseInt(a[4], expected)) return Fail("not an int: " + a[4]);
+    if (!session_.Preferences().HasKey(a[3])) return Fail("no preference " + Quoted(a[3]));
+    const int value = session_.Preferences().GetInt(a[3]);
+    if (value == expected) return true;
+    return Fail("preference " + Quoted(a[3]) + " is " + std::to_string(value) + ", expected " + a[4]);
+  }
+  if (a.size() == 4 && a[1] == "para") {
+    // The parameter table as the dump shows it, so a script checks exactly what a dump would report.
+    nlohmann::json dump;
+    if (game_ != nullptr) game_->Dump(dump);
+    int index = 0;
+    int expected = 0;
+    if (!ParseInt(a[2], index) || !ParseInt(a[3], expected)) return Fail("usage: expect para INDEX VALUE");
+    if (!dump.contains("para")) return Fail("expect para needs the game-data store");
+    if (index < 0 || static_cast<size_t>(index) >= dump["para"].size()) return Fail("no parameter " + a[2]);
+    const int value = dump["para"][static_cast<size_t>(index)].get<int>();
+    if (value == expected) return true;
+    return Fail("parameter " + a[2] + " is " + std::to_string(value) + ", expected " + a[3]);
+  }
+  return Fail(
+      "usage: expect screen SCREEN | expect text NAME \"TEXT\" | expect visible NAME | expect hidden NAME | "
+      "expect pref int KEY V | expect para INDEX V");
 }
 
 bool ScriptRunner::Set(const ScriptLine& line) {

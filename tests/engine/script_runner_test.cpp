@@ -114,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"Unknown", "jump 3\n", "line 1: unknown command \"jump\""},
         FailingLine{"ScreenshotHeadless", "load TestMenu\nscreenshot menu.png\n",
                     "line 2: screenshot needs a window run: --window WxH"},
-        FailingLine{"ScreenshotWithoutFile", "screenshot\n", "line 1: usage: screenshot FILE"}),
+        FailingLine{"ScreenshotWithoutFile", "screenshot\n", "line 1: usage: screenshot FILE"},
+        FailingLine{"WrongPref", "set pref int Rounds 3\nexpect pref int Rounds 4\n",
+                    "line 2: preference \"Rounds\" is 3, expected 4"},
+        FailingLine{"MissingPref", "expect pref int Rounds 4\n", "line 1: no preference \"Rounds\""},
+        FailingLine{"ParaWithoutStore", "expect para 15 10\n", "line 1: expect para needs the game-data store"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/NewsIconManager.h"
+#include "game/events/screens/TeacherAdvertisement.h"
 #include "game/events/screens/TeacherMiniEventManager.h"
 
 namespace game {
@@ -95,6 +96,7 @@ EnterRoomManager& EnterRoomManager::Build(Node& root) {
   hub.newsCard = MakeNewsIconManager(root, kNewsCard).GetComponent<NewsIconManager>();
   // The life guidance is held over the timetable; closing it leaves the hub as it was.
   hub.guidancePanel = &TeacherMiniEventManager::Build(root);
+  hub.snackOffer = &TeacherAdvertisement::Build(root);
   return hub;
 }
 
@@ -241,8 +243,11 @@ void EnterRoomManager::TeacherMiniIconOnClick() {
   SetBlinking(teacherBlink, false, teacherBlinkRun_);
   teacher = VisitingTeacher::None;
   if (TeacherPressOpensRewardedAd(date)) {
-    // The colleague's snack offer is a pop-up of the game-data store that is not built yet.
-    engine::LogWarning("the rewarded-ad snack offer is not available yet");
+    // The colleague's snack offer, over the timetable and whatever the screen built after the hub.
+    if (!snackOffer) return;
+    Node& panel = snackOffer->GetNode();
+    panel.SetSiblingIndex(static_cast<int>(GetNode().Children().size()) - 1);
+    snackOffer->Open();
     return;
   }
   carrier->TouchSoundPlay();

@@ -24,6 +24,7 @@ namespace game {
 
 class DataManager;
 class NewsIconManager;
+class TeacherAdvertisement;
 class TeacherMiniEventManager;
 
 class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
@@ -102,6 +103,7 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   NewsIconManager* newsCard = nullptr;
   // The head of student affairs' life-guidance panel, opened by the visiting teacher's icon.
   TeacherMiniEventManager* guidancePanel = nullptr;
+  TeacherAdvertisement* snackOffer = nullptr;
 
  private:
   DataManager* Store();

@@ -346,7 +346,7 @@ TEST_F(EnterRoomManagerTest, TheLifeGuidanceTeacherVisitsOnANewTuesdayAndOpensHe
   EXPECT_EQ(engine.ActiveSceneName(), kHubScreen);
 }
 
-TEST_F(EnterRoomManagerTest, TheSnackTeacherOfWeekTwoWaitsForTheOfferThatIsNotBuiltYet) {
+TEST_F(EnterRoomManagerTest, TheSnackTeacherOfWeekTwoOpensHerOfferOverTheTimetable) {
   // The icon waits from an earlier visit of this Tuesday.
   SetDay({1, 0, 2, 2, 1, 0});
   Prefs().SetInt("TeacherMinis", 1);
@@ -359,7 +359,9 @@ TEST_F(EnterRoomManagerTest, TheSnackTeacherOfWeekTwoWaitsForTheOfferThatIsNotBu
   EXPECT_EQ(engine.ActiveSceneName(), kHubScreen);
   EXPECT_FALSE(Prefs().HasKey("TeacherMinis"));
   EXPECT_FALSE(Shown(EnterRoomManager::kTeacherIcon));
-  EXPECT_TRUE(Logged(problems, "not available yet"));
+  // The offer and its reward are played with a store and the ad service in
+  // tests/scenarios/hub_snack_offer.txt; no screen is loaded.
+  EXPECT_FALSE(Logged(problems, "not available yet"));
 }
 
 TEST_F(EnterRoomManagerTest, AWaitingTeacherLapsesAfterTuesday) {

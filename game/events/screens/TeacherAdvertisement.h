@@ -1,0 +1,57 @@
+// The colleague's snack offer on the school-day hub: in the rewarded-ad week the visiting colleague offers
+// to hand out candy (every interest + 1) or tea (every trust + 1) to the class for one watched video. The
+// offer and its reward are game/town/Snacks.h's; this panel shows them, asks the ad service for the video
+// and hands the snack out when the video was watched to its end — once per opening. Owned by the node that
+// Build returns (tagged "Ads", where the ad service's reward finds it); the hub mounts it hidden and opens
+// it from the visiting teacher's icon.
+#pragma once
+
+#include <optional>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/town/Snacks.h"
+
+namespace game {
+
+class TeacherAdvertisement : public engine::BehaviourOf<TeacherAdvertisement> {
+ public:
+  TeacherAdvertisement() = default;
+  // A clone is a fresh panel: the widgets and the offer of an opening are not copied.
+  TeacherAdvertisement(const TeacherAdvertisement& other) : engine::BehaviourOf<TeacherAdvertisement>(other) {}
+
+  static constexpr const char* kRootName = "TeacherAdvertisement";
+  static constexpr const char* kTag = "Ads";
+  static constexpr const char* kAdButton = "ShowAd";
+  static constexpr const char* kClose = "CloseSnackOffer";
+  static constexpr const char* kPlayerKey = "Player";
+  static constexpr const char* kUpClip = "notice";
+  static constexpr const char* kFanfareClip = "fanfare";
+
+  // AdsInitilize: shows the panel with the offer of this opening (the up sound).
+  void Open();
+  // The ad button: asks the ad service for the video; its reward comes back through FinishAds.
+  void ShowAd();
+  // The reward of the watched video: the snack handed out, the table saved, the colleague's thanks.
+  void FinishAds();
+  void CloseSnackOffer();
+
+  // The panel (hidden) over the whole of `parent`.
+  static TeacherAdvertisement& Build(engine::Node& parent);
+
+ private:
+  void TouchSoundPlay();
+
+  std::optional<town::SnackOffer> offer_;
+  engine::Text* title_ = nullptr;
+  engine::Text* line_ = nullptr;
+  engine::Text* adButtonText_ = nullptr;
+  engine::Button* adButton_ = nullptr;
+  engine::AudioSource* upsound_ = nullptr;
+  engine::AudioSource* fanfare_ = nullptr;
+};
+
+}  // namespace game
