@@ -1,6 +1,8 @@
 #include "game/home/screens/ExamPreTestPanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/IAdService.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/DataManager.h"
@@ -31,6 +33,34 @@ void ExamPreTestPanel::ForecastOnClick() {
   }
   manager->PlayUp();
   manager->UseTeacherPointOne();
+  ShowForecast();
+}
+
+void ExamPreTestPanel::Start() {
+  const auto* ads = GetEngine().Service<engine::IAdService>();
+  if (Node* button = GetNode().FindDescendant(kAdButton)) button->SetActive(ads != nullptr && ads->IsReady());
+}
+
+void ExamPreTestPanel::ForecastAdOnClick() {
+  auto* ads = GetEngine().Service<engine::IAdService>();
+  if (ads == nullptr || !ads->IsReady()) return;
+  // The reward may come after the home screen is gone; it goes to the forecast of whatever screen is open.
+  engine::Engine& engine = GetEngine();
+  ads->Show([&engine](bool rewarded) {
+    if (!rewarded) return;
+    if (Node* holder = engine.FindWithTag(kAdsTag)) {
+      if (auto* panel = holder->GetComponent<ExamPreTestPanel>()) panel->FinishAds();
+    }
+  });
+}
+
+void ExamPreTestPanel::FinishAds() {
+  if (manager == nullptr || manager->Store() == nullptr) return;
+  manager->PlayUp();
+  ShowForecast();
+}
+
+void ExamPreTestPanel::ShowForecast() {
   const DataManager& data = *manager->Store();
   for (int s = 0; s < kStudentCount; ++s) {
     const forecast::StudentForecast shown = forecast::ForecastStudent(data, s);
@@ -48,6 +78,7 @@ void ExamPreTestPanel::ForecastOnClick() {
 
 ExamPreTestPanel& ExamPreTestPanel::Build(Node& parent, TeacherPointManager& manager) {
   Node& root = house::Group(parent, kRootName);
+  root.SetTag(kAdsTag);
   auto& panel = root.AddComponent<ExamPreTestPanel>();
   panel.manager = &manager;
   house::Label(root, "ForecastTitle", RectTransform::At(16, 20, 672, 90),
@@ -75,9 +106,12 @@ ExamPreTestPanel& ExamPreTestPanel::Build(Node& parent, TeacherPointManager& man
   Node& cover = engine::MakePanel(root, kCover, RectTransform::At(0, 140, 704, 420), house::kSand);
   house::Label(cover, "ForecastCoverText", RectTransform::At(20, 60, 664, 120),
                "연구포인트 1을 사용하면\n학생들의 예상 등급을 볼 수 있습니다.", 28, house::kInk);
-  house::StyledButton(cover, kShowButton, RectTransform::At(172, 240, 360, 104), "예상 등급 보기",
+  house::StyledButton(cover, kShowButton, RectTransform::At(172, 200, 360, 96), "예상 등급 보기",
                       house::ButtonLook(house::kBloom, house::ButtonShape::Wide, 32),
                       [&panel] { panel.ForecastOnClick(); });
+  house::StyledButton(cover, kAdButton, RectTransform::At(172, 308, 360, 84), "광고 보고 무료로 보기",
+                      house::ButtonLook(house::kSky, house::ButtonShape::Wide, 26),
+                      [&panel] { panel.ForecastAdOnClick(); });
   return panel;
 }
 

@@ -1,7 +1,8 @@
 // The exam forecast of the home screen (side-menu panel 3, "시험 대비"): under a cover with a button that
 // spends one research point, the grade every student would get in every subject on the fixed scale and her
-// average (game/exams/ExamForecast.h). The rewarded video that can stand in for the point is not offered:
-// this build has no ad service. Owned by the node Build returns.
+// average (game/exams/ExamForecast.h). While the ad service has a rewarded video ready, a second button
+// lets a watched video stand in for the point. Owned by the node Build returns (tagged "Ads", where the
+// ad service's reward finds it).
 #pragma once
 
 #include "engine/scene/Behaviour.h"
@@ -17,6 +18,8 @@ class ExamPreTestPanel : public engine::BehaviourOf<ExamPreTestPanel> {
   static constexpr const char* kRootName = "ExamPreTestPanel";
   static constexpr const char* kCover = "ForecastCover";
   static constexpr const char* kShowButton = "ForecastOnClick";
+  static constexpr const char* kAdButton = "ForecastAdOnClick";
+  static constexpr const char* kAdsTag = "Ads";
   static constexpr const char* kGrade = "ForecastGrade";      // :{4s + k}
   static constexpr const char* kAverage = "ForecastAverage";  // :0…3
 
@@ -29,8 +32,17 @@ class ExamPreTestPanel : public engine::BehaviourOf<ExamPreTestPanel> {
   // The cover's button: with no point the fail sound and nothing else; otherwise the up sound, one point
   // spent, the forecast shown and the cover removed.
   void ForecastOnClick();
+  // The ad button: asks for the rewarded video; its reward (FinishAds) shows the forecast for free.
+  void ForecastAdOnClick();
+  void FinishAds();
+
+  // The ad button is offered only while a video is ready.
+  void Start() override;
 
   static ExamPreTestPanel& Build(engine::Node& parent, TeacherPointManager& manager);
+
+ private:
+  void ShowForecast();
 };
 
 }  // namespace game
