@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/exams/screens/QuaterReportManager.h"
+#include "game/core/screens/RewardItem.h"
 #include "game/home/screens/ExamPreTestPanel.h"
 #include "game/home/screens/MediumItemSeller.h"
 #include "game/home/screens/PointUpgradeController.h"
@@ -91,16 +92,8 @@ void BuildPackage(Node& root, TeacherPointManager& manager) {
   house::Label(card, "PackageTitle", RectTransform::At(20, 24, 580, 90),
                "이달의 복지 물품이 도착했습니다!", 32, house::kChalkGreen);
   for (size_t i = 0; i < home::kPackageSize; ++i) {
-    Node& row = house::Card(card, engine::Format("PackageRow:{0}", i),
-                            RectTransform::At(40, 130 + static_cast<float>(i) * 120, 540, 108), house::kNoteCard,
-                            house::kNote);
-    Node& icon = engine::MakeImage(row, "ItemIcon", RectTransform::At(16, 14, 80, 80), "");
-    icon.GetComponent<engine::Image>()->raycastTarget = false;
-    manager.packageIcons[i] = icon.GetComponent<engine::Image>();
-    manager.packageTexts[i] = &house::Label(row, "itemDesc", RectTransform::At(110, 0, 420, 108), "", 24,
-                                            house::kInk, {engine::HorizontalAlignment::Left});
-    manager.packageRows[i] = &PopTween(row, 0.25f);
-    row.SetActive(false);
+    manager.packageRows[i] = &RewardItempop::Build(card, engine::Format("PackageRow:{0}", i),
+                                                    RectTransform::At(40, 130 + static_cast<float>(i) * 120, 540, 108));
   }
   Node& ok = house::StyledButton(card, "PackageOKButton", RectTransform::At(190, 746, 240, 90), "확인",
                                  house::ButtonLook(house::kChalkGreen));

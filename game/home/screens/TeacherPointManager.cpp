@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/content/GameContent.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/RewardItem.h"
 #include "game/exams/QuarterReport.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/home/TeacherLevels.h"
@@ -39,8 +40,6 @@ TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
       PackagePanel(other.PackagePanel),
       packageTween(other.packageTween),
       packageRows(other.packageRows),
-      packageIcons(other.packageIcons),
-      packageTexts(other.packageTexts),
       packageOKButton(other.packageOKButton),
       sounds(other.sounds) {}
 
@@ -182,8 +181,7 @@ void TeacherPointManager::ShowPackage() {
   for (size_t i = 0; i < home::kPackageSize; ++i) {
     const size_t position = static_cast<size_t>((*arrival_.package)[i]);
     if (position >= list.size()) continue;
-    if (packageIcons[i] != nullptr) packageIcons[i]->sprite = list[position].iconImage;
-    if (packageTexts[i] != nullptr) packageTexts[i]->SetText(list[position].itemEffectText);
+    if (packageRows[i] != nullptr) packageRows[i]->ItemSetting(list[position].iconImage, list[position].itemEffectText);
   }
   if (packageOKButton != nullptr) {
     packageOKButton->SetInteractable(false);
@@ -197,10 +195,10 @@ engine::Sequence TeacherPointManager::OpenPackage() {
   Play(kPositiveClip);
   PackagePanel->SetActive(true);
   if (packageTween != nullptr) packageTween->Open();
-  for (engine::Tween* row : packageRows) {
+  for (RewardItempop* row : packageRows) {
     co_await engine::Wait(kPackageRowWait);
     Play(kPopClip);
-    if (row != nullptr) row->Open();
+    if (row != nullptr) row->ItemsPop();
   }
   if (packageOKButton != nullptr) packageOKButton->SetInteractable(true);
 }

@@ -20,6 +20,8 @@
 
 namespace game {
 
+class RewardItempop;
+
 class DataManager;
 class PresentSelectManager;
 class QuaterReportManager;
@@ -51,13 +53,11 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   WeeklyItemsControl* weeklyItems = nullptr;
   QuaterReportManager* quaterReport = nullptr;
   PresentSelectManager* presentPanel = nullptr;
-  // The monthly package: the panel with its tween, five rows (each with its own pop tween, an icon and
-  // an effect text) and its OK button.
+  // The monthly package: the panel with its tween, five reward slots that pop one after the other, and
+  // its OK button.
   engine::Node* PackagePanel = nullptr;
   engine::Tween* packageTween = nullptr;
-  std::array<engine::Tween*, home::kPackageSize> packageRows{};
-  std::array<engine::Image*, home::kPackageSize> packageIcons{};
-  std::array<engine::Text*, home::kPackageSize> packageTexts{};
+  std::array<RewardItempop*, home::kPackageSize> packageRows{};
   engine::Button* packageOKButton = nullptr;
   engine::AudioSource* sounds = nullptr;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
-#include "game/town/screens/RewardItem.h"
+#include "game/core/screens/RewardItem.h"
 
 namespace game {
 namespace {
