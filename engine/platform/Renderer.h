@@ -22,6 +22,10 @@ struct ImageDraw {
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   bool fillFromEnd = false;  // right to left / bottom to top / counter-clockwise
+  // A turn of the whole picture about `pivot` (fractions of `rect`, from its top left), counter-clockwise
+  // as seen on the screen. Only an unfilled picture turns; the headless backend draws nothing anyway.
+  float rotationDegrees = 0;
+  Vec2 pivot{0.5f, 0.5f};
   friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 

@@ -212,6 +212,21 @@ TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
   EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
 }
 
+// A turned picture turns about its pivot, counter-clockwise on the screen: a bar lying to the right of
+// its left end stands upward from it after a quarter turn.
+TEST_F(OffscreenWindow, TurnsAPictureAboutItsPivot) {
+  const SdlRenderer::Frame frame = Draw([](IRenderer& r) {
+    ImageDraw bar{"white.svg", {100, 300, 200, 20}, kRed};
+    bar.rotationDegrees = 90;
+    bar.pivot = {0, 0.5f};
+    r.DrawImage(bar);
+  });
+  // Canvas (100, 200) is window (70, 100): inside the standing bar; canvas (200, 310) is where the bar
+  // lay before it turned.
+  EXPECT_THAT(At(frame, 70, 100), NearColor(kRed));
+  EXPECT_THAT(At(frame, 120, 155), NearColor(kClear));
+}
+
 TEST_F(OffscreenWindow, ClipsToTheInnermostRectangleUntilPopped) {
   const SdlRenderer::Frame frame = Draw([](IRenderer& r) {
     r.PushClip({0, 0, 360, 1280});

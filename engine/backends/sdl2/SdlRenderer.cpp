@@ -214,7 +214,15 @@ void SdlRenderer::Execute(const ImageDraw& image) {
                            static_cast<int>(std::lround(area.h)));
     if (sprite.texture == nullptr) color = kMissingSprite.WithAlpha(image.color.a);
   }
-  if (image.fill == FillMethod::Radial) {
+  if (image.rotationDegrees != 0 && image.fill == FillMethod::None && sprite.texture != nullptr) {
+    // SDL turns clockwise on the screen; the draw's angle is counter-clockwise.
+    const SDL_FRect target = ToSdl(area);
+    const SDL_FPoint centre{image.pivot.x * area.w, image.pivot.y * area.h};
+    SDL_SetTextureColorMod(sprite.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sprite.texture, color.a);
+    SDL_RenderCopyExF(renderer_.get(), sprite.texture, nullptr, &target, -image.rotationDegrees, &centre,
+                      SDL_FLIP_NONE);
+  } else if (image.fill == FillMethod::Radial) {
     DrawPie(area, sprite, color, image.fillAmount, image.fillFromEnd);
   } else {
     DrawQuad(CropFill(area, image.fill, image.fillAmount, image.fillFromEnd), sprite, color);

@@ -58,25 +58,16 @@ void UISpriteLine::SpriteLineSettingUp(engine::Color color, int Previousindex, i
 
 void UISpriteLine::Draw(engine::IRenderer& renderer, const engine::RectF& worldRect) {
   if (line_.length <= 0) return;
-  // The node's rectangle is the unrotated line: its left middle is the pivot, its width the length
-  // (scaled with the panel). The dots run from there along the line's angle (y is down on the canvas).
-  const float scale = worldRect.w / line_.length;
-  const float thickness = graph::kLineThickness * scale;
-  const float length = worldRect.w;
-  const float radians = line_.angleDegrees * std::numbers::pi_v<float> / 180.0f;
-  const engine::Vec2 direction{std::cos(radians), -std::sin(radians)};
-  const engine::Vec2 start{worldRect.x, worldRect.y + worldRect.h * 0.5f};
-  const float step = std::max(thickness / 4.0f, 1.0f);
-  const int dots = static_cast<int>(std::ceil(length / step));
-  for (int k = 0; k <= dots; ++k) {
-    const float along = std::min(static_cast<float>(k) * step, length);
-    engine::ImageDraw dot;
-    dot.sprite = kDotSprite;
-    dot.color = lineColor;
-    dot.rect = {start.x + direction.x * along - thickness / 2, start.y + direction.y * along - thickness / 2,
-                thickness, thickness};
-    renderer.DrawImage(dot);
-  }
+  // The node's rectangle is the unturned line: its width the length (scaled with the panel), its left
+  // middle the pivot the bar turns about by the line's angle.
+  const float thickness = graph::kLineThickness * worldRect.w / line_.length;
+  engine::ImageDraw bar;
+  bar.sprite = kLineSprite;
+  bar.color = lineColor;
+  bar.rect = {worldRect.x, worldRect.y + (worldRect.h - thickness) / 2, worldRect.w, thickness};
+  bar.rotationDegrees = line_.angleDegrees;
+  bar.pivot = {line_.pivot.x, line_.pivot.y};
+  renderer.DrawImage(bar);
 }
 
 // ---- LinePointManager ----

@@ -26,7 +26,7 @@ namespace game {
 
 class UISpriteLine : public engine::ComponentOf<UISpriteLine>, public engine::IDrawable {
  public:
-  static constexpr const char* kDotSprite = "reports/line_dot.svg";
+  static constexpr const char* kLineSprite = "reports/line.svg";
 
   engine::Color lineColor;
 

@@ -5,6 +5,9 @@
 // graph skipped for a student without exams).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -159,15 +162,18 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
     Node* to = Widget("LinePoint:1", &Subject(graph, 0).GetNode());
     RecordingRenderer renderer;
     line->GetComponent<UISpriteLine>()->Draw(renderer, line->WorldRect());
-    ASSERT_GE(renderer.images.size(), 2u);
+    ASSERT_EQ(renderer.images.size(), 1u) << "one bar, turned about its left end";
+    const engine::ImageDraw& bar = renderer.images.front();
     const auto centre = [](const engine::RectF& r) { return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2}; };
-    const engine::Vec2 first = centre(renderer.images.front().rect);
-    const engine::Vec2 last = centre(renderer.images.back().rect);
+    // The bar's pivot and the far end of its turned length (counter-clockwise on the screen, y down).
+    const engine::Vec2 first{bar.rect.x + bar.pivot.x * bar.rect.w, bar.rect.y + bar.pivot.y * bar.rect.h};
+    const float radians = bar.rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vec2 last{first.x + bar.rect.w * std::cos(radians), first.y - bar.rect.w * std::sin(radians)};
     EXPECT_NEAR(first.x, centre(from->WorldRect()).x, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(first.y, centre(from->WorldRect()).y, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(last.x, centre(to->WorldRect()).x, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(last.y, centre(to->WorldRect()).y, 0.5) << g[0] << "→" << g[1];
-    EXPECT_NEAR(renderer.images.front().rect.w, graph::kLineThickness, 1e-3);
+    EXPECT_NEAR(bar.rect.h, graph::kLineThickness, 1e-3);
     EXPECT_EQ(renderer.images.front().color, graph.lineColors[0]);
   }
 }
