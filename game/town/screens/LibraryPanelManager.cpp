@@ -46,7 +46,8 @@ LibraryPanelManager::LibraryPanelManager(const LibraryPanelManager& other)
       StudentsSelect(other.StudentsSelect),
       buybutton(other.buybutton),
       beforetext(other.beforetext),
-      aftertext(other.aftertext) {}
+      aftertext(other.aftertext),
+      previewArrow(other.previewArrow) {}
 
 LibraryPanelManager& LibraryPanelManager::Build(Node& parent, GoOutManager& manager) {
   Node& root = house::Group(parent, kRootName);
@@ -92,7 +93,9 @@ LibraryPanelManager& LibraryPanelManager::Build(Node& parent, GoOutManager& mana
   Node& preview = house::Card(root, "Preview", RectTransform::At(kLeft, kPreviewTop, 660, 60), house::kNoteCard, house::kNote);
   preview.GetComponent<engine::Image>()->raycastTarget = false;
   panel.beforetext = &house::Label(preview, "beforetext", RectTransform::At(16, 0, 300, 60), "", 22, house::kInk);
-  house::Label(preview, "PreviewArrow", RectTransform::At(316, 0, 28, 60), "→", 24, house::kQuiet);
+  panel.previewArrow = &house::Label(preview, "PreviewArrow", RectTransform::At(316, 0, 28, 60), "→", 24, house::kQuiet)
+                            .GetNode();
+  panel.previewArrow->SetActive(false);
   panel.aftertext = &house::Label(preview, "aftertext", RectTransform::At(344, 0, 300, 60), "", 22, house::kSprout);
   Node& buy = house::StyledButton(root, "BookBuyButtons", RectTransform::At(200, kBuyTop, 320, 84), "구매하기",
                                   {house::kBloom, house::ButtonShape::Small, 30}, [&panel] { panel.BookBuyButtons(); });
@@ -105,9 +108,15 @@ void LibraryPanelManager::LibraryPop() {
   DataManager* store = goOut->Store();
   if (store == nullptr) return;
   shop_ = town::BookShop::Open(*store, goOut->Content()->library, GetEngine().Rng());
-  aftertext->SetText("");
+  SetAfterText("");
   RefreshRows();
   RefreshSelection();
+}
+
+void LibraryPanelManager::SetAfterText(const std::string& text) {
+  aftertext->SetText(text);
+  // The arrow leads from the values before to those after a purchase; without an after it points nowhere.
+  if (previewArrow != nullptr) previewArrow->SetActive(!text.empty());
 }
 
 void LibraryPanelManager::RefreshRows() {
@@ -141,7 +150,7 @@ void LibraryPanelManager::BookSelectOnClick(int row) {
   if (!shop_) return;
   goOut->touchsoundplay();
   shop_->BookSelectOnClick(row);
-  aftertext->SetText("");
+  SetAfterText("");
   RefreshSelection();
 }
 
@@ -149,7 +158,7 @@ void LibraryPanelManager::StudentsSelectOnClick(int student) {
   if (!shop_) return;
   goOut->touchsoundplay();
   shop_->StudentsSelectOnClick(student);
-  aftertext->SetText("");
+  SetAfterText("");
   RefreshSelection();
 }
 
@@ -168,7 +177,7 @@ void LibraryPanelManager::BookBuyButtons() {
     case town::PurchaseOutcome::Bought:
       goOut->PlayRise();
       goOut->SellerSays(purchase.sellertalk);
-      aftertext->SetText(purchase.aftertext);
+      SetAfterText(purchase.aftertext);
       goOut->RefreshPoints();
       RefreshRows();
       RefreshSelection();

@@ -6,6 +6,8 @@
 // the node Build returns.
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <optional>
 
@@ -46,6 +48,7 @@ class LibraryPanelManager : public engine::BehaviourOf<LibraryPanelManager> {
   engine::Button* buybutton = nullptr;  // "BookBuyButtons"
   engine::Text* beforetext = nullptr;
   engine::Text* aftertext = nullptr;
+  engine::Node* previewArrow = nullptr;
 
   // The going-out screen opens the book shop: the saved stock (a new one when none can be read).
   void LibraryPop();
@@ -58,6 +61,7 @@ class LibraryPanelManager : public engine::BehaviourOf<LibraryPanelManager> {
   const town::BookShop* Shop() const { return shop_ ? &*shop_ : nullptr; }
 
  private:
+  void SetAfterText(const std::string& text);
   void RefreshRows();
   void RefreshSelection();
 
