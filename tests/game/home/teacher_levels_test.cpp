@@ -72,8 +72,11 @@ TEST_P(RefusalTest, NothingChanges) {
   GameData data = ShippedTable();
   const size_t row = static_cast<size_t>(GetParam().row);
   data.StudentParaList[para::kResearchPoints].ParaValue = GetParam().points;
-  data.StudentParaList[classlevelindex[row]].ParaValue = GetParam().level;
-  data.StudentParaList[classExpindex[row]].ParaValue = 0;
+  // A row past the list has no entries of its own to set up.
+  if (row < classlevelindex.size()) {
+    data.StudentParaList[classlevelindex[row]].ParaValue = GetParam().level;
+    data.StudentParaList[classExpindex[row]].ParaValue = 0;
+  }
   const std::vector<ParaItems> before = data.StudentParaList;
   EXPECT_FALSE(UpgradeRow(data, GetParam().row).upgraded);
   EXPECT_EQ(data.StudentParaList, before);
