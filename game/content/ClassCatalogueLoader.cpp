@@ -205,10 +205,7 @@ bool IsIconPath(std::string_view path) {
 
 // Reads one entry's authored fields; returns whether every field could be read.
 bool ReadEntry(const json& object, const std::string& record, ClassCodeItem& out, Report& report) {
-  if (!object.is_object()) {
-    report.Add(record, "", "must be an object");
-    return false;
-  }
+  if (!content::IsRecordObject(object, record, report)) return false;
   content::RecordFields fields(object, record, report);
   fields.OnlyFields(kAuthoredFields, "(the working copies are filled by the game, not written)");
   fields.ReadText("ClassCode", out.ClassCode);

@@ -143,10 +143,7 @@ void CheckSameEntryForAll(const ItemDetail& item, content::RecordFields& fields)
 std::optional<ItemDetail> ReadItem(const json& entry, size_t position, const std::filesystem::path& artRoot,
                                    Report& report) {
   const std::string record = content::RecordName(kListField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return std::nullopt;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kItemFields);
   ItemDetail item;

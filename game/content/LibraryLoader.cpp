@@ -74,10 +74,7 @@ std::optional<town::BookEffect> ReadEffect(const json& entry, const std::string&
 std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position, const std::filesystem::path& installRoot,
                                           Report& report) {
   const std::string record = content::RecordName(kListField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return std::nullopt;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kBookFields);
   town::LibraryBook book;

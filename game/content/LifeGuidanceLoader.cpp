@@ -78,10 +78,7 @@ void CheckNotApplied(const GuidanceReaction& reaction, content::RecordFields& fi
 
 std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Report& report) {
   const std::string record = content::RecordName(kListField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return std::nullopt;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   const bool praise = position == static_cast<size_t>(guidance::kPraise);
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kTalkFields);

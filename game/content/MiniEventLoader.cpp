@@ -133,10 +133,7 @@ void CheckRole(const MiniEventItem& item, Role role, content::RecordFields& fiel
 std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const std::filesystem::path& installRoot,
                                        Report& report) {
   const std::string record = content::RecordName(kListField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return std::nullopt;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kEventFields);
   MiniEventItem item;

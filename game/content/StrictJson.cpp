@@ -45,6 +45,12 @@ std::string RecordName(std::string_view listField, size_t position) {
   return std::string(listField) + "[" + std::to_string(position) + "]";
 }
 
+bool IsRecordObject(const nlohmann::json& entry, const std::string& record, Report& report) {
+  if (entry.is_object()) return true;
+  report.Add(record, "", "must be an object");
+  return false;
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool HasVisibleText(std::string_view text) {

@@ -76,6 +76,9 @@ std::optional<nlohmann::json> ParseNotingRepeatedKeys(std::string_view text, std
 // Reads the fields of one record object: every problem is reported under the record, and Complete() says
 // whether every field read so far could be read, so a record with a slip can be kept out of the checks
 // that lean on it. The caller has made sure the record is an object.
+// Whether `entry`, the record `record`, is an object; one that is not is reported as such.
+bool IsRecordObject(const nlohmann::json& entry, const std::string& record, Report& report);
+
 class RecordFields {
  public:
   RecordFields(const nlohmann::json& object, std::string record, Report& report)

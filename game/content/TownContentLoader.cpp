@@ -28,10 +28,7 @@ constexpr std::array<std::string_view, town::kPlaceCount> kLineMeaning{
 void ReadPlace(const json& entry, size_t position, const std::filesystem::path& installRoot, Report& report,
                town::TownPlace& place) {
   const std::string record = content::RecordName(kPlacesField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return;
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kPlaceFields);
   fields.ReadText("title", place.title);
@@ -59,10 +56,7 @@ void ReadPlace(const json& entry, size_t position, const std::filesystem::path& 
 void ReadPresent(const json& entry, size_t position, const std::filesystem::path& installRoot, Report& report,
                  town::PresentItem& present) {
   const std::string record = content::RecordName(kPresentsField, position);
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object");
-    return;
-  }
+  if (!content::IsRecordObject(entry, record, report)) return;
   content::RecordFields fields(entry, record, report);
   fields.OnlyFields(kPresentFields);
   fields.ReadText("name", present.name);
