@@ -276,9 +276,24 @@ struct YearBook {
   std::array<int, game::home::kLevelRowCount> levels{};
 };
 
+// The forecast averages (tenths) of the four students, as the home screen would show them.
+using ForecastRow = std::array<int, kStudentCount>;
+
+ForecastRow ForecastAverages(const game::DataManager& store) {
+  ForecastRow row{};
+  for (int s = 0; s < kStudentCount; ++s) row[s] = game::forecast::ForecastStudent(store, s).averageTenths;
+  return row;
+}
+
+// How many weekends of the first month the report follows.
+constexpr size_t kFirstMonthWeekends = 4;
+
 struct RunResult {
   std::vector<Snapshot> exams;
   std::vector<YearBook> years;
+  // The forecast on the first day of the run, then at each of the first weekends, as a new player who
+  // buys it every weekend sees it.
+  std::vector<ForecastRow> firstMonth;
 };
 
 const game::QuestData* FindQuest(const game::GameContent& content, int id) {
@@ -382,6 +397,7 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
 
   RunResult result;
   result.years.resize(static_cast<size_t>(years));
+  result.firstMonth.push_back(ForecastAverages(store));
   // Closes the book of the school year now running: its balance and levels as they stand.
   const auto closeYear = [&](int year) {
     YearBook& book = result.years[static_cast<size_t>(year - 1)];
@@ -399,6 +415,7 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
       // screen's first-visit test and quarter-report weekends read; then the arrival and the spending.
       game::CheckQuestStatus(store);
       const game::home::WeekendArrival arrival = game::home::ArriveHome(store, content.weeklyMentions, random);
+      if (result.firstMonth.size() <= kFirstMonthWeekends) result.firstMonth.push_back(ForecastAverages(store));
       YearBook& book = result.years[static_cast<size_t>(year - 1)];
       book.earned += arrival.GetPoint;
       book.spent += strategy->SpendPoints(store, random);
@@ -637,6 +654,34 @@ void LastExamTable(const std::vector<RunResult>& runs, bool markdown) {
   students.Print();
 }
 
+// The forecast a new player sees on the first day and at the first weekends, each student's mean over
+// the runs, beside her grades at the first exam: where the students start and how fast they move.
+void FirstMonthTable(const std::vector<RunResult>& runs, bool markdown) {
+  std::printf(markdown ? "\nThe first month, mean forecast average per student:\n\n" : "\nfirst month, forecast:\n");
+  Table table(markdown);
+  std::vector<std::string> head{"when"};
+  for (std::string_view student : kStudentNames) head.emplace_back(student);
+  table.Row(head);
+  const double runCount = static_cast<double>(runs.size());
+  for (size_t w = 0; w < runs[0].firstMonth.size(); ++w) {
+    std::vector<std::string> row{w == 0 ? std::string("day 1") : "weekend " + std::to_string(w)};
+    for (int s = 0; s < kStudentCount; ++s) {
+      double sum = 0;
+      for (const RunResult& run : runs) sum += w < run.firstMonth.size() ? run.firstMonth[w][s] / 10.0 : 0;
+      row.push_back(Fixed(sum / runCount, 1));
+    }
+    table.Row(row);
+  }
+  std::vector<std::string> exam{"first exam"};
+  for (int s = 0; s < kStudentCount; ++s) {
+    double sum = 0;
+    for (const RunResult& run : runs) sum += ExamAverage(run.exams.front(), s);
+    exam.push_back(Fixed(sum / runCount, 1));
+  }
+  table.Row(exam);
+  table.Print();
+}
+
 // Per school year: the points the weekends granted and what went into levels (means over the runs), the
 // balance and the levels at the year's end, and the share of the price of every level bought so far.
 void EconomyTable(const std::vector<RunResult>& runs, bool markdown) {
@@ -677,6 +722,7 @@ void Report(std::string_view name, const std::vector<RunResult>& runs, bool mark
   std::printf(markdown ? "\n#### %s (%zu runs)\n\n" : "\n== %s (%zu runs)\n", std::string(name).c_str(), runs.size());
   if (runs.empty() || runs[0].exams.empty()) return;
   ExamTable(runs, markdown);
+  FirstMonthTable(runs, markdown);
   LastExamTable(runs, markdown);
   EconomyTable(runs, markdown);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ TEST(ClassDayRun, EndOfDayReachesTheSaveFileAndTheStatusKeys) {
   day.Store().StudentParaList[para::Stress(1)].ParaValue = 90;
   day.Store().Prefs().SetInt(StressStatusKey(1), kChronicStress);
   day.Store().CurrentTimeTable = "k1k2k3m1m2m3kmepkmep";
+  std::array<int, kSubjectCount> yeseulBefore{};
+  for (int k = 0; k < kSubjectCount; ++k) yeseulBefore[k] = day.Store().Para(para::SubjectValue(1, k));
   const ClassDayRunResult result = RunClassDay(day.Store(), ShippedCatalogue(), day.Random());
 
   EXPECT_GE(result.day.stressValues[0], kChronicStressFrom);
@@ -141,7 +144,7 @@ TEST(ClassDayRun, EndOfDayReachesTheSaveFileAndTheStatusKeys) {
   EXPECT_EQ(day.Store().Prefs().GetInt(StressStatusKey(1), -1), kChronicStress);
   EXPECT_EQ(result.end.notice.text, "[다온] 만성스트레스 상태에 돌입하였습니다.");
   // A chronic student learns nothing all day.
-  for (int k = 0; k < kSubjectCount; ++k) EXPECT_EQ(day.Store().Para(para::SubjectValue(1, k)), 0) << k;
+  for (int k = 0; k < kSubjectCount; ++k) EXPECT_EQ(day.Store().Para(para::SubjectValue(1, k)), yeseulBefore[k]) << k;
 
   const std::vector<int> played = Values(day.Store());
   day.Disk().Reopen();

@@ -129,6 +129,7 @@ class RegularPeriod : public ClassRoomFixture {
     for (int s = 0; s < kStudentCount; ++s) {
       Set(para::ClassLevel(s, 0), s == 1 ? 2 : 1);
       Set(para::SubjectValue(s, 0), 10 * s + 5);
+      Set(para::SubjectValue(s, 1), 7);
       Set(para::Acquisition(s, 0), 60);
       Set(para::Interest(s, 0), 30);
       Set(para::Trust(s), 70);
@@ -189,7 +190,7 @@ TEST_F(RegularPeriod, GainsAndStressOfEachTryAndTheFinalWrite) {
   }
   // Stored as it is: the non-participant's stress passes 100.
   EXPECT_EQ(P(para::Stress(1)), 101);
-  EXPECT_EQ(P(para::SubjectValue(0, 1)), 0) << "only the class's own subject is written";
+  EXPECT_EQ(P(para::SubjectValue(0, 1)), 7) << "only the class's own subject is written";
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ TEST_F(ShippedDefinitions, ReferenceValueRisesEveryQuarter) {
 TEST_F(ShippedDefinitions, NewGameStartsFromSensibleValues) {
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k) {
-      EXPECT_EQ(Initial(para::SubjectValue(s, k)), 0) << s << "/" << k;
-      EXPECT_EQ(Initial(para::LastWeekValue(s, k)), 0) << s << "/" << k;
+      // Below the first quarter's reference: the first exam still asks for what the class learns.
+      EXPECT_GT(Initial(para::SubjectValue(s, k)), 0) << s << "/" << k;
+      EXPECT_LT(Initial(para::SubjectValue(s, k)), Initial(para::kReferenceTable)) << s << "/" << k;
       EXPECT_GE(Initial(para::Interest(s, k)), 30) << s << "/" << k;
       EXPECT_LE(Initial(para::Interest(s, k)), 70) << s << "/" << k;
     }

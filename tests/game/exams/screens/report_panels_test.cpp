@@ -225,7 +225,8 @@ TEST_F(ReportPanelsTest, TheQuarterReportShowsTheSeasonBarsAndTexts) {
 
   report.SubjectValueSettingInitilize(now);
   EXPECT_EQ(report.Season(), 0);
-  EXPECT_EQ(TextOf(Widget("SubjectText:5")), "수학 +97") << "the first report counts from the starting value 0";
+  // 예슬's 수학 starts the game at 125, so her 97 is a fall of 28.
+  EXPECT_EQ(TextOf(Widget("SubjectText:5")), "수학 +-28") << "the first report counts from the starting value";
 
   EXPECT_FALSE(Widget(QuaterReportManager::kTween)->ActiveInHierarchy()) << "built closed";
   report.QuaterTween().Open();

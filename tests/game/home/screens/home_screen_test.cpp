@@ -86,7 +86,8 @@ class HomeScreenTest : public ::testing::Test {
 // opening of the screen on the same day grants nothing, changes nothing and shows the same report.
 TEST_F(HomeScreenTest, FirstVisitGrantsOnceAndLaterVisitsReadTheSavedReport) {
   Weekend(0, 0, 0, 5, 0);
-  Set(para::SubjectValue(0, 0), 40);  // last week's value (entry 82) stays 0: a gain of 40, interest +1
+  Set(para::SubjectValue(0, 0), 40);  // against last week's value (entry 82) of 0: a gain of 40, interest +1
+  Set(para::LastWeekValue(0, 0), 0);
   Set(para::Interest(0, 0), 50);
   Set(para::Trust(1), 0);
   Set(para::Trust(2), 30);
