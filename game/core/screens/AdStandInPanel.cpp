@@ -11,7 +11,7 @@ using engine::LocalAdService;
 using engine::RectTransform;
 
 constexpr float kCardW = 600;
-constexpr float kCardH = 660;
+constexpr float kCardH = 610;
 constexpr float kButtonW = 280;
 
 }  // namespace
@@ -20,12 +20,14 @@ LocalAdService::PanelParts BuildAdStandInPanel(engine::Node& panel) {
   engine::Node& card = house::Card(panel, "AdCard", house::Centred(kCardW, kCardH), house::kPopupCard);
   house::Label(card, "AdTitle", RectTransform::At(30, 30, kCardW - 60, 52), "광고를 보고 있어요", 34,
                house::kChalkGreen);
-  engine::MakeImage(card, "AdScreen", RectTransform::At(40, 100, kCardW - 80, 300), "ads/video_screen.svg")
-      .GetComponent<engine::Image>()
-      ->raycastTarget = false;
-  engine::Text& countdown = house::Label(card, LocalAdService::kCountdownName,
-                                         RectTransform::At(30, 418, kCardW - 60, 50), "", 32, house::kInk);
-  house::Label(card, "AdNote", RectTransform::At(30, 470, kCardW - 60, 40), "끝까지 보면 보상을 받을 수 있어요.",
+  engine::Node& screen =
+      engine::MakeImage(card, "AdScreen", RectTransform::At(40, 100, kCardW - 80, 300), "ads/video_screen.svg");
+  screen.GetComponent<engine::Image>()->raycastTarget = false;
+  // The seconds left sit in the screen's corner, as a video shows them, so nothing gapes when they go.
+  engine::Text& countdown =
+      house::Label(screen, LocalAdService::kCountdownName, RectTransform::At(kCardW - 80 - 190, 238, 160, 40), "",
+                   26, engine::Color::kWhite, {.align = engine::HorizontalAlignment::Right});
+  house::Label(card, "AdNote", RectTransform::At(30, 418, kCardW - 60, 44), "끝까지 보면 보상을 받을 수 있어요.",
                24, house::kQuiet);
   // The two buttons share one place: the reward takes the skip's place when the countdown ends.
   const RectTransform buttonPlace = RectTransform::At((kCardW - kButtonW) / 2, kCardH - 128, kButtonW, 90);

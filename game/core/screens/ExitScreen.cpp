@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
 
@@ -16,15 +17,20 @@ namespace {
 using engine::RectTransform;
 
 constexpr float kCardW = 600;
-constexpr float kCardH = 540;
+constexpr float kCardH = 470;
 constexpr float kOpenSeconds = 0.25f;
 
-// The card pops open and the backdrop darkens with it. It runs on unscaled time, so the confirmation
-// opens as quickly in a class played at double speed as on the title.
-void PopOpen(engine::Node& backdrop, engine::Node& card) {
+// The card slides up and the backdrop darkens with it. A slide rather than a growing card, so the texts
+// keep their lines while it opens. It runs on unscaled time, so the confirmation opens as quickly in a
+// class played at double speed as on the title.
+void SlideOpen(engine::Node& backdrop, engine::Node& card) {
   engine::Tween& pop = card.AddComponent<engine::Tween>();
   pop.duration = kOpenSeconds;
   pop.useUnscaledTime = true;
+  pop.animateScale = false;
+  pop.animatePosition = true;
+  pop.closedOffset = {0, 160};
+  pop.openEase = engine::Ease::OutQuad;
   engine::Image* dim = backdrop.GetComponent<engine::Image>();
   const float dimAlpha = static_cast<float>(house::kDim.a) / 255.0f;
   pop.SetAlphaTarget([dim, dimAlpha](float alpha) { dim->SetAlpha(alpha * dimAlpha); });
@@ -35,6 +41,9 @@ void PopOpen(engine::Node& backdrop, engine::Node& card) {
 }  // namespace
 
 void ExitScreen::Awake() {
+  // The keyboard belongs to what lies beneath: it is put away, so nothing typed while the question is
+  // open lands in a field the player cannot see.
+  if (auto* ui = GetEngine().Service<engine::UiSystem>()) ui->Focus(nullptr);
   engine::Node& root = GetNode();
   if (engine::Node* quit = root.FindDescendant(kQuitButton)) {
     if (auto* button = quit->GetComponent<engine::Button>())
@@ -62,13 +71,13 @@ engine::Node& MakeExitScreen(engine::Node& parent) {
       ->raycastTarget = false;
   house::Label(card, "Title", RectTransform::At(30, 172, kCardW - 60, 56), "게임을 종료할까요?", 36,
                house::kChalkGreen);
-  house::Label(card, "Body", RectTransform::At(40, 236, kCardW - 80, 110),
-               "아이들이 다음 수업을 기다리고 있어요.\n종료해도 지금까지의 기록은 남아 있어요.", 26, house::kInk);
-  house::StyledButton(card, std::string(ExitScreen::kQuitButton), RectTransform::At(50, 400, 240, 90), "종료하기",
+  house::Label(card, "Body", RectTransform::At(40, 236, kCardW - 80, 60), "아이들이 다음 수업을 기다리고 있어요.",
+               26, house::kInk);
+  house::StyledButton(card, std::string(ExitScreen::kQuitButton), RectTransform::At(50, 330, 240, 90), "종료하기",
                       {house::kSky});
-  house::StyledButton(card, std::string(ExitScreen::kCloseButton), RectTransform::At(310, 400, 240, 90),
+  house::StyledButton(card, std::string(ExitScreen::kCloseButton), RectTransform::At(310, 330, 240, 90),
                       "계속하기", {house::kSprout});
-  PopOpen(backdrop, card);
+  SlideOpen(backdrop, card);
   root.AddComponent<ExitScreen>();
   return root;
 }

@@ -21,7 +21,8 @@ class ExitScreen : public engine::ComponentOf<ExitScreen> {
   // Its place among the overlays: above every other one, the ad stand-in's panel included.
   static constexpr int kOverlayOrder = 100;
 
-  // Binds its two buttons; they are found by name, so a cloned confirmation drives its own.
+  // Puts away the keyboard of a field beneath and binds its two buttons; they are found by name, so a
+  // cloned confirmation drives its own.
   void Awake() override;
 
   // Ends the app at the end of this frame.

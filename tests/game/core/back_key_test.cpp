@@ -66,22 +66,7 @@ class BackKeyTest : public ::testing::Test {
   bool Run(const std::string& script) { return launch_->Run(script); }
   std::vector<Node*> Confirmations() { return Engine().FindAllWithTag(kExitTag); }
 
-  // A real tap at the centre of the one shown widget of that name, as a finger gives it.
-  void Tap(const std::string& name) {
-    Node* node = nullptr;
-    for (Node* candidate : Ui().FindNodes(name)) {
-      if (candidate->ActiveInHierarchy()) node = candidate;
-    }
-    ASSERT_NE(node, nullptr) << name;
-    const engine::RectF r = node->WorldRect();
-    for (const engine::InputType type : {engine::InputType::PointerDown, engine::InputType::PointerUp}) {
-      engine::InputEvent event;
-      event.type = type;
-      event.position = {r.x + r.w / 2, r.y + r.h / 2};
-      launch_->Platform().Push(event);
-    }
-    Run("frames 1\n");
-  }
+  void Tap(const std::string& name) { launch_->Tap(name); }
 
   // Twice pressed, one confirmation, and it lies over everything: every button shown beneath it, in the
   // screen or among the survivors, is covered by it where a finger would press that button.
@@ -132,6 +117,17 @@ TEST_P(EveryScreen, BackOpensOneConfirmationThatClosesAndThenQuits) {
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryScreen, ::testing::ValuesIn(GameScreens()),
                          [](const auto& info) { return "Screen" + info.param; });
+
+// Letters typed while the question is open must not land in the name field beneath it.
+TEST_F(BackKeyTest, TheQuestionPutsAwayTheKeyboardOfAFieldBeneath) {
+  ASSERT_TRUE(Run("press MovingScene:0Tutorial\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
+                  "press ChatNextButtonOnClick\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
+                  "press ChatNextButtonOnClick\nwait 2\nexpect visible NameInputCard\n"));
+  Tap("NameInput");
+  ASSERT_NE(Ui().Focused(), nullptr);
+  Run("back\n");
+  EXPECT_EQ(Ui().Focused(), nullptr);
+}
 
 // A pop-up open beneath, how it is opened, and a line that shows play goes on with it once the
 // confirmation is closed.
