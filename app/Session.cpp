@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "game/core/screens/AdStandInPanel.h"
 
 namespace chalkbloom {
 
@@ -22,6 +23,7 @@ Session::Session(engine::IPlatform& platform, const Config& config, const std::f
   audio_ = std::make_unique<engine::AudioSystem>(platform.Audio(), assetsDir / "audio");
   ui_ = std::make_unique<engine::UiSystem>(*engine_);
   ads_ = std::make_unique<engine::LocalAdService>(*engine_);
+  ads_->SetPanelLook(game::BuildAdStandInPanel);
   savedGames_ = std::make_unique<engine::LocalSavedGameService>(dataDir);
   device_ = std::make_unique<engine::LocalDeviceInfo>(platform);
   links_ = std::make_unique<engine::LocalLinkOpener>();

@@ -60,6 +60,12 @@ bool Engine::HasScene(std::string_view name) const {
   return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& scene : scenes_) names.push_back(scene.first);
+  return names;
+}
+
 bool Engine::LoadScene(std::string_view name) {
   if (!HasScene(name)) {
     LogError("screen \"" + std::string(name) + "\" is not registered; staying on \"" + activeScene_ + "\"");

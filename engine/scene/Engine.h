@@ -58,6 +58,8 @@ class Engine {
   // Screens get consecutive indexes in registration order; index 0 is the first screen.
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  // The registered screens' names in index order.
+  std::vector<std::string> SceneNames() const;
   // Takes effect at the end of the frame. An unknown screen is logged and the current one stays.
   bool LoadScene(std::string_view name);
   bool LoadScene(int index);

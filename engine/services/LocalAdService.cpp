@@ -5,7 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -63,6 +63,21 @@ class AdPanel : public BehaviourOf<AdPanel> {
   std::shared_ptr<bool> showing_;
 };
 
+// The service's own look: the countdown in the middle of the dimmed canvas, the buttons in a corner.
+LocalAdService::PanelParts PlainLook(Node& panel) {
+  Node& countdown = MakeLabel(panel, LocalAdService::kCountdownName, RectTransform::Fill(), "", kCountdownSize,
+                              Color::kWhite, HorizontalAlignment::Center);
+  Text& countdownText = *countdown.GetComponent<Text>();
+  countdownText.verticalAlignment = VerticalAlignment::Middle;
+  RectTransform corner;
+  corner.anchorMin = corner.anchorMax = corner.pivot = Vec2{1, 0};
+  corner.position = Vec2{-24, 24};
+  corner.size = Vec2{220, 80};
+  Node& skip = MakeButton(panel, LocalAdService::kSkipName, corner, "건너뛰기", nullptr);
+  Node& close = MakeButton(panel, LocalAdService::kCloseName, corner, "보상 받기", nullptr);
+  return {countdownText, skip, close};
+}
+
 }  // namespace
 
 void LocalAdService::Show(std::function<void(bool rewarded)> done) {
@@ -72,22 +87,13 @@ void LocalAdService::Show(std::function<void(bool rewarded)> done) {
   }
   *showing_ = true;
   Node& panel = MakePanel(engine_.PersistentRoot(), kPanelName, RectTransform::Fill(), kDimColor);
+  panel.AddComponent<Overlay>(kOverlayOrder);
   AdPanel& logic = panel.AddComponent<AdPanel>(std::move(done), showing_);
-
-  Node& countdown = MakeLabel(panel, kCountdownName, RectTransform::Fill(), "", kCountdownSize, Color::kWhite,
-                              HorizontalAlignment::Center);
-  Text& countdownText = *countdown.GetComponent<Text>();
-  countdownText.verticalAlignment = VerticalAlignment::Middle;
-
-  RectTransform corner;
-  corner.anchorMin = corner.anchorMax = corner.pivot = Vec2{1, 0};
-  corner.position = Vec2{-24, 24};
-  corner.size = Vec2{220, 80};
-  Node& skip = MakeButton(panel, kSkipName, corner, "건너뛰기", [&logic] { logic.Close(false); });
-  Node& close = MakeButton(panel, kCloseName, corner, "보상 받기", [&logic] { logic.Close(true); });
-  close.SetActive(false);
-
-  logic.Begin(countdownText, skip, close);
+  const PanelParts parts = look_ ? look_(panel) : PlainLook(panel);
+  parts.skip.GetComponent<Button>()->AddAuthoredListener([&logic] { logic.Close(false); });
+  parts.close.GetComponent<Button>()->AddAuthoredListener([&logic] { logic.Close(true); });
+  parts.close.SetActive(false);
+  logic.Begin(parts.countdown, parts.skip, parts.close);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/platform/CanvasFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine {
 namespace {
@@ -62,15 +65,47 @@ Node* NearestDragNode(Node* hit) {
   return nullptr;
 }
 
-Node* HitNode(Node& node, const Placement& parent, Vec2 point) {
-  if (node.Destroyed() || !node.ActiveSelf()) return nullptr;
+// The root of an overlay, with where its parent lies: overlays are drawn and hit-tested apart from the
+// tree that holds them.
+struct LiftedTree {
+  Node* node;
+  Placement parent;
+  int order;
+};
+
+void CollectLifted(Node& node, const Placement& parent, std::vector<LiftedTree>& out) {
+  if (node.Destroyed() || !node.ActiveSelf()) return;
+  const Placement placement = PlaceIn(node, parent);
+  if (const Overlay* overlay = node.GetComponent<Overlay>()) out.push_back({&node, parent, overlay->order});
+  for (size_t i = 0; i < node.Children().size(); ++i) CollectLifted(*node.Children()[i], placement, out);
+}
+
+// The shown overlays of the screen and the survivors, lowest first; equal orders keep tree order, the
+// screen's before the survivors', as the two trees are drawn.
+std::vector<LiftedTree> LiftedTrees(Engine& engine, const Placement& canvas) {
+  std::vector<LiftedTree> lifted;
+  CollectLifted(engine.SceneRoot(), canvas, lifted);
+  CollectLifted(engine.PersistentRoot(), canvas, lifted);
+  std::stable_sort(lifted.begin(), lifted.end(),
+                   [](const LiftedTree& a, const LiftedTree& b) { return a.order < b.order; });
+  return lifted;
+}
+
+// Whether a pass over a tree leaves the node out: an overlay is passed over where it stands and visited
+// on its own, as `liftedRoot`.
+bool PassedOver(const Node& node, const Node* liftedRoot) {
+  return node.Destroyed() || !node.ActiveSelf() || (&node != liftedRoot && node.GetComponent<Overlay>());
+}
+
+Node* HitNode(Node& node, const Placement& parent, Vec2 point, const Node* liftedRoot = nullptr) {
+  if (PassedOver(node, liftedRoot)) return nullptr;
   const Placement placement = PlaceIn(node, parent);
   const RectF& rect = placement.rect;
   const bool inside = rect.Contains(point);
   if (!inside && node.GetComponent<IClipper>()) return nullptr;
   const auto& children = node.Children();
   for (size_t i = children.size(); i-- > 0;) {
-    if (Node* hit = HitNode(*children[i], placement, point)) return hit;
+    if (Node* hit = HitNode(*children[i], placement, point, liftedRoot)) return hit;
   }
   return inside && StopsPresses(node) ? &node : nullptr;
 }
@@ -82,14 +117,16 @@ void ApplyLayouts(Node& node) {
   for (size_t i = 0; i < node.Children().size(); ++i) ApplyLayouts(*node.Children()[i]);
 }
 
-void DrawTree(Node& node, const Placement& parent, IRenderer& renderer) {
-  if (node.Destroyed() || !node.ActiveSelf()) return;
+void DrawTree(Node& node, const Placement& parent, IRenderer& renderer, const Node* liftedRoot = nullptr) {
+  if (PassedOver(node, liftedRoot)) return;
   const Placement placement = PlaceIn(node, parent);
   const RectF& rect = placement.rect;
   for (IDrawable* drawable : RolesOf<IDrawable>(node)) drawable->Draw(renderer, rect);
   const bool clips = node.GetComponent<IClipper>() != nullptr;
   if (clips) renderer.PushClip(rect);
-  for (size_t i = 0; i < node.Children().size(); ++i) DrawTree(*node.Children()[i], placement, renderer);
+  for (size_t i = 0; i < node.Children().size(); ++i) {
+    DrawTree(*node.Children()[i], placement, renderer, liftedRoot);
+  }
   if (clips) renderer.PopClip();
 }
 
@@ -329,6 +366,10 @@ void UiSystem::RunLayout() {
 
 Node* UiSystem::HitTestNoLayout(Vec2 point) const {
   const Placement canvas{engine_.CanvasRect()};
+  const std::vector<LiftedTree> lifted = LiftedTrees(engine_, canvas);
+  for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) {
+    if (Node* hit = HitNode(*it->node, it->parent, point, it->node)) return hit;
+  }
   if (Node* hit = HitNode(engine_.PersistentRoot(), canvas, point)) return hit;
   return HitNode(engine_.SceneRoot(), canvas, point);
 }
@@ -344,6 +385,7 @@ void UiSystem::Render(IRenderer& renderer) {
   const Placement canvas{engine_.CanvasRect()};
   DrawTree(engine_.SceneRoot(), canvas, renderer);
   DrawTree(engine_.PersistentRoot(), canvas, renderer);
+  for (const LiftedTree& tree : LiftedTrees(engine_, canvas)) DrawTree(*tree.node, tree.parent, renderer, tree.node);
 }
 
 std::vector<Node*> UiSystem::FindNodes(std::string_view nameOrPathSuffix) const {

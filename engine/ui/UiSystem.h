@@ -1,6 +1,7 @@
 // The UI's part of the frame loop: maps presses from window pixels into the reference canvas, finds
 // what was pressed, turns long moves into drags, keeps the text focus and the IME, and draws the widget
-// trees. It also finds widgets by name for the script runner and the tests.
+// trees: the screen, then the survivors, then the overlays lifted out of either. It also finds widgets
+// by name for the script runner and the tests.
 // Owned by the app (or a test) next to the Engine it serves, which must outlive it; it registers itself
 // as an engine system and as the service `UiSystem` while it exists.
 #pragma once
@@ -32,9 +33,9 @@ class UiSystem : public IEngineSystem {
   // The old screen's widgets are about to go: the focus and a press in progress are dropped silently.
   void OnSceneUnloading() override;
 
-  // The topmost node under the point that stops presses (layout applied first), or null. Survivors lie
-  // above the screen; hidden subtrees, destroyed nodes and points outside a clipping node's rectangle
-  // are passed over.
+  // The topmost node under the point that stops presses (layout applied first), or null. Overlays lie
+  // above everything (see Overlay), survivors above the screen; hidden subtrees, destroyed nodes and
+  // points outside a clipping node's rectangle are passed over.
   Node* HitTest(Vec2 canvasPoint);
 
   // Nodes named `nameOrPathSuffix`, or whose path ends in it on whole names ("Panel/Button" matches

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -248,6 +249,48 @@ TEST_F(UiTest, TheTopmostWidgetTakesThePressAndAPanelStopsIt) {
   shield.GetComponent<Image>()->raycastTarget = false;
   Tap({200, 250});
   EXPECT_EQ(clicks, Lines{"Upper"});
+}
+
+// An exit confirmation made early must stay above a pop-up opened later and above the survivors.
+TEST_F(UiTest, OverlaysLieAboveLaterWidgetsAndSurvivorsInTheirOrder) {
+  Node& confirm = MakePanel(Screen(), "Confirm", RectTransform::At(100, 100, 300, 300), Color{0, 0, 0, 128});
+  confirm.AddComponent<Overlay>(10);
+  AddButton(confirm, "ConfirmButton", RectTransform::At(0, 0, 100, 100));
+  Node& clipped = MakePanel(Screen(), "Clipped", RectTransform::At(0, 0, 50, 50), Color::kClear);
+  clipped.AddComponent<Viewport>();
+  AddButton(clipped, "LiftedOutOfTheClip", RectTransform::At(600, 600, 50, 50)).GetNode().AddComponent<Overlay>();
+  Node& ad = MakePanel(Screen(), "Ad", RectTransform::Fill(), Color::kClear);
+  ad.GetComponent<Image>()->raycastTarget = false;
+  ad.AddComponent<Overlay>(5);
+  AddButton(ad, "AdButton", RectTransform::At(300, 300, 200, 200));
+  engine.DontDestroyOnLoad(ad);
+  AddButton(Screen(), "LaterPopup", RectTransform::Fill());
+
+  const struct {
+    Vec2 point;
+    const char* expected;  // null: the press is taken by the confirmation's panel
+  } presses[] = {
+      {{150, 150}, "ConfirmButton"},
+      {{250, 250}, nullptr},             // the panel shields the pop-up made after it
+      {{350, 350}, nullptr},             // and the lower overlay of the survivors
+      {{450, 450}, "AdButton"},          // an overlay lies above the screen's later widgets
+      {{620, 620}, "LiftedOutOfTheClip"},  // a clipping ancestor no longer clips a lifted subtree
+      {{700, 1200}, "LaterPopup"},
+  };
+  for (const auto& press : presses) {
+    clicks.clear();
+    Tap(press.point);
+    EXPECT_EQ(clicks, press.expected ? Lines{press.expected} : Lines{}) << press.point.x << "," << press.point.y;
+  }
+  EXPECT_EQ(ui.HitTest({250, 250}), &confirm);
+
+  platform.headless = false;
+  platform.renderer.Clear();
+  runner.Frame();
+  // The labels wrap in their small buttons, so the drawn pieces are read as one run.
+  std::string drawn;
+  for (const RecordingRenderer::TextCall& text : platform.renderer.texts) drawn += text.text;
+  EXPECT_EQ(drawn, "LaterPopupLiftedOutOfTheClipAdButtonConfirmButton");
 }
 
 struct BlockedCase {

@@ -19,6 +19,7 @@
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 
@@ -129,6 +130,6 @@ void BuildClassRoomScreen(Node& root) {
   quiz.talkmanager = manager.talkmanager;
 }
 
-void RegisterClassRoomScreen(engine::Engine& engine) { engine.RegisterScene(kClassRoomScreen, BuildClassRoomScreen); }
+void RegisterClassRoomScreen(engine::Engine& engine) { RegisterScreen(engine, kClassRoomScreen, BuildClassRoomScreen); }
 
 }  // namespace game

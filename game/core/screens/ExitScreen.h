@@ -1,7 +1,9 @@
-// The exit confirmation that the back key opens: a dimmed screen with a question, a button that quits
-// the app (`QuitApplication`) and one that closes the confirmation (`CloseExit`). Its node carries the
-// tag "Exit", which is how a second press of the back key knows that one is already open. Created by a
-// screen's MainMenuScenemanager through MakeExitScreen; owned by the node it is attached under.
+// The exit confirmation that the back key opens: a dimmed screen with the game's pop-up card, a question,
+// a button that quits the app (`QuitApplication`) and one that closes the confirmation (`CloseExit`). It
+// lies above everything, pop-ups and survivors included, and takes every press while it is open. Its
+// node carries the tag "Exit", which is how a second press of the back key knows that one is already
+// open. Created by a screen's MainMenuScenemanager through MakeExitScreen; owned by the node it is
+// attached under.
 #pragma once
 
 #include <string_view>
@@ -16,8 +18,11 @@ class ExitScreen : public engine::ComponentOf<ExitScreen> {
  public:
   static constexpr std::string_view kQuitButton = "QuitApplication";
   static constexpr std::string_view kCloseButton = "CloseExit";
+  // Its place among the overlays: above every other one, the ad stand-in's panel included.
+  static constexpr int kOverlayOrder = 100;
 
-  // Binds its two buttons; they are found by name, so a cloned confirmation drives its own.
+  // Puts away the keyboard of a field beneath and binds its two buttons; they are found by name, so a
+  // cloned confirmation drives its own.
   void Awake() override;
 
   // Ends the app at the end of this frame.

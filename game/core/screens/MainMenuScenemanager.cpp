@@ -1,5 +1,7 @@
 #include "game/core/screens/MainMenuScenemanager.h"
 
+#include <utility>
+
 #include "engine/scene/Engine.h"
 
 namespace game {
@@ -13,6 +15,13 @@ void MainMenuScenemanager::TargetScebeMovingScene() { GetEngine().LoadScene(Tart
 void MainMenuScenemanager::OnBackKey() {
   if (GetEngine().FindWithTag(kExitTag) != nullptr || !ExitScreen) return;
   ExitScreen(bottomcanvas ? GetEngine().SceneRoot() : GetNode());
+}
+
+void RegisterScreen(engine::Engine& engine, std::string name, engine::SceneBuilder build) {
+  engine.RegisterScene(std::move(name), [build = std::move(build)](engine::Node& root) {
+    root.AddChild("MainMenuScenemanager").AddComponent<MainMenuScenemanager>();
+    build(root);
+  });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The navigation object every screen carries: it loads screens by name, by index or the target the
 // school-day hub chose, and answers the device's back key with the exit confirmation (one at a time).
-// One per screen, on a node of the screen; the screen's buttons call its handlers.
+// One per screen, on the node "MainMenuScenemanager" at the top of the screen, which RegisterScreen
+// mounts before the screen builds; the screen's buttons call its handlers.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "game/core/screens/ExitScreen.h"
 
@@ -32,5 +34,10 @@ class MainMenuScenemanager : public engine::BehaviourOf<MainMenuScenemanager> {
   // Opens the exit confirmation unless one (a node tagged "Exit") is already open.
   void OnBackKey() override;
 };
+
+// Registers a screen of the game. Every screen registers through here, so none can forget the
+// navigation object: it is mounted on the screen's root before `build` runs, and the screen's own
+// widgets can reach it while they are built.
+void RegisterScreen(engine::Engine& engine, std::string name, engine::SceneBuilder build);
 
 }  // namespace game

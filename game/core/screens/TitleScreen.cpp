@@ -173,9 +173,8 @@ void BuildTitleScreen(Node& root) {
   BuildRestartGroup(root, manager);
   BuildErrorPanel(root, manager);
   BuildMaintenanceWindow(root, manager);
-  root.AddChild("MainMenuScenemanager").AddComponent<MainMenuScenemanager>();
 }
 
-void RegisterCoreScreens(engine::Engine& engine) { engine.RegisterScene("0Main", BuildTitleScreen); }
+void RegisterCoreScreens(engine::Engine& engine) { RegisterScreen(engine, "0Main", BuildTitleScreen); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/classhours/screens/StudentAniControl.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/exams/screens/ExamManager.h"
 #include "game/exams/screens/FinalExamPanels.h"
 #include "game/exams/screens/GradeReportElement.h"
@@ -112,6 +113,6 @@ void BuildExamScreen(Node& root) {
   manager.tripsound = &root.AddChild("tripsound").AddComponent<engine::AudioSource>(ExamManager::kTripClip);
 }
 
-void RegisterExamScreen(engine::Engine& engine) { engine.RegisterScene(kExamScreen, BuildExamScreen); }
+void RegisterExamScreen(engine::Engine& engine) { RegisterScreen(engine, kExamScreen, BuildExamScreen); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/core/screens/RewardItem.h"
 #include "game/home/screens/ExamPreTestPanel.h"
@@ -122,6 +123,6 @@ void BuildHomeScreen(Node& root) {
   manager.sounds = &root.AddChild("sounds").AddComponent<engine::AudioSource>();
 }
 
-void RegisterHomeScreen(engine::Engine& engine) { engine.RegisterScene(kHomeScreen, BuildHomeScreen); }
+void RegisterHomeScreen(engine::Engine& engine) { RegisterScreen(engine, kHomeScreen, BuildHomeScreen); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/items/screens/AdsRewardManager.h"
 #include "game/items/screens/ClotheWearingControl.h"
 #include "game/items/screens/ItemManagers.h"
@@ -172,6 +173,6 @@ void BuildItemScreen(Node& root) {
   manager.upsound = &root.AddChild("upsound").AddComponent<engine::AudioSource>(ItemManagers::kUpClip);
 }
 
-void RegisterItemScreen(engine::Engine& engine) { engine.RegisterScene(kItemScreen, BuildItemScreen); }
+void RegisterItemScreen(engine::Engine& engine) { RegisterScreen(engine, kItemScreen, BuildItemScreen); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/planning/screens/EnterRoomManager.h"
 #include "game/planning/screens/TimeTableController.h"
 #include "game/planning/screens/TimeTableEditorView.h"
@@ -28,7 +29,7 @@ void BuildTimeTableScreen(engine::Node& root) {
 }
 
 void RegisterTimeTableScreen(engine::Engine& engine) {
-  engine.RegisterScene(kTimeTableScreen, BuildTimeTableScreen);
+  RegisterScreen(engine, kTimeTableScreen, BuildTimeTableScreen);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/core/screens/TitleScreen.h"
 #include "game/planning/TeacherName.h"
 #include "game/planning/screens/ChatBoxController.h"
@@ -226,6 +227,6 @@ void BuildTutorialScreen(Node& root) {
   guide.noticesound = &sounds.AddChild("noticesound").AddComponent<engine::AudioSource>();
 }
 
-void RegisterTutorialScreen(engine::Engine& engine) { engine.RegisterScene(kTutorialScreen, BuildTutorialScreen); }
+void RegisterTutorialScreen(engine::Engine& engine) { RegisterScreen(engine, kTutorialScreen, BuildTutorialScreen); }
 
 }  // namespace game

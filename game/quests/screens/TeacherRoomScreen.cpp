@@ -14,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/quests/GradeTargets.h"
 #include "game/quests/screens/GradeQuestPopManager.h"
 #include "game/quests/screens/TeacherChatControl.h"
@@ -239,6 +240,6 @@ void BuildTeacherRoomScreen(Node& root) {
   BuildGradePop(root, manager);
 }
 
-void RegisterTeacherRoomScreen(engine::Engine& engine) { engine.RegisterScene(kTeacherRoomScreen, BuildTeacherRoomScreen); }
+void RegisterTeacherRoomScreen(engine::Engine& engine) { RegisterScreen(engine, kTeacherRoomScreen, BuildTeacherRoomScreen); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/MainMenuScenemanager.h"
 #include "game/town/screens/GoOutManager.h"
 #include "game/town/screens/LibraryPanelManager.h"
 #include "game/town/screens/SkipShopManager.h"
@@ -133,6 +134,6 @@ void BuildGoOutScreen(Node& root) {
   manager.risesound = &root.AddChild("risesound").AddComponent<engine::AudioSource>(GoOutManager::kRiseClip);
 }
 
-void RegisterGoOutScreen(engine::Engine& engine) { engine.RegisterScene(kGoOutScreen, BuildGoOutScreen); }
+void RegisterGoOutScreen(engine::Engine& engine) { RegisterScreen(engine, kGoOutScreen, BuildGoOutScreen); }
 
 }  // namespace game
