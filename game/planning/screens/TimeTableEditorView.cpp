@@ -174,7 +174,8 @@ void BuildClassPages(Node& panels, TimeTableController& controller, const ClassC
                                       TimeTableController::kTabIdle);
     tabNode.AddComponent<engine::Button>().AddAuthoredListener(
         [&controller, tab] { controller.GeneralPanelOpen(tab); });
-    Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, Color::kWhite, kPlain);
+    controller.tabLabels[tab] =
+        &Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, TimeTableController::kTabIdleLabel, kPlain);
     controller.tabImages[tab] = tabNode.GetComponent<engine::Image>();
     view.tabs[tab] = &tabNode;
 
