@@ -51,7 +51,7 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   // button. The shown tab carries a white label, so its colour is deep enough for white text; a tab not
   // shown is drawn in kTabIdle with its label in kTabIdleLabel.
   static constexpr std::array<engine::Color, kTabCount + 1> kTabColors{
-      engine::Color{190, 72, 52, 255}, engine::Color{156, 100, 24, 255}, engine::Color{62, 124, 74, 255},
+      engine::Color{190, 72, 52, 255}, engine::Color{170, 96, 16, 255}, engine::Color{62, 124, 74, 255},
       engine::Color{50, 112, 182, 255}, engine::Color{150, 150, 150, 255}};
   static constexpr engine::Color kTabLabel = engine::Color::kWhite;
   static constexpr engine::Color kTabIdle = house::kSand;
