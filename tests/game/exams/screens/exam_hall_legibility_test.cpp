@@ -31,11 +31,6 @@ using chalkbloom::testing::TextContrast;
 constexpr float kRowCornerRadius = 24;
 constexpr float kRowTextMargin = 16;
 
-struct PhoneShape {
-  std::string name;
-  engine::DisplaySize display;
-};
-
 // The exam day's script in pieces: up to (not including) the first line that starts with `stop`.
 std::string ExamDayUntil(std::string_view stop) {
   std::ifstream in(fs::path(CHALKBLOOM_TEST_DIR) / "scenarios/exam_day.txt");
@@ -47,7 +42,7 @@ std::string ExamDayUntil(std::string_view stop) {
   return script.str();
 }
 
-class ExamHallLegibility : public ::testing::TestWithParam<PhoneShape> {
+class ExamHallLegibility : public ::testing::TestWithParam<chalkbloom::testing::PhoneShape> {
  protected:
   ExamHallLegibility() {
     config_.savePassword = "exam-hall-legibility-test";
@@ -116,9 +111,8 @@ TEST_P(ExamHallLegibility, TheGradeReportsRowsKeepTheirTextsInsideTheirCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ExamHallLegibility,
-                         ::testing::Values(PhoneShape{"Phone720x1280", {720, 1280}},
-                                           PhoneShape{"Tall540x1170", {540, 1170}}),
-                         [](const ::testing::TestParamInfo<PhoneShape>& info) { return info.param.name; });
+                         ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
+                         chalkbloom::testing::PhoneShapeName);
 
 }  // namespace
 }  // namespace game

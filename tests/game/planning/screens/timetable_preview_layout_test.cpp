@@ -31,11 +31,6 @@ using chalkbloom::testing::LaidOutTextRect;
 // How far a text keeps from the preview card's edge.
 constexpr float kTextMargin = 8;
 
-struct PhoneShape {
-  std::string name;
-  engine::DisplaySize display;
-};
-
 // Every shown, non-empty text below `root`.
 void CollectTexts(engine::Node& root, std::vector<engine::Node*>& out) {
   if (!root.ActiveSelf()) return;
@@ -50,7 +45,7 @@ std::string Where(const engine::RectF& r) {
   return out.str();
 }
 
-class PreviewLayout : public ::testing::TestWithParam<PhoneShape> {
+class PreviewLayout : public ::testing::TestWithParam<chalkbloom::testing::PhoneShape> {
  protected:
   PreviewLayout() {
     config_.savePassword = "preview-layout-test";
@@ -137,9 +132,8 @@ TEST_P(PreviewLayout, TheLessonsArrowLeavesThePreviewsTextsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PreviewLayout,
-                         ::testing::Values(PhoneShape{"Phone720x1280", {720, 1280}},
-                                           PhoneShape{"Tall540x1170", {540, 1170}}),
-                         [](const ::testing::TestParamInfo<PhoneShape>& info) { return info.param.name; });
+                         ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
+                         chalkbloom::testing::PhoneShapeName);
 
 }  // namespace
 }  // namespace game
