@@ -1,6 +1,6 @@
 // The exam hall "1Exam" read as a player reads it, through the exam day of tests/scenarios/exam_day.txt:
 // every text stands out from what it is drawn on (4.5:1, 3:1 for large text) before the start, during a
-// subject and on the grade report; and on the grade report every row's texts, the average column
+// subject and on the grade report, and on the final exam's farewell panel and question; and on the grade report every row's texts, the average column
 // included, stay inside the row's card with a margin from its edge, on a 720 × 1280 phone and a taller
 // 540 × 1170 one. Texts are measured with the game's font.
 #include <gtest/gtest.h>
@@ -31,13 +31,16 @@ using chalkbloom::testing::TextContrast;
 constexpr float kRowCornerRadius = 24;
 constexpr float kRowTextMargin = 16;
 
-// The exam day's script in pieces: up to (not including) the first line that starts with `stop`.
-std::string ExamDayUntil(std::string_view stop) {
-  std::ifstream in(fs::path(CHALKBLOOM_TEST_DIR) / "scenarios/exam_day.txt");
+// A piece of a scenario's script: from its first line that starts with `from` (from its start when
+// empty) up to, not including, the next line that starts with `stop`.
+std::string ScenarioPart(std::string_view scenario, std::string_view from, std::string_view stop) {
+  std::ifstream in(fs::path(CHALKBLOOM_TEST_DIR) / "scenarios" / scenario);
   std::stringstream script;
+  bool started = from.empty();
   for (std::string line; std::getline(in, line);) {
-    if (line.starts_with(stop)) break;
-    script << line << "\n";
+    if (started && !script.str().empty() && line.starts_with(stop)) break;
+    if (!started && line.starts_with(from)) started = true;
+    if (started) script << line << "\n";
   }
   return script.str();
 }
@@ -71,7 +74,7 @@ class ExamHallLegibility : public ::testing::TestWithParam<chalkbloom::testing::
 };
 
 TEST_P(ExamHallLegibility, EveryTextReadsOnItsBackgroundThroughTheDay) {
-  ASSERT_TRUE(launch_->Run(ExamDayUntil("rng")));
+  ASSERT_TRUE(launch_->Run(ScenarioPart("exam_day.txt", "", "rng")));
   EXPECT_NE(ExpectAllReadable("before the start").Find("ExamStartOnClick/Text"), nullptr);
   ASSERT_TRUE(launch_->Run("rng 0 1 2 1\npress ExamStartOnClick\nwait 1.7\n"));
   EXPECT_NE(ExpectAllReadable("during the first subject").Find("ExamMessageText"), nullptr);
@@ -84,8 +87,17 @@ TEST_P(ExamHallLegibility, EveryTextReadsOnItsBackgroundThroughTheDay) {
   EXPECT_NE(done.Find("ReportConfimButtonOnClick/Text"), nullptr);
 }
 
+TEST_P(ExamHallLegibility, TheFinalExamsFarewellAndQuestionRead) {
+  ASSERT_TRUE(launch_->Run(ScenarioPart("exam_final.txt", "", "press NextStudentOnClick")));
+  const auto farewell = ExpectAllReadable("on a farewell panel");
+  EXPECT_NE(farewell.Find("FarewellText"), nullptr);
+  EXPECT_NE(farewell.Find("NextStudentOnClick/Text"), nullptr);
+  ASSERT_TRUE(launch_->Run(ScenarioPart("exam_final.txt", "press NextStudentOnClick", "rng")));
+  EXPECT_NE(ExpectAllReadable("on the final question").Find("QuestionText"), nullptr);
+}
+
 TEST_P(ExamHallLegibility, TheGradeReportsRowsKeepTheirTextsInsideTheirCards) {
-  ASSERT_TRUE(launch_->Run(ExamDayUntil("dump")));
+  ASSERT_TRUE(launch_->Run(ScenarioPart("exam_day.txt", "", "dump")));
   for (int n = 0; n < exam::kReportCount; ++n) {
     engine::Node* row = launch_->Find("gradereportlist:" + std::to_string(n));
     ASSERT_NE(row, nullptr);
