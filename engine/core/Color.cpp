@@ -1,6 +1,8 @@
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -34,6 +36,16 @@ int HexValue(char c) {
   return -1;
 }
 
+// An 8-bit sRGB channel as linear light, 0 to 1.
+double LinearChannel(uint8_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+uint8_t MixChannel(uint8_t top, uint8_t bottom, uint8_t alpha) {
+  return static_cast<uint8_t>((top * alpha + bottom * (255 - alpha) + 127) / 255);
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -61,6 +73,21 @@ std::optional<Color> ParseColor(std::string_view text) {
     if (EqualsIgnoringAsciiCase(named.name, text)) return Color::FromRgba(named.rgba);
   }
   return std::nullopt;
+}
+
+double RelativeLuminance(Color color) {
+  return 0.2126 * LinearChannel(color.r) + 0.7152 * LinearChannel(color.g) + 0.0722 * LinearChannel(color.b);
+}
+
+double ContrastRatio(Color a, Color b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color BlendOver(Color top, Color bottom) {
+  return Color(MixChannel(top.r, bottom.r, top.a), MixChannel(top.g, bottom.g, top.a),
+               MixChannel(top.b, bottom.b, top.a));
 }
 
 }  // namespace engine

@@ -40,4 +40,18 @@ inline constexpr Color Color::kClear{0, 0, 0, 0};
 // (red, blue, grey/gray, orange ..., in any letter case). Anything else gives nothing.
 std::optional<Color> ParseColor(std::string_view text);
 
+// The relative luminance of a colour's red, green and blue as the web's accessibility guidelines
+// define it: each sRGB channel linearised, weighted 0.2126, 0.7152 and 0.0722; 0 is black, 1 white.
+// The alpha is ignored: blend a see-through colour over what lies behind it first.
+double RelativeLuminance(Color color);
+
+// The contrast ratio (L1 + 0.05) / (L2 + 0.05) of the lighter colour L1 to the darker L2, from 1 (the
+// same luminance) to 21 (black on white); the order of the two does not matter. The guidelines ask
+// 4.5 for body text and 3 for large text.
+double ContrastRatio(Color a, Color b);
+
+// What is seen where `top`, with its alpha, is drawn over the opaque `bottom`: each channel mixed by
+// top's alpha. The result is opaque.
+Color BlendOver(Color top, Color bottom);
+
 }  // namespace engine

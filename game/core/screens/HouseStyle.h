@@ -5,6 +5,7 @@
 // used by one screen alone stays in that screen's builder.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,25 +20,27 @@
 namespace game::house {
 
 // ---- the palette ----
+// Every text colour below reads on every paper below, and a white label reads on every tint a button
+// takes (see "legibility" at the end of this header); a new colour joins the lists there.
 
 // Body text, and what is typed into an input.
 inline constexpr engine::Color kInk{58, 52, 48};
 // Headings and the main action of a screen; the school-day band.
 inline constexpr engine::Color kChalkGreen{47, 93, 80};
 // The accent: the first start, highlights, the selection frame and the band's edge.
-inline constexpr engine::Color kBloom{226, 110, 140};
-// Hints, counters and the buttons that step back or close.
-inline constexpr engine::Color kQuiet{120, 132, 128};
+inline constexpr engine::Color kBloom{187, 61, 93};
+// Hints, counters and the buttons that step back or close; also the label of a tab not shown.
+inline constexpr engine::Color kQuiet{88, 97, 94};
 // A yes: starting in year one, keeping the new game, going ahead.
-inline constexpr engine::Color kSprout{62, 142, 110};
+inline constexpr engine::Color kSprout{52, 119, 92};
 // Plain actions: starting in year two, quitting, filling the empty periods.
-inline constexpr engine::Color kSky{74, 127, 193};
+inline constexpr engine::Color kSky{61, 109, 168};
 // Starting in year three.
-inline constexpr engine::Color kLilac{138, 107, 190};
+inline constexpr engine::Color kLilac{122, 91, 176};
 // Giving up and deleting.
-inline constexpr engine::Color kCoral{214, 112, 96};
+inline constexpr engine::Color kCoral{176, 76, 61};
 // Wiping the data, and a refusal's reason.
-inline constexpr engine::Color kAlarm{209, 84, 84};
+inline constexpr engine::Color kAlarm{189, 62, 62};
 // The paper of cards and panels.
 inline constexpr engine::Color kCard{255, 253, 248};
 // The paper of a sticky note.
@@ -112,5 +115,41 @@ engine::Node& StyledButton(engine::Node& parent, std::string name, const engine:
 // A text input on the input paper, typed in ink, taking at most `characterLimit` characters.
 engine::InputField& TextInput(engine::Node& parent, std::string name, const engine::RectTransform& rect,
                               std::string placeholder, int characterLimit);
+
+// ---- legibility ----
+
+// Every text stands out from what it is drawn on by a contrast ratio (engine::ContrastRatio) of at least
+// 4.5:1, large text by at least 3:1. Large text is 32 px and up, in pixels of the 720-wide reference
+// canvas: the accessibility guidelines also count bold text from 24 px, but the game's one face is
+// regular, so here large text starts at 32 px.
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kLargeTextContrast = 3.0;
+inline constexpr int kLargeTextSize = 32;
+
+constexpr double RequiredContrast(int fontSize) {
+  return fontSize >= kLargeTextSize ? kLargeTextContrast : kTextContrast;
+}
+
+struct NamedColor {
+  const char* name;
+  engine::Color color;
+};
+
+// The colours texts are written in, and the papers they are written on: each ink reads on each paper
+// at the body-text ratio.
+inline constexpr std::array kInks{
+    NamedColor{"Ink", kInk},       NamedColor{"ChalkGreen", kChalkGreen}, NamedColor{"Quiet", kQuiet},
+    NamedColor{"Bloom", kBloom},   NamedColor{"Sprout", kSprout},         NamedColor{"Sky", kSky},
+    NamedColor{"Lilac", kLilac},   NamedColor{"Coral", kCoral},           NamedColor{"Alarm", kAlarm}};
+inline constexpr std::array kPapers{NamedColor{"Card", kCard}, NamedColor{"Note", kNote},
+                                    NamedColor{"InputPaper", kInputPaper}, NamedColor{"White", engine::Color::kWhite}};
+// Sand is darker than the papers: only these inks are written on it (a tab not shown, a covered panel).
+inline constexpr std::array kSandInks{NamedColor{"Ink", kInk}, NamedColor{"ChalkGreen", kChalkGreen},
+                                      NamedColor{"Quiet", kQuiet}};
+// The tints of buttons (StyledButton) and of lit tabs, all of which carry white labels.
+inline constexpr std::array kButtonTints{
+    NamedColor{"ChalkGreen", kChalkGreen}, NamedColor{"Bloom", kBloom}, NamedColor{"Quiet", kQuiet},
+    NamedColor{"Sprout", kSprout},         NamedColor{"Sky", kSky},     NamedColor{"Lilac", kLilac},
+    NamedColor{"Coral", kCoral},           NamedColor{"Alarm", kAlarm}};
 
 }  // namespace game::house

@@ -21,16 +21,19 @@ constexpr engine::Color kRowPaper{247, 241, 230};
 constexpr engine::Color kClassRowPaper{226, 242, 233};
 constexpr float kCardW = 680;
 constexpr float kCardH = 1000;
-constexpr float kNameX = 14;
-constexpr float kNameW = 96;
-constexpr float kFirstSubjectX = 110;
-constexpr float kSubjectW = 106;
-constexpr float kAverageX = 538;
-constexpr float kAverageW = 120;
 constexpr float kRowTop = 168;
 constexpr float kRowH = 128;
 constexpr float kRowGap = 12;
 constexpr float kRowW = 652;
+// The columns of a row, in the row's pixels: the name, four subjects and the average. Both ends keep
+// kRowInset from the row card's rounded edge, so that no text of a row reaches its border.
+constexpr float kRowInset = 16;
+constexpr float kNameX = kRowInset;
+constexpr float kNameW = 88;
+constexpr float kFirstSubjectX = kNameX + kNameW;
+constexpr float kSubjectW = 100;
+constexpr float kAverageW = 124;
+constexpr float kAverageX = kRowW - kRowInset - kAverageW;
 
 engine::Tween& PopTween(Node& node) {
   engine::Tween& tween = node.AddComponent<engine::Tween>();

@@ -199,6 +199,7 @@ void TimeTableController::GeneralPanelOpen(int index) {
   for (int i = 0; i < kTabCount; ++i) {
     if (tabPages[i] != nullptr) tabPages[i]->SetActive(i == index);
     if (tabImages[i] != nullptr) tabImages[i]->color = i == index ? kTabColors[i] : kTabIdle;
+    if (tabLabels[i] != nullptr) tabLabels[i]->color = i == index ? kTabLabel : kTabIdleLabel;
   }
 }
 

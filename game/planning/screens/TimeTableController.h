@@ -21,6 +21,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/DataManager.h"
 #include "game/core/QuestRecords.h"
@@ -47,11 +48,14 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   static constexpr float kPanelOpenDelay = 0.15f;
   static constexpr const char* kNegativeClip = "fail";
   // The tab colours (regular, activity, rest, after-school) and, fifth, the tint of an excluded class
-  // button; a tab not shown is drawn in kTabIdle.
+  // button. The shown tab carries a white label, so its colour is deep enough for white text; a tab not
+  // shown is drawn in kTabIdle with its label in kTabIdleLabel.
   static constexpr std::array<engine::Color, kTabCount + 1> kTabColors{
-      engine::Color{236, 120, 100, 255}, engine::Color{240, 168, 64, 255}, engine::Color{96, 176, 110, 255},
-      engine::Color{82, 148, 222, 255}, engine::Color{150, 150, 150, 255}};
+      engine::Color{190, 72, 52, 255}, engine::Color{170, 96, 16, 255}, engine::Color{62, 124, 74, 255},
+      engine::Color{50, 112, 182, 255}, engine::Color{150, 150, 150, 255}};
+  static constexpr engine::Color kTabLabel = engine::Color::kWhite;
   static constexpr engine::Color kTabIdle = house::kSand;
+  static constexpr engine::Color kTabIdleLabel = house::kQuiet;
   // How far the plan card rises while the editing panels are open, so its after-school rows stay above
   // the panels.
   static constexpr float kPlanRise = 204;
@@ -102,6 +106,7 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   std::vector<engine::Button*> ClassInputButtonList;
   std::array<engine::Node*, kTabCount> tabPages{};
   std::array<engine::Image*, kTabCount> tabImages{};
+  std::array<engine::Text*, kTabCount> tabLabels{};
   // The two rows of extra positions (period 7 and period 8).
   std::array<engine::Node*, 2> extraRows{};
   engine::Node* planCard = nullptr;

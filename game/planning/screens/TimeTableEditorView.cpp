@@ -35,7 +35,7 @@ constexpr const char* kCardSprite = "timetable/card.svg";
 constexpr const char* kPanelSprite = "timetable/panel.svg";
 constexpr const char* kTabSprite = "timetable/tab.svg";
 constexpr const char* kFrameSprite = "timetable/frame.svg";
-constexpr const char* kCellSprite = "timetable/cell.svg";
+constexpr const char* kPreviewSprite = "timetable/preview.svg";
 
 // The plan card: where it rests, and the grid of its cells (in the card's own pixels).
 constexpr float kCardX = 20, kCardY = 340, kCardW = 680, kCardH = 560;
@@ -46,9 +46,16 @@ constexpr float kPeriodCellW = 140, kStudentX = 168, kStudentW = 120, kStudentGa
 // closed.
 constexpr float kPanelH = 580, kPanelClosedOffset = 600;
 constexpr float kPageY = 80, kPageH = 190;
-constexpr float kPreviewY = 276, kPreviewH = 236;
+// The preview card: the title row with the students' pictures, the class's description under it and the
+// value bars below, all kept kPreviewPad inside the card so that none reaches its rounded corners. The
+// description comes first so that it stays clear of the tutorial's arrow, which points at the random
+// filling from just above the action row: there only the gap between the bars' labels and bars lies.
+constexpr float kPreviewX = 12, kPreviewY = 276, kPreviewW = 696, kPreviewH = 236;
+constexpr float kPreviewPad = 16;
+constexpr float kPreviewTitleH = 34, kPreviewTextH = 52;
+constexpr float kBarLineH = 24;
+constexpr float kPictureSide = 34, kPictureGap = 4;
 constexpr float kActionY = 518, kActionH = 56;
-constexpr float kBarLineH = 26;
 constexpr int kPreviewTextSize = 20;
 
 constexpr std::array<const char*, TimeTableController::kTabCount> kTabNames{"정규", "활동", "휴식", "방과후"};
@@ -174,7 +181,8 @@ void BuildClassPages(Node& panels, TimeTableController& controller, const ClassC
                                       TimeTableController::kTabIdle);
     tabNode.AddComponent<engine::Button>().AddAuthoredListener(
         [&controller, tab] { controller.GeneralPanelOpen(tab); });
-    Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, Color::kWhite, kPlain);
+    controller.tabLabels[tab] =
+        &Label(tabNode, "Text", RectTransform::Fill(), kTabNames[tab], 26, TimeTableController::kTabIdleLabel, kPlain);
     controller.tabImages[tab] = tabNode.GetComponent<engine::Image>();
     view.tabs[tab] = &tabNode;
 
@@ -231,28 +239,33 @@ void FitLineToPanel(Node& line, float height) {
 }
 
 void BuildPreview(Node& panels, TimeTableController& controller, TimeTableEditorView& view) {
-  Node& panel =
-      engine::MakeImage(panels, "DescriptionPanel", RectTransform::At(12, kPreviewY, 696, kPreviewH),
-                        kCellSprite, kPreviewCard);
+  Node& panel = engine::MakeImage(panels, "DescriptionPanel",
+                                  RectTransform::At(kPreviewX, kPreviewY, kPreviewW, kPreviewH), kPreviewSprite,
+                                  kPreviewCard);
   DescriptionController& description = panel.AddComponent<DescriptionController>();
-  Label(panel, "PreviewTitle", RectTransform::At(16, 6, 200, 34), "미리보기", 24, kChalkGreen, kPlainLeft);
+  const float innerW = kPreviewW - 2 * kPreviewPad;
+  Label(panel, "PreviewTitle", RectTransform::At(kPreviewPad, kPreviewPad - 6, 200, kPreviewTitleH), "미리보기",
+        24, kChalkGreen, kPlainLeft);
   for (int s = 0; s < 4; ++s) {
+    const float x = kPreviewW - kPreviewPad - (4 - s) * (kPictureSide + kPictureGap) + kPictureGap;
     Node& picture = engine::MakeImage(panel, "StudentPicture:" + std::to_string(s),
-                                      RectTransform::At(520 + s * 42, 4, 38, 38), kStudentPictures[s]);
+                                      RectTransform::At(x, kPreviewPad - 6, kPictureSide, kPictureSide),
+                                      kStudentPictures[s]);
     picture.GetComponent<engine::Image>()->raycastTarget = false;
     description.studentPictures[s] = picture.GetComponent<engine::Image>();
   }
+  const float textY = kPreviewPad - 6 + kPreviewTitleH;
+  Node& text = MakeStudentParaSimpleLine(panel, "DescriptionLine:5",
+                                         RectTransform::At(kPreviewPad, textY, innerW, kPreviewTextH));
+  FitLineToPanel(text, kBarLineH);
+  description.lines[DescriptionController::kLineCount - 1] = text.GetComponent<StudentParaSimpleLine>();
+  const float barsY = textY + kPreviewTextH;
   for (int i = 0; i < DescriptionController::kBarCount; ++i) {
     Node& line = MakeStudentParaSimpleLine(panel, "DescriptionLine:" + std::to_string(i),
-                                           RectTransform::At(12, 42 + i * kBarLineH, 672, kBarLineH));
+                                           RectTransform::At(kPreviewPad, barsY + i * kBarLineH, innerW, kBarLineH));
     FitLineToPanel(line, kBarLineH);
     description.lines[i] = line.GetComponent<StudentParaSimpleLine>();
   }
-  const float textY = 42 + DescriptionController::kBarCount * kBarLineH;
-  Node& text = MakeStudentParaSimpleLine(panel, "DescriptionLine:5",
-                                         RectTransform::At(12, textY, 672, kPreviewH - textY - 4));
-  FitLineToPanel(text, kBarLineH);
-  description.lines[DescriptionController::kLineCount - 1] = text.GetComponent<StudentParaSimpleLine>();
   controller.description = &description;
   view.previewPanel = &panel;
 }

@@ -23,6 +23,10 @@
 
 namespace game {
 
+// The preview card's corner radius (timetable/preview.svg, drawn at its own size): its texts keep clear of
+// corners this round.
+inline constexpr float kPreviewCornerRadius = 20;
+
 // The node name of the class button of an extra-period code ("extra:k").
 std::string ExtraClassButtonName(std::string_view code);
 
