@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/town/screens/GoOutManager.h"
 #include "game/town/screens/LibraryPanelManager.h"
 #include "game/town/screens/SkipShopManager.h"
@@ -131,6 +132,8 @@ void BuildGoOutScreen(Node& root) {
   manager.negativesound =
       &root.AddChild("negativesound").AddComponent<engine::AudioSource>(GoOutManager::kNegativeClip);
   manager.risesound = &root.AddChild("risesound").AddComponent<engine::AudioSource>(GoOutManager::kRiseClip);
+  // Over the shop's sub-panel, just below the clerk's line.
+  manager.notice = &ShortNotice::Build(root, kSubPanelTop + 10);
 }
 
 void RegisterGoOutScreen(engine::Engine& engine) { engine.RegisterScene(kGoOutScreen, BuildGoOutScreen); }
