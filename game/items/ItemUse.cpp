@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/ParaLineFormat.h"
 
 namespace game::items {
 namespace {
@@ -101,8 +102,10 @@ ItemUseResult ItemUseOnClick(GameData& data, const ItemDetail& item, int student
     return result;
   }
   const ItemEffect& effect = item.itemeffect[static_cast<size_t>(student)];
-  auto set = [&data](int index, int value) {
-    data.StudentParaList[static_cast<size_t>(index)].ParaValue = value;
+  auto set = [&data, &result](int index, int value) {
+    int& entry = data.StudentParaList[static_cast<size_t>(index)].ParaValue;
+    result.changes.push_back(ValueChange{index, entry, value});
+    entry = value;
   };
   auto sum = [&](size_t i) { return SaturatingAdd(data.Para(effect.paraIndex[i]), effect.deltaValue[i]); };
   switch (item.itemtype) {
@@ -123,6 +126,17 @@ ItemUseResult ItemUseOnClick(GameData& data, const ItemDetail& item, int student
   result.outcome = ItemUseOutcome::used;
   result.countAfter = count.ParaValue;
   return result;
+}
+
+std::string ItemEffectNotice(const GameData& data, const ItemDetail& item, int student,
+                             const ItemUseResult& result) {
+  if (result.outcome != ItemUseOutcome::used) return "";
+  std::string text = engine::Format("{0} {1}", StudentTag(student), item.itemname);
+  for (const ValueChange& change : result.changes) {
+    text += engine::Format("\n{0} {1} → {2}", data.StudentParaList[static_cast<size_t>(change.paraIndex)].ParaName,
+                           change.before, change.after);
+  }
+  return text;
 }
 
 bool ItemSelection::ItemOnClick(const GameData& data, int position) {

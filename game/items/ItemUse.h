@@ -64,9 +64,18 @@ enum class ItemUseOutcome {
   refused = 0,
   used = 1,
 };
+// One entry an item changed: its index and its value before and after the use.
+struct ValueChange {
+  int paraIndex = -1;
+  int before = 0;
+  int after = 0;
+  bool operator==(const ValueChange&) const = default;
+};
 struct ItemUseResult {
   ItemUseOutcome outcome = ItemUseOutcome::refused;
   int countAfter = 0;
+  // The entries the use changed, in the effect's order (one, or four for a like item); none when refused.
+  std::vector<ValueChange> changes;
   bool operator==(const ItemUseResult&) const = default;
 };
 // ItemUseOnClick: one of the item less and its effect on the student, by its kind: stress — the value
@@ -74,6 +83,12 @@ struct ItemUseResult {
 // sum; like — each of the four entries, at most 100. Giving an item the teacher does not hold is refused,
 // so a count never goes below 0. After a use the table must be saved.
 ItemUseResult ItemUseOnClick(GameData& data, const ItemDetail& item, int student);
+
+// What the screen tells the player after a use: the student's tag and the item's name, then one line per
+// changed entry with its name and the values before and after ("[다온] 초콜릿\n스트레스 20 → 0"). A
+// refused use has nothing to tell (empty).
+std::string ItemEffectNotice(const GameData& data, const ItemDetail& item, int student,
+                             const ItemUseResult& result);
 
 // The item screen's selection: an item row, then a student row; the use button needs both.
 class ItemSelection {

@@ -32,6 +32,14 @@ std::string ValuesText(const GameData& data, const BookEffect& effect) {
   return text;
 }
 
+// The book's change of the student's entries, as the purchase makes it and the preview foresees it.
+void ApplyBook(GameData& data, const BookEffect& effect) {
+  for (size_t i = 0; i < effect.paraIndex.size(); ++i) {
+    if (data.HasEntry(effect.paraIndex[i], "BookBuyButtons"))
+      data.afterParaValuecheckAndChange(effect.paraIndex[i], effect.deltaValue[i]);
+  }
+}
+
 }  // namespace
 
 NewStock MakeNewLibraryLists(DataManager& store, const LibraryList& library, engine::Random& random) {
@@ -89,9 +97,14 @@ void BookShop::BookSelectOnClick(int row) { selectedbookIndex_ = row >= 0 && row
 
 void BookShop::StudentsSelectOnClick(int student) { targetstudnets_ = IsStudent(student) ? student : -1; }
 
-std::string BookShop::Preview(const GameData& data) const {
-  if (selectedbookIndex_ < 0 || targetstudnets_ < 0) return "";
-  return ValuesText(data, library_->ItemList[realbookindex()].itemeffect[targetstudnets_]);
+BookPreview BookShop::Preview(const GameData& data) const {
+  if (selectedbookIndex_ < 0 || targetstudnets_ < 0) return {};
+  const BookEffect& effect = library_->ItemList[realbookindex()].itemeffect[targetstudnets_];
+  // The book is tried on a copy of the table, so the after values are clamped exactly as a purchase
+  // would clamp them.
+  GameData after = data;
+  ApplyBook(after, effect);
+  return {ValuesText(data, effect), ValuesText(after, effect)};
 }
 
 bool BookShop::BuyButtonTouchable(const GameData& data) const {
@@ -112,10 +125,7 @@ BookPurchase BookShop::BookBuyButtons(DataManager& store) {
     return purchase;
   }
   const BookEffect& effect = book.itemeffect[targetstudnets_];
-  for (size_t i = 0; i < effect.paraIndex.size(); ++i) {
-    if (store.HasEntry(effect.paraIndex[i], "BookBuyButtons"))
-      store.afterParaValuecheckAndChange(effect.paraIndex[i], effect.deltaValue[i]);
-  }
+  ApplyBook(store, effect);
   if (effect.paraIndex.size() > 1) store.justlevelcalculate();
   UseTeahcerPoints(store, *price);
   purchase.saved = store.SaveStudentList();

@@ -72,6 +72,12 @@ struct BookPurchase {
   bool saved = true;
 };
 
+struct BookPreview {
+  std::string beforetext;
+  std::string aftertext;
+  bool operator==(const BookPreview&) const = default;
+};
+
 class BookShop {
  public:
   BookShop(const LibraryList& library, BookStock stock) : library_(&library), stock_(stock) {}
@@ -89,9 +95,11 @@ class BookShop {
   int realbookindex() const { return selectedbookIndex_ < 0 ? -1 : stock_.booklist[selectedbookIndex_]; }
   int targetstudnets() const { return targetstudnets_; }
 
-  // beforetext: empty without a book and a student; "{0} {1}" (entry name, value) for a book that changes
-  // one entry of the student; otherwise "습득력 국수영탐 " and the entries' values joined by "/".
-  std::string Preview(const GameData& data) const;
+  // The preview of the chosen book for the chosen student, both texts empty until both are chosen:
+  // beforetext the current values, aftertext the values the book would leave (each entry changed and
+  // clamped as the purchase changes it). A book that changes one entry shows "{0} {1}" (entry name,
+  // value); otherwise "습득력 국수영탐 " and the entries' values joined by "/".
+  BookPreview Preview(const GameData& data) const;
   // The buy button is touchable with a book, a student and at least one point (the price is checked on
   // the press, as the seller's refusal).
   bool BuyButtonTouchable(const GameData& data) const;

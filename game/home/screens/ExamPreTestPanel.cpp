@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/exams/ExamForecast.h"
 #include "game/home/screens/TeacherPointManager.h"
 #include "game/town/Presents.h"
@@ -28,7 +29,7 @@ constexpr float kTableTop = 150;
 void ExamPreTestPanel::ForecastOnClick() {
   if (manager == nullptr || manager->Store() == nullptr) return;
   if (manager->Teacherpoint() <= 0) {
-    manager->PlayFail();
+    manager->Refuse(kNoPointsNotice);
     return;
   }
   manager->PlayUp();

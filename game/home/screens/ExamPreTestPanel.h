@@ -29,8 +29,8 @@ class ExamPreTestPanel : public engine::BehaviourOf<ExamPreTestPanel> {
   ExamPreTestPanel(const ExamPreTestPanel& other)
       : engine::BehaviourOf<ExamPreTestPanel>(other), manager(other.manager) {}
 
-  // The cover's button: with no point the fail sound and nothing else; otherwise the up sound, one point
-  // spent, the forecast shown and the cover removed.
+  // The cover's button: with no point the fail sound and the reason in the screen's notice, nothing
+  // else; otherwise the up sound, one point spent, the forecast shown and the cover removed.
   void ForecastOnClick();
   // The ad button: asks for the rewarded video; its reward (FinishAds) shows the forecast for free.
   void ForecastAdOnClick();

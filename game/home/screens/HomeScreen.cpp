@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/MainMenuScenemanager.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/core/screens/RewardItem.h"
 #include "game/home/screens/ExamPreTestPanel.h"
@@ -32,6 +33,9 @@ constexpr const char* kRoomSprite = "home/room.svg";
 constexpr const char* kBandSprite = "home/top_band.svg";
 constexpr const char* kPointSprite = "home/point_badge.svg";
 constexpr engine::Color kRoomWall{246, 236, 222};
+// The notices of the panels' refusals stand near the foot of the side menu's panels, where the panels
+// leave room and the thumb is.
+constexpr float kNoticeGap = 150;
 
 engine::Tween& PopTween(Node& node, float duration) {
   engine::Tween& tween = node.AddComponent<engine::Tween>();
@@ -121,6 +125,7 @@ void BuildHomeScreen(Node& root) {
   BuildPackage(root, manager);
   manager.presentPanel = &PresentSelectManager::Build(root);
   manager.sounds = &root.AddChild("sounds").AddComponent<engine::AudioSource>();
+  manager.notice = &ShortNotice::Build(root, kNoticeGap, ShortNotice::Edge::Bottom);
 }
 
 void RegisterHomeScreen(engine::Engine& engine) { RegisterScreen(engine, kHomeScreen, BuildHomeScreen); }

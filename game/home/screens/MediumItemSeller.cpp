@@ -5,6 +5,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/home/screens/TeacherPointManager.h"
 #include "game/items/MediumItemSeller.h"
 
@@ -16,6 +17,7 @@ using engine::RectTransform;
 
 constexpr float kRowH = 200;
 constexpr const char* kRowSprite = "home/stall_row.svg";
+constexpr const char* kFullNotice = "보관함이 가득 찼어요";
 
 std::string Indexed(const char* name, size_t i) { return engine::Format("{0}:{1}", name, i); }
 
@@ -51,8 +53,10 @@ void MediumItemSeller::MediumItemOnPurchase(int offer) {
       items::MediumItemOnPurchase(*manager->Store(), manager->Content()->items.itemindex, offer);
   switch (result.outcome) {
     case items::PurchaseOutcome::noPoints:
+      manager->Refuse(kNoPointsNotice);
+      return;
     case items::PurchaseOutcome::capReached:
-      manager->PlayFail();
+      manager->Refuse(kFullNotice);
       return;
     case items::PurchaseOutcome::bought:
       manager->PlayUp();

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/core/screens/StudentParaLineSetting.h"
 #include "game/home/screens/TeacherPointManager.h"
 
@@ -27,6 +28,7 @@ constexpr float kBlinkWait = 0.02f;
 constexpr float kBlinkLow = 0.2f;
 constexpr float kRestChannel = 50.0f / 255.0f;
 constexpr engine::Color kPlusColor{255, 253, 248};
+constexpr const char* kTopLevelNotice = "이미 최고 레벨이에요";
 
 engine::Color Grey(float channel) {
   const auto c = static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -77,7 +79,7 @@ void PointUpgradeController::Upgrade(int row) {
   if (manager == nullptr || manager->Store() == nullptr) return;
   const home::UpgradeOutcome outcome = home::UpgradeRow(*manager->Store(), row);
   if (!outcome.upgraded) {
-    manager->PlayFail();
+    manager->Refuse(outcome.view.atTop ? kTopLevelNotice : kNoPointsNotice);
     return;
   }
   manager->PlayUp();

@@ -8,6 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/RewardItem.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/exams/QuarterReport.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/home/TeacherLevels.h"
@@ -41,7 +42,8 @@ TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
       packageTween(other.packageTween),
       packageRows(other.packageRows),
       packageOKButton(other.packageOKButton),
-      sounds(other.sounds) {}
+      sounds(other.sounds),
+      notice(other.notice) {}
 
 void TeacherPointManager::Start() {
   DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
@@ -256,6 +258,11 @@ void TeacherPointManager::Play(const char* clip) {
 }
 
 void TeacherPointManager::PlayFail() { Play(kFailClip); }
+
+void TeacherPointManager::Refuse(std::string_view reason) {
+  PlayFail();
+  if (notice != nullptr) notice->Show(reason, ShortNotice::Tone::Refusal);
+}
 void TeacherPointManager::PlayUp() { Play(kUpClip); }
 void TeacherPointManager::PlayPopup() { Play(kPopupClip); }
 

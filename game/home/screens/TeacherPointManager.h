@@ -23,6 +23,7 @@ namespace game {
 class RewardItempop;
 
 class DataManager;
+class ShortNotice;
 class PresentSelectManager;
 class QuaterReportManager;
 class SideMenuControl;
@@ -60,6 +61,8 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   std::array<RewardItempop*, home::kPackageSize> packageRows{};
   engine::Button* packageOKButton = nullptr;
   engine::AudioSource* sounds = nullptr;
+  // Says why a panel refused a press; it lies over every panel of the screen.
+  ShortNotice* notice = nullptr;
 
   // ---- spending, for the panels ----
   // One point less (the caller has checked the balance, or lets it go negative), the table saved.
@@ -88,6 +91,9 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   // ---- sounds ----
   void TouchSoundPlay();
   void PlayFail();
+  // A refused press of a panel: the fail sound, and `reason` in the notice for whoever plays without
+  // sound.
+  void Refuse(std::string_view reason);
   void PlayUp();
   void PlayPopup();
 

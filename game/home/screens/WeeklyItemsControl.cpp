@@ -94,7 +94,7 @@ WeeklyItemsControl& WeeklyItemsControl::Build(Node& buttonParent, Node& panelPar
   Node& panel = house::Group(root, kPanel, false);
   house::Backdrop(panel);
   Node& card = house::Card(panel, "WeeklyCard", RectTransform::Fill(16, 60, 16, 60), house::kPanelCard);
-  house::Label(card, "WeeklyTitle", RectTransform::At(24, 8, 400, 56), "주간 리포트", 30, house::kChalkGreen,
+  house::Label(card, "WeeklyTitle", RectTransform::At(24, 12, 400, 56), "주간 리포트", 30, house::kChalkGreen,
                {engine::HorizontalAlignment::Left});
   house::Label(card, kEmptyText, RectTransform::At(24, 200, 640, 120), "아직 주간 리포트가 없습니다.", 28,
                house::kQuiet);
@@ -106,12 +106,14 @@ WeeklyItemsControl& WeeklyItemsControl::Build(Node& buttonParent, Node& panelPar
     for (size_t k = 0; k < static_cast<size_t>(kSubjectCount); ++k)
       BuildLine(area, s * static_cast<size_t>(kSubjectCount) + k, k);
   }
-  Node& close = house::StyledButton(card, kCloseButton, RectTransform::At(0, 8, 150, 56), "닫기",
+  // The card's corner is rounded by about 50 pixels down and 32 across: the button stands inside that
+  // curve and below the rim, beside the title.
+  Node& close = house::StyledButton(card, kCloseButton, RectTransform::At(0, 0, 136, 52), "닫기",
                                     house::ButtonLook(house::kChalkGreen, house::ButtonShape::Small, 26),
                                     [&control] { control.Close(); });
   close.rect.anchorMin = close.rect.anchorMax = {1, 0};
   close.rect.pivot = {1, 0};
-  close.rect.position = {-16, 6};
+  close.rect.position = {-36, 16};
   return control;
 }
 

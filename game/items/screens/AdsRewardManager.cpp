@@ -16,7 +16,6 @@ constexpr float kCardW = 560;
 constexpr float kCardH = 700;
 constexpr float kRowTop = 150;
 constexpr float kRowStep = 130;
-constexpr const char* kRowSprite = "items/screen/item_tile.svg";
 
 }  // namespace
 
@@ -34,8 +33,10 @@ AdsRewardManager& AdsRewardManager::Build(Node& parent) {
                house::kQuiet);
   for (int i = 0; i < items::kAdGiftSize; ++i) {
     const float y = kRowTop + kRowStep * static_cast<float>(i);
-    Node& row = engine::MakeImage(card, engine::Format("{0}:{1}", kRows, i), RectTransform::At(40, y, kCardW - 80, 112),
-                                  kRowSprite);
+    // The rows wear the note paper of the other reward panels' slots. The item tile's picture is drawn
+    // for a square tile: stretched to a row, its icon shelf became a streak through the text.
+    Node& row = house::Card(card, engine::Format("{0}:{1}", kRows, i), RectTransform::At(40, y, kCardW - 80, 112),
+                            house::kNoteCard, house::kNote);
     row.GetComponent<engine::Image>()->raycastTarget = false;
     Node& icon = engine::MakeImage(row, "Icon", RectTransform::At(16, 12, 88, 88), "");
     icon.GetComponent<engine::Image>()->raycastTarget = false;

@@ -7,6 +7,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/items/AdGift.h"
 #include "game/items/screens/AdsRewardManager.h"
 #include "game/items/screens/ClotheWearingControl.h"
@@ -23,7 +24,8 @@ ItemManagers::ItemManagers(const ItemManagers& other)
       clothButton(other.clothButton),
       adsReward(other.adsReward),
       clothmanager(other.clothmanager),
-      upsound(other.upsound) {}
+      upsound(other.upsound),
+      notice(other.notice) {}
 
 void ItemManagers::Start() {
   carrier_ = DataStoreObject::Find(GetEngine());
@@ -132,10 +134,15 @@ void ItemManagers::RefreshUseButton() {
 void ItemManagers::ItemUseOnClick() {
   if (datamanager_ == nullptr || !selection_.ItemUseTouchable()) return;
   const auto position = static_cast<size_t>(selection_.selectedItemindex);
-  const items::ItemUseResult result =
-      items::ItemUseOnClick(*datamanager_, catalogue_->ItemList[position], selection_.selectedStudentIndex);
+  const items::ItemDetail& item = catalogue_->ItemList[position];
+  const int student = selection_.selectedStudentIndex;
+  const items::ItemUseResult result = items::ItemUseOnClick(*datamanager_, item, student);
   datamanager_->SaveStudentList();
   if (upsound != nullptr) upsound->PlayOneShot(kUpClip);
+  // The student rows are cleared when the last of an item is used, so the notice is where the change
+  // stays readable.
+  if (notice != nullptr && result.outcome == items::ItemUseOutcome::used)
+    notice->Show(items::ItemEffectNotice(*datamanager_, item, student, result), ShortNotice::Tone::Effect);
   UpdateStudentParaValueList();
   selection_.AfterUse(result);
   ItemSettingUp();

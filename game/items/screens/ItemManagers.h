@@ -21,6 +21,7 @@ namespace game {
 
 class AdsRewardManager;
 class ClotheWearingControl;
+class ShortNotice;
 class DataManager;
 class DataStoreObject;
 
@@ -47,6 +48,8 @@ class ItemManagers : public engine::BehaviourOf<ItemManagers> {
   AdsRewardManager* adsReward = nullptr;
   ClotheWearingControl* clothmanager = nullptr;
   engine::AudioSource* upsound = nullptr;
+  // Tells what a use changed for the student: the up sound alone says nothing with the sound off.
+  ShortNotice* notice = nullptr;
 
   void ItemOnClick(int index);
   void StudentOnClick(int index);

@@ -12,6 +12,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/MainMenuScenemanager.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/items/screens/AdsRewardManager.h"
 #include "game/items/screens/ClotheWearingControl.h"
 #include "game/items/screens/ItemManagers.h"
@@ -171,6 +172,9 @@ void BuildItemScreen(Node& root) {
   manager.adsReward = &AdsRewardManager::Build(root);
   manager.clothmanager = &ClotheWearingControl::Build(root);
   manager.upsound = &root.AddChild("upsound").AddComponent<engine::AudioSource>(ItemManagers::kUpClip);
+  // Over the item tiles, so the chosen student's row stays readable with its new values beside the
+  // notice; above every panel of the screen.
+  manager.notice = &ShortNotice::Build(root, kTilesTop + 40);
 }
 
 void RegisterItemScreen(engine::Engine& engine) { RegisterScreen(engine, kItemScreen, BuildItemScreen); }

@@ -8,6 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/town/ResearchPoints.h"
 #include "game/town/screens/LibraryPanelManager.h"
 #include "game/town/screens/SkipShopManager.h"
@@ -42,7 +43,8 @@ GoOutManager::GoOutManager(const GoOutManager& other)
       skinShop(other.skinShop),
       presents(other.presents),
       negativesound(other.negativesound),
-      risesound(other.risesound) {}
+      risesound(other.risesound),
+      notice(other.notice) {}
 
 void GoOutManager::Start() {
   carrier_ = DataStoreObject::Find(GetEngine());
@@ -121,6 +123,10 @@ void GoOutManager::BusTicketBuy() {
   const town::BusTrip trip = visit_.BusTicketBuy(*datamanager_, GetEngine().Rng());
   if (trip.outcome != town::TicketOutcome::Travelled) {
     PlayNegative();
+    // The button is untouchable without a bus, without a visit left and after this visit's trip, so
+    // the press that reaches here wants a point.
+    if (trip.outcome == town::TicketOutcome::NoPoints && notice != nullptr)
+      notice->Show(kNoPointsNotice, ShortNotice::Tone::Refusal);
     return;
   }
   PlayRise();

@@ -24,6 +24,7 @@ namespace game {
 class DataManager;
 class DataStoreObject;
 class LibraryPanelManager;
+class ShortNotice;
 class SkipShopManager;
 class VisitPresentsManager;
 struct GameContent;
@@ -56,6 +57,8 @@ class GoOutManager : public engine::BehaviourOf<GoOutManager> {
   VisitPresentsManager* presents = nullptr;
   engine::AudioSource* negativesound = nullptr;
   engine::AudioSource* risesound = nullptr;
+  // Says why the ticket was refused; the sound alone says nothing with the sound off.
+  ShortNotice* notice = nullptr;
 
   // ---- handlers ----
   void ShopsOnClick(int index);

@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/MainMenuScenemanager.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/town/screens/GoOutManager.h"
 #include "game/town/screens/LibraryPanelManager.h"
 #include "game/town/screens/SkipShopManager.h"
@@ -132,6 +133,8 @@ void BuildGoOutScreen(Node& root) {
   manager.negativesound =
       &root.AddChild("negativesound").AddComponent<engine::AudioSource>(GoOutManager::kNegativeClip);
   manager.risesound = &root.AddChild("risesound").AddComponent<engine::AudioSource>(GoOutManager::kRiseClip);
+  // Over the shop's sub-panel, just below the clerk's line.
+  manager.notice = &ShortNotice::Build(root, kSubPanelTop + 10);
 }
 
 void RegisterGoOutScreen(engine::Engine& engine) { RegisterScreen(engine, kGoOutScreen, BuildGoOutScreen); }

@@ -108,14 +108,13 @@ void LibraryPanelManager::LibraryPop() {
   DataManager* store = goOut->Store();
   if (store == nullptr) return;
   shop_ = town::BookShop::Open(*store, goOut->Content()->library, GetEngine().Rng());
-  SetAfterText("");
   RefreshRows();
   RefreshSelection();
 }
 
 void LibraryPanelManager::SetAfterText(const std::string& text) {
   aftertext->SetText(text);
-  // The arrow leads from the values before to those after a purchase; without an after it points nowhere.
+  // The arrow leads from the values before to those after; without an after it points nowhere.
   if (previewArrow != nullptr) previewArrow->SetActive(!text.empty());
 }
 
@@ -142,7 +141,9 @@ void LibraryPanelManager::RefreshSelection() {
   for (size_t i = 0; i < bookRows.size(); ++i)
     bookRows[i].highlight->SetActive(static_cast<int>(i) == shop_->selectedbookIndex());
   const DataManager& store = *goOut->Store();
-  beforetext->SetText(shop_->Preview(store));
+  const town::BookPreview preview = shop_->Preview(store);
+  beforetext->SetText(preview.beforetext);
+  SetAfterText(preview.aftertext);
   buybutton->SetInteractable(shop_->BuyButtonTouchable(store));
 }
 
@@ -150,7 +151,6 @@ void LibraryPanelManager::BookSelectOnClick(int row) {
   if (!shop_) return;
   goOut->touchsoundplay();
   shop_->BookSelectOnClick(row);
-  SetAfterText("");
   RefreshSelection();
 }
 
@@ -158,14 +158,13 @@ void LibraryPanelManager::StudentsSelectOnClick(int student) {
   if (!shop_) return;
   goOut->touchsoundplay();
   shop_->StudentsSelectOnClick(student);
-  SetAfterText("");
   RefreshSelection();
 }
 
 void LibraryPanelManager::BookBuyButtons() {
   if (!shop_) return;
   // The values before the purchase stay beside the values after it until the next choice.
-  const std::string before = shop_->Preview(*goOut->Store());
+  const std::string before = shop_->Preview(*goOut->Store()).beforetext;
   const town::BookPurchase purchase = shop_->BookBuyButtons(*goOut->Store());
   switch (purchase.outcome) {
     case town::PurchaseOutcome::NoSelection:
@@ -177,11 +176,11 @@ void LibraryPanelManager::BookBuyButtons() {
     case town::PurchaseOutcome::Bought:
       goOut->PlayRise();
       goOut->SellerSays(purchase.sellertalk);
-      SetAfterText(purchase.aftertext);
       goOut->RefreshPoints();
       RefreshRows();
       RefreshSelection();
       beforetext->SetText(before);
+      SetAfterText(purchase.aftertext);
       return;
   }
   RefreshSelection();

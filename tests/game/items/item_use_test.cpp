@@ -47,7 +47,9 @@ TEST_P(ItemEffectKinds, ChangeTheStudentsEntriesWithTheirBound) {
   SetPara(data, ItemCountEntry(3), 2);
   for (size_t i = 0; i < row.entries.size(); ++i) SetPara(data, row.entries[i], row.before[i]);
   const ItemUseResult result = ItemUseOnClick(data, ItemOf(row.type, row.entries, row.deltas), kStudent);
-  EXPECT_EQ(result, (ItemUseResult{ItemUseOutcome::used, 1}));
+  std::vector<ValueChange> changes;
+  for (size_t i = 0; i < row.entries.size(); ++i) changes.push_back({row.entries[i], row.before[i], row.after[i]});
+  EXPECT_EQ(result, (ItemUseResult{ItemUseOutcome::used, 1, changes}));
   EXPECT_EQ(data.Para(ItemCountEntry(3)), 1);
   for (size_t i = 0; i < row.entries.size(); ++i)
     EXPECT_EQ(data.Para(row.entries[i]), row.after[i]) << "entry " << i;
@@ -82,9 +84,30 @@ TEST(ItemUse, AnItemTheTeacherDoesNotHoldIsRefused) {
     SetPara(data, kStress, 40);
     const ItemUseResult result = ItemUseOnClick(data, ItemOf(itemType::stress, {kStress}, {-25}), kStudent);
     EXPECT_EQ(result.outcome, ItemUseOutcome::refused) << "count " << count;
+    EXPECT_TRUE(result.changes.empty()) << "count " << count;
     EXPECT_EQ(data.Para(ItemCountEntry(3)), count) << "a count never goes further below 0";
     EXPECT_EQ(data.Para(kStress), 40) << "no effect without the item";
   }
+}
+
+TEST(ItemUse, TheNoticeNamesTheStudentTheItemAndEachValueBeforeAndAfter) {
+  GameData data = ShippedTable();
+  SetPara(data, ItemCountEntry(3), 2);
+  SetPara(data, kStress, 20);
+  ItemDetail chocolate = ItemOf(itemType::stress, {kStress}, {-30});
+  chocolate.itemname = "초콜릿";
+  const ItemUseResult used = ItemUseOnClick(data, chocolate, kStudent);
+  EXPECT_EQ(ItemEffectNotice(data, chocolate, kStudent, used), "[찬란] 초콜릿\n스트레스 20 → 0");
+
+  for (size_t k = 0; k < kInterests.size(); ++k) SetPara(data, kInterests[k], 97 + static_cast<int>(k));
+  ItemDetail candy = ItemOf(itemType::like, kInterests, {2, 2, 2, 2});
+  candy.itemname = "사탕";
+  EXPECT_EQ(ItemEffectNotice(data, candy, kStudent, ItemUseOnClick(data, candy, kStudent)),
+            "[찬란] 사탕\n국어 흥미도 97 → 99\n수학 흥미도 98 → 100\n영어 흥미도 99 → 100\n탐구 흥미도 100 → 100");
+
+  SetPara(data, ItemCountEntry(3), 0);
+  EXPECT_EQ(ItemEffectNotice(data, chocolate, kStudent, ItemUseOnClick(data, chocolate, kStudent)), "")
+      << "a refused use tells nothing";
 }
 
 TEST(ItemUse, AStudentOutsideTheClassIsRefusedAndKeepsTheItem) {

@@ -183,7 +183,7 @@ TEST_F(BookShopPurchase, FourAcquisitionsRaisedBy10RecomputeTheClassLevels) {
   disk_.SetPara(para::kResearchPoints, 2);
   shop_->BookSelectOnClick(4);
   shop_->StudentsSelectOnClick(student);
-  EXPECT_EQ(shop_->Preview(disk_.Store()), "습득력 국수영탐 30/30/30/30");
+  EXPECT_EQ(shop_->Preview(disk_.Store()), (BookPreview{"습득력 국수영탐 30/30/30/30", "습득력 국수영탐 40/40/40/40"}));
 
   const BookPurchase purchase = shop_->BookBuyButtons(disk_.Store());
 
@@ -192,15 +192,17 @@ TEST_F(BookShopPurchase, FourAcquisitionsRaisedBy10RecomputeTheClassLevels) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(disk_.Store().Para(para::ClassLevel(student, k)), 2) << "subject " << k;
 }
 
-TEST_F(BookShopPurchase, ThePreviewNeedsABookAndAStudentAndNamesAOneEntryBooksValue) {
+TEST_F(BookShopPurchase, ThePreviewNeedsABookAndAStudentAndForeseesTheClampedValuesBeforeBuying) {
   disk_.SetPara(para::Trust(3), 97);
-  EXPECT_EQ(shop_->Preview(disk_.Store()), "");
+  EXPECT_EQ(shop_->Preview(disk_.Store()), BookPreview{});
   shop_->BookSelectOnClick(6);
-  EXPECT_EQ(shop_->Preview(disk_.Store()), "");
+  EXPECT_EQ(shop_->Preview(disk_.Store()), BookPreview{});
   shop_->StudentsSelectOnClick(3);
   const std::string trustName = disk_.Store().StudentParaList[para::Trust(3)].ParaName;
-  EXPECT_EQ(shop_->Preview(disk_.Store()), trustName + " 97");
-  // Trust is clamped at 100 by the store's change, and the after text shows the clamped value.
+  // Trust is clamped at 100 by the store's change: the preview foresees the clamped value and leaves the
+  // table as it was.
+  EXPECT_EQ(shop_->Preview(disk_.Store()), (BookPreview{trustName + " 97", trustName + " 100"}));
+  EXPECT_EQ(disk_.Store().Para(para::Trust(3)), 97);
   disk_.SetPara(para::kResearchPoints, 3);
   EXPECT_EQ(shop_->BookBuyButtons(disk_.Store()).aftertext, trustName + " 100");
 }

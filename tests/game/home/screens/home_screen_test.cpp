@@ -269,6 +269,32 @@ TEST_F(HomeScreenTest, ForecastNeedsAPoint) {
   EXPECT_EQ(TextOf("ForecastAverage:1"), "3.5 등급");
 }
 
+// The weekly report's close button stands on the card's paper, inside its rim and clear of its rounded
+// corner. The card's picture is 640 × 700 with a rim of 4 and corners rounded by 30, stretched to the
+// card.
+TEST_F(HomeScreenTest, TheWeeklyReportsCloseButtonStaysInsideTheCardsBorder) {
+  Weekend(0, 0, 0, 5, 0);
+  Open();
+  Press("WeeklyNewsPanelOnClick");
+  const engine::RectF card = launch_->Find("WeeklyCard")->WorldRect();
+  const engine::RectF close = launch_->Find("WeeklyNewsClose")->WorldRect();
+  const float scaleX = card.w / 640;
+  const float scaleY = card.h / 700;
+  // The button's top-right corner, measured from the card's top-right corner.
+  const float fromRight = card.x + card.w - (close.x + close.w);
+  const float fromTop = close.y - card.y;
+  EXPECT_GE(fromRight, 4 * scaleX) << "on the rim at the right";
+  EXPECT_GE(fromTop, 4 * scaleY) << "on the rim at the top";
+  const float rx = 30 * scaleX;
+  const float ry = 30 * scaleY;
+  if (fromRight < rx && fromTop < ry) {
+    const float ex = (rx - fromRight) / rx;
+    const float ey = (ry - fromTop) / ry;
+    EXPECT_LE(ex * ex + ey * ey, 1.0f) << "over the rounded corner";
+  }
+  EXPECT_GE(close.x, card.x + card.w / 2) << "beside the title, at the right";
+}
+
 // The go-to-school button marks the day as played out and leads to the timetable.
 TEST_F(HomeScreenTest, GoSchoolEndsTheWeekend) {
   Weekend(0, 0, 0, 5, 0);

@@ -12,7 +12,10 @@
 
 #include "app/Session.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
+#include "game/core/screens/RewardItem.h"
+#include "game/items/AdGift.h"
 #include "game/items/screens/ItemScreen.h"
 #include "tests/fixtures/HeadlessLaunch.h"
 #include "tests/fixtures/TestFolder.h"
@@ -90,6 +93,23 @@ TEST_F(ItemScreenTest, ARewardAfterLeavingTheScreenGivesNothingThereAndTheOfferS
       "press ShowAd\nload 1Home\nwait 5.5\npress AdClose\n");
   EXPECT_EQ(Store().Para(133) + Store().Para(134) + Store().Para(135), 0);
   Run("load 2Items\nexpect visible ShowAd\n");
+}
+
+// The ad gift's rows are reward slots like those of the other reward panels, and wear their paper: the
+// item tile's picture, drawn for a square tile, laid its icon shelf as a streak across a row's text.
+TEST_F(ItemScreenTest, TheAdGiftsRewardRowsWearTheRewardSlotsPaper) {
+  Run("set para 143 15\nset nowday 5\nload 2Items\nrng 0 1 2\npress ShowAd\nwait 5.5\npress AdClose\n"
+      "expect visible AdsRewardManager\n");
+  engine::Node& probe = launch_->GetSession().Engine().SceneRoot().AddChild("Probe");
+  const RewardItem& slot = RewardItem::Build(probe, "ProbeSlot", engine::RectTransform::At(0, 0, 480, 112));
+  const engine::Image& paper = *slot.itemGameObj->GetComponent<engine::Image>();
+  for (int i = 0; i < items::kAdGiftSize; ++i) {
+    const std::string row = "RewardRows:" + std::to_string(i);
+    const engine::Image& image = *launch_->Find(row)->GetComponent<engine::Image>();
+    EXPECT_EQ(image.sprite, paper.sprite) << row;
+    EXPECT_EQ(image.color, paper.color) << row;
+    EXPECT_FALSE(TextOf(row + "/EffectText").empty()) << row;
+  }
 }
 
 TEST_F(ItemScreenTest, TheClothingPanelStoresTheChosenOutfitAndKeepsASeasonChoiceWhenNoneWasChosen) {
