@@ -19,8 +19,10 @@ using engine::Node;
 using engine::RectTransform;
 
 constexpr std::array<const char*, kSubjectCount> kSubjectNames{"국어", "수학", "영어", "탐구"};
-constexpr float kColumnW = 110;
-constexpr float kFirstColumn = 140;
+// Names, four subjects and the average, with a margin of 40 from the card's edge on the right.
+constexpr float kColumnW = 104;
+constexpr float kFirstColumn = 124;
+constexpr float kAverageW = 124;
 constexpr float kRowH = 90;
 constexpr float kTableTop = 150;
 
@@ -90,10 +92,10 @@ ExamPreTestPanel& ExamPreTestPanel::Build(Node& parent, TeacherPointManager& man
                  kSubjectNames[k], 24, house::kQuiet);
   }
   house::Label(root, "ForecastAverageHead",
-               RectTransform::At(kFirstColumn + 4 * kColumnW, kTableTop, 120, 44), "평균", 24, house::kQuiet);
+               RectTransform::At(kFirstColumn + 4 * kColumnW, kTableTop, kAverageW, 44), "평균", 24, house::kQuiet);
   for (int s = 0; s < kStudentCount; ++s) {
     const float y = kTableTop + 50 + static_cast<float>(s) * kRowH;
-    house::Label(root, engine::Format("ForecastStudent:{0}", s), RectTransform::At(16, y, 120, kRowH - 10),
+    house::Label(root, engine::Format("ForecastStudent:{0}", s), RectTransform::At(16, y, kFirstColumn - 16, kRowH - 10),
                  town::namelist[static_cast<size_t>(s)], 28, house::kBloom);
     for (int k = 0; k < kSubjectCount; ++k) {
       house::Label(root, engine::Format("{0}:{1}", kGrade, 4 * s + k),
@@ -101,7 +103,7 @@ ExamPreTestPanel& ExamPreTestPanel::Build(Node& parent, TeacherPointManager& man
                    "-", 26, house::kInk);
     }
     house::Label(root, engine::Format("{0}:{1}", kAverage, s),
-                 RectTransform::At(kFirstColumn + 4 * kColumnW, y, 120, kRowH - 10), "-", 26, house::kChalkGreen);
+                 RectTransform::At(kFirstColumn + 4 * kColumnW, y, kAverageW, kRowH - 10), "-", 26, house::kChalkGreen);
   }
   // The cover hides the table until a point is spent; it takes the presses meant for the table.
   Node& cover = engine::MakePanel(root, kCover, RectTransform::At(0, 140, 704, 420), house::kSand);

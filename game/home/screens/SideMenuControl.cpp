@@ -103,13 +103,15 @@ void BuildPanel(Node& root, SideMenuControl& menu, int index) {
   house::Label(card, SideMenuControl::kPanelTitle, RectTransform::At(28, 6, 400, 58),
                SideMenuControl::kEntryLabels[static_cast<size_t>(index)], 30, house::kChalkGreen,
                {engine::HorizontalAlignment::Left});
+  // The button stands in the middle of the card's header band (the picture's top 64 of 1220), clear of
+  // the rim and of the rounded corner.
   Node& ok =
-      house::StyledButton(card, Indexed(SideMenuControl::kOKButton, index), RectTransform::At(0, 8, 150, 56),
+      house::StyledButton(card, Indexed(SideMenuControl::kOKButton, index), RectTransform::At(0, 0, 136, 48),
                           "확인", house::ButtonLook(house::kChalkGreen, house::ButtonShape::Small, 26),
                           [&menu, index] { menu.OKButtonOnClick(index); });
   ok.rect.anchorMin = ok.rect.anchorMax = {1, 0};
   ok.rect.pivot = {1, 0};
-  ok.rect.position = {-16, 6};
+  ok.rect.position = {-28, 10};
   Node& content = card.AddChild(SideMenuControl::kContent);
   content.rect = RectTransform::Fill(4, 72, 4, 8);
 

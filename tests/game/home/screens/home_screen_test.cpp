@@ -295,6 +295,37 @@ TEST_F(HomeScreenTest, TheWeeklyReportsCloseButtonStaysInsideTheCardsBorder) {
   EXPECT_GE(close.x, card.x + card.w / 2) << "beside the title, at the right";
 }
 
+// Every side-menu panel keeps its OK button in the card's header band (the picture's top 64 of 1220 on a
+// 712-wide card), clear of the rim and the corner; the forecast's last column keeps a margin from the
+// card's right edge.
+TEST_F(HomeScreenTest, TheSideMenuPanelsKeepTheirContentsInsideTheCard) {
+  Weekend(0, 0, 0, 5, 0);
+  Open();
+  Run("wait 1.5\n");
+  for (int index = 0; index < 4; ++index) {
+    // Measured open: a closed panel is scaled to nothing.
+    Press("SideMenuOnClick:" + std::to_string(index));
+    Run("wait 1\n");
+    const std::string panel = "Panels:" + std::to_string(index) + "/PanelFrame/PanelCard";
+    const engine::RectF card = launch_->Find(panel)->WorldRect();
+    ASSERT_GT(card.w, 600) << "panel " << index << " is open";
+    const engine::RectF ok = launch_->Find(panel + "/OKButtonOnClick:" + std::to_string(index))->WorldRect();
+    const float scaleX = card.w / 712;
+    const float scaleY = card.h / 1220;
+    EXPECT_GE(ok.y - card.y, 8 * scaleY) << "panel " << index << ": on the rim at the top";
+    EXPECT_LE(ok.y + ok.h - card.y, 64 * scaleY) << "panel " << index << ": below the header band";
+    EXPECT_GE(card.x + card.w - (ok.x + ok.w), 24 * scaleX) << "panel " << index << ": in the rounded corner";
+    if (index == 3) {
+      for (int s = 0; s < 4; ++s) {
+        const engine::RectF average = launch_->Find("ForecastAverage:" + std::to_string(s))->WorldRect();
+        EXPECT_GE(card.x + card.w - (average.x + average.w), 24) << "the average of row " << s;
+      }
+    }
+    Press("OKButtonOnClick:" + std::to_string(index));
+    Run("wait 1\n");
+  }
+}
+
 // The go-to-school button marks the day as played out and leads to the timetable.
 TEST_F(HomeScreenTest, GoSchoolEndsTheWeekend) {
   Weekend(0, 0, 0, 5, 0);
