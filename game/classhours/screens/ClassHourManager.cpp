@@ -7,6 +7,7 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "game/classhours/ActionPop.h"
+#include "game/classhours/PeriodCommit.h"
 #include "game/classhours/StressStatus.h"
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
 #include "game/classhours/screens/InspectorCotroller.h"
@@ -260,6 +261,9 @@ void ClassHourManager::RunTryController() {
       more = effects_->ExtraOrderController();
       break;
   }
+  // The period's results are in the parameter table: they reach the disk now, not only at the day's
+  // end, so a restart in the middle of the day keeps them (PeriodCommit.h says why this order is safe).
+  if (!more) CommitFinishedPeriod(*datamanager_);
   StartSequence(more ? TryDisplay() : WaitAfterClassTpyeFind());
 }
 

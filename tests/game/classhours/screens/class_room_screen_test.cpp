@@ -48,12 +48,7 @@ class ClassRoomTest : public ::testing::Test {
  protected:
   ClassRoomTest() {
     config_.savePassword = "class-room-test";
-    const auto prepare = [](chalkbloom::Session& session) {
-      RegisterClassRoomScreen(session.Engine());
-      session.Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
-      session.Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
-    };
-    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
+    Launch();
     // A Monday with an exam countdown running: no student quest asks and no mini event pops, so the
     // only draws of the day are the periods' own.
     Prefs().SetString("Player", "김하늘");
@@ -66,6 +61,17 @@ class ClassRoomTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Starts the app on the test's data folder; called again, it is the next start after the app was
+  // killed: the new session reads only what the last one left on the disk.
+  void Launch() {
+    const auto prepare = [](chalkbloom::Session& session) {
+      RegisterClassRoomScreen(session.Engine());
+      session.Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
+      session.Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
+    };
+    launch_.reset();
+    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
+  }
   DataManager& Store() { return *DataManager::instance; }
   engine::Preferences& Prefs() { return Session().Preferences(); }
   const GameContent& Content() { return *Session().Engine().Service<GameContent>(); }
@@ -219,6 +225,42 @@ TEST_F(ClassRoomTest, ADayInterruptedAtClassOrderThreeResumesAtPeriodFour) {
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
   EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
   EXPECT_EQ(ClassOrderPref(), 4);
+}
+
+TEST_F(ClassRoomTest, AKillAfterPeriodFiveKeepsTheFinishedPeriodsAndResumesAtPeriodSix) {
+  SetStress(30);
+  std::array<int, kStudentCount> korean{};
+  for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
+  Open("k1k1k1k1k1k1gggggggg");
+  // The day as the timetable screen leaves it on the disk.
+  ASSERT_TRUE(Store().SaveDataAllInOne());
+  Run("rng" + Repeat(RegularPeriodDraws(), 5) + "\npress StartOnClick\n");
+  // Into the wait after period 5: five periods of 6.3 s with four waits of 0.4 s between them.
+  Wait(5 * 6.3 + 4 * 0.4 + 0.2);
+  ASSERT_EQ(ClassOrderPref(), 5);
+  ASSERT_FALSE(Manager().DayEnded());
+
+  Launch();
+  // Each period gave every student 6 in 국어 and 1 stress (try 2).
+  for (int s = 0; s < kStudentCount; ++s) {
+    EXPECT_EQ(Store().Para(para::SubjectValue(s, 0)), korean[s] + 5 * 6) << s;
+    EXPECT_EQ(Store().Para(para::Stress(s)), 30 + 5) << s;
+  }
+  ASSERT_EQ(ClassOrderPref(), 5);
+  Run("load 1ClassRoom\n");
+  Wait(1);
+  EXPECT_EQ(TextOf("StartText"), "6교시 시작");
+  Run("rng" + RegularPeriodDraws() + "\npress StartOnClick\n");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "6교시");
+  Wait(6.3 + 0.4 + 2 * 6.7);
+  ASSERT_TRUE(Manager().DayEnded());
+  // Period 6 once on top of the five kept ones, and the two after-school periods away from school.
+  const std::vector<ParaItems> saved = SavedTable();
+  ASSERT_EQ(saved.size(), Store().StudentParaList.size());
+  for (int s = 0; s < kStudentCount; ++s) {
+    EXPECT_EQ(saved[para::SubjectValue(s, 0)].ParaValue, korean[s] + 36) << s;
+    EXPECT_EQ(saved[para::Stress(s)].ParaValue, 30 + 6 - 10) << s;
+  }
 }
 
 TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {
