@@ -457,11 +457,16 @@ def chair_back(colour):
             f'<rect x="104" y="246" width="8" height="30" fill="#9AA7A3"/><rect x="188" y="246" width="8" height="30" fill="#9AA7A3"/>')
 
 
+# The name plate on the desk's front panel (x, y, w, h on the seat canvas); the class room writes the
+# student's name on it (SeatFigure's kNamePlate must match).
+PLATE = (104, 273, 92, 26)
+
+
 def desk_front(desk, top):
     return (f'<path d="M28 224 L272 224 L286 250 L14 250 Z" fill="{top}"/>'
             f'<rect x="12" y="250" width="276" height="10" rx="3" fill="{desk}"/>'
             f'<rect x="32" y="260" width="236" height="58" rx="6" fill="{darker(top, 0.96)}"/>'
-            f'<rect x="120" y="276" width="60" height="18" rx="4" fill="#FFFFFF" opacity="0.8"/>'
+            f'<rect x="{PLATE[0]}" y="{PLATE[1]}" width="{PLATE[2]}" height="{PLATE[3]}" rx="5" fill="#FFFFFF" opacity="0.85"/>'
             f'<rect x="34" y="260" width="9" height="78" fill="#9AA7A3"/><rect x="257" y="260" width="9" height="78" fill="#9AA7A3"/>'
             f'<rect x="30" y="334" width="240" height="5" rx="2" fill="#000000" opacity="0.08"/>')
 

@@ -94,6 +94,7 @@ engine::Sequence ClassHourManager::MakeUpScene() {
   for (int s = 0; s < kStudentCount; ++s) {
     day_.stressStatus[s] = StressStatusFromStored(prefs.GetInt(StressStatusKey(s), 0), s);
   }
+  ShowComingPeriod();
   for (engine::Tween* tween : topbottomtween) {
     if (tween != nullptr) tween->Open();
   }
@@ -162,8 +163,22 @@ void ClassHourManager::PlayNext() {
 void ClassHourManager::SelectedClassSetting(int entry, int classOrder) {
   day_.selectedClassItem = classcodeAsset_.ClassList.at(static_cast<size_t>(entry));
   ClassOrder_ = classOrder;
+  DrawPeriodHeader(entry, classOrder);
+}
+
+void ClassHourManager::ShowComingPeriod() {
+  const NextPeriod next = game::ClassTypeFind(classcodeAsset_, currentTimeTable_, ClassOrder_);
+  if (next.entry < 0) {
+    IconReset();
+    return;
+  }
+  DrawPeriodHeader(next.entry, next.classOrder);
+}
+
+void ClassHourManager::DrawPeriodHeader(int entry, int classOrder) {
   if (nowClassSetting == nullptr) return;
-  const ClassCodeItem& item = day_.selectedClassItem;
+  nowClassSetting->GetNode().SetActive(true);
+  const ClassCodeItem& item = classcodeAsset_.ClassList.at(static_cast<size_t>(entry));
   TimetableCell cell;
   cell.catalogueIndex = entry;
   cell.background = item.ClassColor;
@@ -176,11 +191,9 @@ void ClassHourManager::SelectedClassSetting(int entry, int classOrder) {
 }
 
 void ClassHourManager::IconReset() {
-  if (nowClassSetting == nullptr) return;
-  TimetableCell cell;
-  cell.background = engine::Color::kWhite;
-  cell.iconTint = engine::Color::kClear;
-  nowClassSetting->Draw(cell);
+  // With no period to name (the day is over, or only its end is left) the header is not shown at all:
+  // an empty white card reads as something missing.
+  if (nowClassSetting != nullptr) nowClassSetting->GetNode().SetActive(false);
 }
 
 void ClassHourManager::PeriodStart(int classOrder) {

@@ -95,6 +95,11 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   // Plays the next period or ends the day; the chain's own step (ClassTypeFind guards the outside calls).
   void PlayNext();
   void SelectedClassSetting(int entry, int classOrder);
+  // Before the start the header names the period the start will play, as the start button does; with
+  // none left it is hidden.
+  void ShowComingPeriod();
+  void DrawPeriodHeader(int entry, int classOrder);
+  // Hides the header: there is no period to name.
   void IconReset();
   // The common period start: "ClassOrder" ← order + 1 at once, the lights white, the stress line.
   void PeriodStart(int classOrder);

@@ -112,6 +112,10 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
   Open("k1k1k1k1k1k1gggggggg");
   EXPECT_EQ(TextOf("StartText"), "1교시 시작");
+  // Before the start the header names the period the start plays.
+  EXPECT_TRUE(Shown("nowClassSetting"));
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "국어 기초");
   EXPECT_EQ(launch_->Platform().TargetFrameRate(), classflow::kFrameRate);
   Run("rng" + Repeat(RegularPeriodDraws(), 6) + "\npress StartOnClick\n");
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
@@ -129,7 +133,8 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   ASSERT_TRUE(Manager().DayEnded());
   EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
   EXPECT_EQ(ClassOrderPref(), 0);
-  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "");
+  // No period is left to name: no header, rather than an empty card.
+  EXPECT_FALSE(Shown("nowClassSetting"));
   // Each period gives every student 2 in each try; stress + 1 in try 2 of each regular period and − 5 in
   // try 1 of each after-school period everybody is away from.
   const std::vector<ParaItems> saved = SavedTable();
@@ -221,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClassRoomTest, ADayInterruptedAtClassOrderThreeResumesAtPeriodFour) {
   Open("k1k1k1m1m1m1gggggggg", 3);
   EXPECT_EQ(TextOf("StartText"), "4교시 시작");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
   Run("press StartOnClick\n");
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
   EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
@@ -266,6 +273,7 @@ TEST_F(ClassRoomTest, AKillAfterPeriodFiveKeepsTheFinishedPeriodsAndResumesAtPer
 TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {
   Open("k1k1k1k1k1k1gggggggg", 8);
   EXPECT_EQ(TextOf("StartText"), "수업종료");
+  EXPECT_FALSE(Shown("nowClassSetting"));
   Run("press StartOnClick\n");
   EXPECT_TRUE(Manager().DayEnded());
   EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
