@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "game/classhours/ActionPop.h"
 #include "game/classhours/PeriodCommit.h"
+#include "game/classhours/RoomWeather.h"
 #include "game/classhours/StressStatus.h"
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
 #include "game/classhours/screens/InspectorCotroller.h"
@@ -20,6 +21,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
+#include "game/quests/QuestProgress.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
@@ -71,6 +73,8 @@ void ClassHourManager::Start() {
     StudentInts stored{};
     for (int s = 0; s < kStudentCount; ++s) stored[s] = prefs.GetInt(StressStatusKey(s), 0);
     aniControl->Setup(stored, prefs.GetInt(kSeasonClothesKey, 0), prefs.GetInt(kSkinKey, kDefaultSkin), true);
+    // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
+    aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
   }
   if (talkmanager != nullptr) talkmanager->Setup(*datamanager_, *content_, *this);
   if (PreWarmanager != nullptr) PreWarmanager->onTouched = [this] { InRegulaClassPopOnClick(); };
@@ -114,6 +118,13 @@ void ClassHourManager::SetClassOrder(int classOrder) {
 
 void ClassHourManager::TouchSoundPlay() {
   if (carrier_ != nullptr) carrier_->TouchSoundPlay();
+}
+
+void ClassHourManager::ShowWeather(Weather weather) {
+  engine::Preferences& prefs = datamanager_->Prefs();
+  const int today = QuestDayNumber(datamanager_->Dayinfo);
+  roomweather::Note(prefs, today, weather);
+  if (aniControl != nullptr) aniControl->SetWeather(roomweather::OfDay(prefs, today));
 }
 
 void ClassHourManager::ClassTypeFind() {

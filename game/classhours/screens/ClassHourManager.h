@@ -66,6 +66,7 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   void SetClassOrder(int classOrder) override;
   const StudentInts& StressStatus() const override { return day_.stressStatus; }
   void TouchSoundPlay() override;
+  void ShowWeather(Weather weather) override;
 
   // The speed control's two settings; a change during a try takes effect at the next timed wait.
   float TimeFastFactor() const { return timeFastFactor_; }

@@ -13,6 +13,7 @@
 
 #include "app/Session.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/screens/ClassHourManager.h"
@@ -268,6 +269,31 @@ TEST_F(ClassRoomTest, AKillAfterPeriodFiveKeepsTheFinishedPeriodsAndResumesAtPer
     EXPECT_EQ(saved[para::SubjectValue(s, 0)].ParaValue, korean[s] + 36) << s;
     EXPECT_EQ(saved[para::Stress(s)].ParaValue, 30 + 6 - 10) << s;
   }
+}
+
+// 다온's talk that says it keeps raining (its record says "rain") turns the window rainy for the rest of
+// the day, also when the teacher leaves the room and comes back; the next day is clear again.
+TEST_F(ClassRoomTest, ATalkThatSaysItKeepsRainingMakesTheWindowRainyForTheDay) {
+  Prefs().DeleteKey("DDay");
+  Prefs().SetInt("LD", 0);
+  for (int s = 0; s < kStudentCount; ++s) Prefs().SetInt("LD" + std::to_string(s), s == 0 ? 1 : 0);
+  const auto background = [this] { return Find("ClassBackground")->GetComponent<engine::Image>()->sprite; };
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default.svg");
+  ASSERT_TRUE(Shown("TalkButtonOnClick:0"));
+  // The ninth of her everyday talks: "선생님, 비가 계속 와서 그런지 교실이 너무 눅눅해요. …"
+  Run("rng 8\npress TalkButtonOnClick:0\nwait 3\n");
+  ASSERT_EQ(Content().studentTalks.TalkAsset[0].talklist[8].weather, Weather::rain);
+  EXPECT_EQ(background(), "classroom/room/background_default_rain.svg");
+
+  Run("load 1TimeTable\n");
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default_rain.svg");
+
+  Store().Dayinfo = {1, 0, 0, 0, 1, 70};
+  Run("load 1TimeTable\n");
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default.svg");
 }
 
 TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {

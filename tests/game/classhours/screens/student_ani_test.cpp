@@ -307,6 +307,12 @@ TEST_F(StudentSeatsTest, ClothesAndSkinsDressTheSeatsAndTheRoom) {
     }
     auto* background = engine.SceneRoot().FindDescendant("ClassBackground")->GetComponent<engine::Image>();
     EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + ".svg");
+    // A rainy day shows the same room with rain at the window, a picture every skin has.
+    control->SetWeather(Weather::rain);
+    EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + "_rain.svg");
+    EXPECT_TRUE(fs::is_regular_file(kArt / background->sprite)) << background->sprite;
+    control->SetWeather(Weather::clear);
+    EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + ".svg");
   }
   // The floor below the picture takes the skin's colour too.
   auto floorColour = [this] {
