@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Weather.h"
+
 namespace game {
 
 // Which days a talk belongs to. A chronically stressed student only has stress talks; while an exam
@@ -51,6 +53,8 @@ struct StudentTalkItem {
   std::string message;
   // Two answers, shown on the talk box's two buttons.
   std::vector<TeacherReactions> teacherReactions;
+  // Rain when the line says it is raining today: the class room's window then shows rain.
+  Weather weather = Weather::clear;
 };
 
 struct StudentTalkList {

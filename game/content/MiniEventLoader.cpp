@@ -17,8 +17,8 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "minieventlist";
-constexpr std::array<std::string_view, 6> kEventFields{"EventTitle",  "StudentsIndex",   "EventPeriod",
-                                                       "EventMain",   "StudentsMessage", "Selections"};
+constexpr std::array<std::string_view, 7> kEventFields{"EventTitle", "StudentsIndex",   "EventPeriod", "EventMain",
+                                                       "StudentsMessage", "weather", "Selections"};
 constexpr std::array<std::string_view, 4> kSelectionFields{"TeacherSay", "StudentTalk", "EventDesc", "eventType"};
 constexpr int kLastStudent = 3;
 constexpr int kLastYear = 3;
@@ -141,6 +141,7 @@ std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const
   fields.ReadInt("StudentsIndex", item.StudentsIndex);
   fields.ReadInt("EventPeriod", item.EventPeriod);
   fields.ReadText("StudentsMessage", item.StudentsMessage);
+  content::ReadOptionalEnum(fields, "weather", kWeatherNames, item.weather);
   if (fields.ReadText("EventMain", item.EventMain)) {
     std::error_code error;
     if (!IsPicturePath(item.EventMain)) {

@@ -98,6 +98,9 @@ class RecordFields {
   bool ReadInt(std::string_view field, int& into);
   bool ReadInts(std::string_view field, std::vector<int>& into, EmptyList empty);
 
+  // Whether the object has `field` at all, for a field that may be left out.
+  bool Has(std::string_view field) const { return object_.contains(field); }
+
   bool Complete() const { return complete_; }
 
  private:
@@ -106,6 +109,17 @@ class RecordFields {
   Report& report_;
   bool complete_ = true;
 };
+
+// An enumeration field that may be left out: `into` keeps its default then; one that is there must name
+// a value of `names`.
+template <class E>
+void ReadOptionalEnum(RecordFields& fields, std::string_view field, std::span<const std::string_view> names,
+                      E& into) {
+  if (!fields.Has(field)) return;
+  if (const nlohmann::json* value = fields.Find(field)) {
+    if (const std::optional<E> read = ReadEnum<E>(*value, field, names, fields.Problems())) into = *read;
+  }
+}
 
 // Reads the top object of a file whose records stand in the list `listField`: it must be an object that
 // holds that list, may hold `_note` (a text or a list of texts, not read by the game) and the fields

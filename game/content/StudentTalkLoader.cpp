@@ -17,7 +17,7 @@ using nlohmann::json;
 constexpr std::string_view kListField = "TalkAsset";
 constexpr std::string_view kNoticeField = "StartRefusalNotice";
 constexpr std::array<std::string_view, 1> kListFields{"talklist"};
-constexpr std::array<std::string_view, 4> kTalkFields{"type", "TalkImageIndex", "message",
+constexpr std::array<std::string_view, 5> kTalkFields{"type", "TalkImageIndex", "message", "weather",
                                                       "teacherReactions"};
 constexpr std::array<std::string_view, 4> kAnswerFields{"TeacherSay", "StuTalImageIndex", "StudentTalk",
                                                         "StressReduceValue"};
@@ -82,6 +82,7 @@ std::optional<StudentTalkItem> ReadTalk(const json& entry, const std::string& re
   }
   ReadPicture(fields, "TalkImageIndex", talk.TalkImageIndex);
   ReadVisibleText(fields, "message", talk.message);
+  content::ReadOptionalEnum(fields, "weather", kWeatherNames, talk.weather);
   bool answersRead = false;
   if (const json* answers = fields.Find("teacherReactions")) {
     if (!answers->is_array() || answers->size() != kAnswerCount) {

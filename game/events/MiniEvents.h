@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Weather.h"
+
 namespace game {
 
 // What accepting a mini event does to the class: every student's stress -50, every interest +3, every
@@ -67,6 +69,8 @@ struct MiniEventItem {
   std::string EventMain;
   // The student's opening line.
   std::string StudentsMessage;
+  // Rain when the event's words say it is raining today: the class room's window then shows rain.
+  Weather weather = Weather::clear;
   // Answer 0 (accept) and answer 1 (refuse).
   std::vector<teacherSelections> Selections;
 };

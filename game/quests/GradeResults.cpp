@@ -88,7 +88,8 @@ std::array<GradeResultRow, kQuestSlotCount> ApplyGradeResults(GameData& data, co
     const int result = slot.NowValues.empty() ? 0 : slot.NowValues.front();
     rows[s].ResultText = engine::Format("목표\n{0}등급\n결과\n{1}등급", GradeTenthsText(10 * target),
                                         GradeTenthsText(result));
-    if (slot.Queststatus == QuestStatus::Complete) {
+    rows[s].met = slot.Queststatus == QuestStatus::Complete;
+    if (rows[s].met) {
       if (s == 0) {
         ClassReward(data, slot, rows[s]);
       } else {

@@ -15,6 +15,8 @@ struct GradeResultRow {
   std::string RewardList;
   std::string AfterText;
   std::string ResultText;
+  // The exam found the slot's target met (Complete): the row shows its reward; a missed one shows none.
+  bool met = false;
 };
 
 // The item names of the count entries 133…138 and the subject names of the student rows.

@@ -457,16 +457,36 @@ def chair_back(colour):
             f'<rect x="104" y="246" width="8" height="30" fill="#9AA7A3"/><rect x="188" y="246" width="8" height="30" fill="#9AA7A3"/>')
 
 
+# The name plate on the desk's front panel (x, y, w, h on the seat canvas); the class room writes the
+# student's name on it (SeatFigure's kNamePlate must match).
+PLATE = (104, 273, 92, 26)
+
+
 def desk_front(desk, top):
     return (f'<path d="M28 224 L272 224 L286 250 L14 250 Z" fill="{top}"/>'
             f'<rect x="12" y="250" width="276" height="10" rx="3" fill="{desk}"/>'
             f'<rect x="32" y="260" width="236" height="58" rx="6" fill="{darker(top, 0.96)}"/>'
-            f'<rect x="120" y="276" width="60" height="18" rx="4" fill="#FFFFFF" opacity="0.8"/>'
+            f'<rect x="{PLATE[0]}" y="{PLATE[1]}" width="{PLATE[2]}" height="{PLATE[3]}" rx="5" fill="#FFFFFF" opacity="0.85"/>'
             f'<rect x="34" y="260" width="9" height="78" fill="#9AA7A3"/><rect x="257" y="260" width="9" height="78" fill="#9AA7A3"/>'
             f'<rect x="30" y="334" width="240" height="5" rx="2" fill="#000000" opacity="0.08"/>')
 
 
-def background(skin):
+# The window's glass by weather: a clear day's sky with white clouds, or a rainy one's grey sky, dark
+# clouds and falling rain. The frame and the curtains are the same in both.
+def window_glass(weather):
+    if weather == "clear":
+        return ('<rect x="38" y="106" width="140" height="230" rx="6" fill="#CFE8F7"/>'
+                '<ellipse cx="82" cy="166" rx="30" ry="12" fill="#FFFFFF" opacity="0.9"/>'
+                '<ellipse cx="134" cy="226" rx="24" ry="9" fill="#FFFFFF" opacity="0.8"/>')
+    drops = "".join(f'<path d="M{x} {y} l -7 16" stroke="#EEF4F8" stroke-width="2.5" stroke-linecap="round" opacity="0.85"/>'
+                    for i, y in enumerate(range(150, 330, 26)) for x in ((58 + 19 * i) % 120 + 48, (104 + 23 * i) % 120 + 48))
+    return ('<rect x="38" y="106" width="140" height="230" rx="6" fill="#9FB0BE"/>'
+            '<ellipse cx="74" cy="128" rx="44" ry="18" fill="#7E8E9C"/><ellipse cx="140" cy="122" rx="40" ry="16" fill="#889AA8"/>'
+            '<ellipse cx="110" cy="140" rx="36" ry="13" fill="#76879A"/>' + drops +
+            '<path d="M44 326 H172" stroke="#C7D3DC" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
+
+
+def background(skin, weather="clear"):
     wall, band, floor, floor_line, desk, top, chair, curtain = SKINS[skin]
     planks = "".join(f'<rect x="0" y="{y}" width="720" height="4" fill="{floor_line}"/>' for y in range(620, 1280, 74))
     seams = "".join(f'<rect x="{x}" y="{y}" width="4" height="70" fill="{floor_line}"/>'
@@ -483,9 +503,7 @@ def background(skin):
               '<path d="M252 170 H292 M252 184 H286 M252 198 H292" stroke="#D7CDBD" stroke-width="3" transform="rotate(-4 273 183)"/>'
               '<path d="M338 150 H388 M338 164 H378" stroke="#E6D0AC" stroke-width="3"/>')
     window = ('<rect x="28" y="96" width="160" height="250" rx="10" fill="#FFFFFF"/>'
-              '<rect x="38" y="106" width="140" height="230" rx="6" fill="#CFE8F7"/>'
-              '<ellipse cx="82" cy="166" rx="30" ry="12" fill="#FFFFFF" opacity="0.9"/>'
-              '<ellipse cx="134" cy="226" rx="24" ry="9" fill="#FFFFFF" opacity="0.8"/>'
+              + window_glass(weather) +
               '<rect x="104" y="106" width="8" height="230" fill="#FFFFFF"/><rect x="38" y="216" width="140" height="8" fill="#FFFFFF"/>'
               f'<path d="M20 84 H70 C 62 160, 66 260, 58 356 H20 Z" fill="{curtain}" stroke="{darker(curtain, 0.9)}" stroke-width="3"/>'
               f'<path d="M196 84 H146 C 154 160, 150 260, 158 356 H196 Z" fill="{curtain}" stroke="{darker(curtain, 0.9)}" stroke-width="3"/>'
@@ -559,6 +577,9 @@ def main():
               f"The class room seen from the teacher's place, skin {skin} ({label}): the back wall with a window, "
               f"the notice board, the clock and the cubbies, and the wooden floor where the four desks stand.",
               background(skin))
+        write(f"room/background_{skin}_rain.svg", 720, 1280,
+              f"The class room of skin {skin} ({label}) on a rainy day: the same room with rain at the window.",
+              background(skin, "rain"))
     write("marker/chick.svg", 72, 72, "Stress marker above a student: a cheerful chick.", chick(False))
     write("marker/chick_dark.svg", 72, 72, "Stress marker of a chronically stressed student: a grey chick under a rain cloud.",
           chick(True))

@@ -1,9 +1,10 @@
 // What the pieces mounted in the class room (the talk manager, the mini-event panel's owner) need of the
 // room's controller, ClassHourManager, without knowing it: the day's next step, its class order, the
-// visit's stress statuses and the touch sound. ClassHourManager implements it; tests use a small fake.
+// visit's stress statuses, the touch sound and the weather at the window. ClassHourManager implements it; tests use a small fake.
 #pragma once
 
 #include "game/classhours/ClassDay.h"
+#include "game/core/Weather.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ class ClassHourHost {
   // The visit's stress statuses (1 normal, 0 chronic), as read when the screen opened.
   virtual const StudentInts& StressStatus() const = 0;
   virtual void TouchSoundPlay() = 0;
+  // A talk or a mini event of the day was shown whose words say this weather (RoomWeather.h).
+  virtual void ShowWeather(Weather weather) = 0;
 };
 
 }  // namespace game

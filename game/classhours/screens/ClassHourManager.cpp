@@ -7,6 +7,8 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "game/classhours/ActionPop.h"
+#include "game/classhours/PeriodCommit.h"
+#include "game/classhours/RoomWeather.h"
 #include "game/classhours/StressStatus.h"
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
 #include "game/classhours/screens/InspectorCotroller.h"
@@ -19,6 +21,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
+#include "game/quests/QuestProgress.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
@@ -70,6 +73,8 @@ void ClassHourManager::Start() {
     StudentInts stored{};
     for (int s = 0; s < kStudentCount; ++s) stored[s] = prefs.GetInt(StressStatusKey(s), 0);
     aniControl->Setup(stored, prefs.GetInt(kSeasonClothesKey, 0), prefs.GetInt(kSkinKey, kDefaultSkin), true);
+    // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
+    aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
   }
   if (talkmanager != nullptr) talkmanager->Setup(*datamanager_, *content_, *this);
   if (PreWarmanager != nullptr) PreWarmanager->onTouched = [this] { InRegulaClassPopOnClick(); };
@@ -93,6 +98,7 @@ engine::Sequence ClassHourManager::MakeUpScene() {
   for (int s = 0; s < kStudentCount; ++s) {
     day_.stressStatus[s] = StressStatusFromStored(prefs.GetInt(StressStatusKey(s), 0), s);
   }
+  ShowComingPeriod();
   for (engine::Tween* tween : topbottomtween) {
     if (tween != nullptr) tween->Open();
   }
@@ -112,6 +118,13 @@ void ClassHourManager::SetClassOrder(int classOrder) {
 
 void ClassHourManager::TouchSoundPlay() {
   if (carrier_ != nullptr) carrier_->TouchSoundPlay();
+}
+
+void ClassHourManager::ShowWeather(Weather weather) {
+  engine::Preferences& prefs = datamanager_->Prefs();
+  const int today = QuestDayNumber(datamanager_->Dayinfo);
+  roomweather::Note(prefs, today, weather);
+  if (aniControl != nullptr) aniControl->SetWeather(roomweather::OfDay(prefs, today));
 }
 
 void ClassHourManager::ClassTypeFind() {
@@ -161,8 +174,22 @@ void ClassHourManager::PlayNext() {
 void ClassHourManager::SelectedClassSetting(int entry, int classOrder) {
   day_.selectedClassItem = classcodeAsset_.ClassList.at(static_cast<size_t>(entry));
   ClassOrder_ = classOrder;
+  DrawPeriodHeader(entry, classOrder);
+}
+
+void ClassHourManager::ShowComingPeriod() {
+  const NextPeriod next = game::ClassTypeFind(classcodeAsset_, currentTimeTable_, ClassOrder_);
+  if (next.entry < 0) {
+    IconReset();
+    return;
+  }
+  DrawPeriodHeader(next.entry, next.classOrder);
+}
+
+void ClassHourManager::DrawPeriodHeader(int entry, int classOrder) {
   if (nowClassSetting == nullptr) return;
-  const ClassCodeItem& item = day_.selectedClassItem;
+  nowClassSetting->GetNode().SetActive(true);
+  const ClassCodeItem& item = classcodeAsset_.ClassList.at(static_cast<size_t>(entry));
   TimetableCell cell;
   cell.catalogueIndex = entry;
   cell.background = item.ClassColor;
@@ -175,11 +202,9 @@ void ClassHourManager::SelectedClassSetting(int entry, int classOrder) {
 }
 
 void ClassHourManager::IconReset() {
-  if (nowClassSetting == nullptr) return;
-  TimetableCell cell;
-  cell.background = engine::Color::kWhite;
-  cell.iconTint = engine::Color::kClear;
-  nowClassSetting->Draw(cell);
+  // With no period to name (the day is over, or only its end is left) the header is not shown at all:
+  // an empty white card reads as something missing.
+  if (nowClassSetting != nullptr) nowClassSetting->GetNode().SetActive(false);
 }
 
 void ClassHourManager::PeriodStart(int classOrder) {
@@ -260,6 +285,9 @@ void ClassHourManager::RunTryController() {
       more = effects_->ExtraOrderController();
       break;
   }
+  // The period's results are in the parameter table: they reach the disk now, not only at the day's
+  // end, so a restart in the middle of the day keeps them (PeriodCommit.h says why this order is safe).
+  if (!more) CommitFinishedPeriod(*datamanager_);
   StartSequence(more ? TryDisplay() : WaitAfterClassTpyeFind());
 }
 

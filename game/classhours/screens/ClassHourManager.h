@@ -66,6 +66,7 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   void SetClassOrder(int classOrder) override;
   const StudentInts& StressStatus() const override { return day_.stressStatus; }
   void TouchSoundPlay() override;
+  void ShowWeather(Weather weather) override;
 
   // The speed control's two settings; a change during a try takes effect at the next timed wait.
   float TimeFastFactor() const { return timeFastFactor_; }
@@ -95,6 +96,11 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   // Plays the next period or ends the day; the chain's own step (ClassTypeFind guards the outside calls).
   void PlayNext();
   void SelectedClassSetting(int entry, int classOrder);
+  // Before the start the header names the period the start will play, as the start button does; with
+  // none left it is hidden.
+  void ShowComingPeriod();
+  void DrawPeriodHeader(int entry, int classOrder);
+  // Hides the header: there is no period to name.
   void IconReset();
   // The common period start: "ClassOrder" ← order + 1 at once, the lights white, the stress line.
   void PeriodStart(int classOrder);

@@ -5,9 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/GameData.h"
+#include "game/core/screens/HouseStyle.h"
+#include "game/events/MiniEvents.h"
 
 namespace game {
 namespace {
+
+// The name on a desk's plate: two syllables in the plate's height.
+constexpr int kPlateTextSize = 19;
 
 constexpr std::array<std::string_view, kStudentCount> kStudentArtNames{"daon", "yeseul", "chanran", "tari"};
 
@@ -72,7 +77,13 @@ SeatFigure::SeatFigure(engine::Node& seat, int student) : student_(student) {
     return image;
   };
   away_ = layer("away");
-  for (int i = 0; i < kLayerCount; ++i) layers_[i] = layer(kLayerNames[i]);
+  for (int i = 0; i < kLayerCount; ++i) {
+    layers_[i] = layer(kLayerNames[i]);
+    if (i != kDesk) continue;
+    plate_ = &house::Label(seat, "NamePlate", engine::RectTransform::At(kPlateX, kPlateY, kPlateW, kPlateH),
+                           minievent::namelist[static_cast<size_t>(std::clamp(student, 0, kStudentCount - 1))],
+                           kPlateTextSize, house::kInk);
+  }
 }
 
 void SeatFigure::Dress(std::string_view pose, std::string_view outfit, std::string_view skin) {

@@ -12,6 +12,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -45,7 +46,15 @@ class SeatFigure {
   static constexpr std::array<std::string_view, kLayerCount> kLayerNames{
       "chair", "body", "head", "face", "deskFront", "arms", "prop", "hands", "sign"};
 
-  // Adds the empty-desk image and the nine layer images (all filling `seat`) under `seat`.
+  // Where the desk art's name plate is on the seat canvas (compose.py's PLATE); the student's name is
+  // written on it, over the desk front and under the arms, on the empty desk as on the seated figure.
+  static constexpr float kPlateX = 104;
+  static constexpr float kPlateY = 273;
+  static constexpr float kPlateW = 92;
+  static constexpr float kPlateH = 26;
+
+  // Adds the empty-desk image, the nine layer images (all filling `seat`) and the name plate's text
+  // "NamePlate" under `seat`.
   SeatFigure(engine::Node& seat, int student);
 
   // Shows `pose` ("away" for the empty desk) in the outfit folder and the skin.
@@ -55,12 +64,14 @@ class SeatFigure {
 
   const engine::Image& LayerImage(Layer layer) const { return *layers_[layer]; }
   const engine::Image& AwayImage() const { return *away_; }
+  const engine::Text& NamePlate() const { return *plate_; }
   bool ShowsAway() const;
 
  private:
   int student_;
   engine::Image* away_ = nullptr;
   std::array<engine::Image*, kLayerCount> layers_{};
+  engine::Text* plate_ = nullptr;
 };
 
 }  // namespace game

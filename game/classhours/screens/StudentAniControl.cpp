@@ -109,8 +109,9 @@ constexpr std::array<int, kStudentCount> kInOrder{0, 1, 2, 3};
 constexpr std::string_view kChick = "classroom/marker/chick.svg";
 constexpr std::string_view kChickDark = "classroom/marker/chick_dark.svg";
 
-std::string BackgroundOf(std::string_view skin) {
-  return "classroom/room/background_" + std::string(skin) + ".svg";
+// The room picture of a skin; a rainy day has its own picture with rain at the window.
+std::string BackgroundOf(std::string_view skin, Weather weather) {
+  return "classroom/room/background_" + std::string(skin) + (weather == Weather::rain ? "_rain" : "") + ".svg";
 }
 
 Color FloorOf(std::string_view skin) {
@@ -415,8 +416,13 @@ void StudentAniControl::Redress(int s) {
 }
 
 void StudentAniControl::ShowRoom() {
-  background_->sprite = BackgroundOf(skin_);
+  background_->sprite = BackgroundOf(skin_, weather_);
   floor_->color = FloorOf(skin_);
+}
+
+void StudentAniControl::SetWeather(Weather weather) {
+  weather_ = weather;
+  ShowRoom();
 }
 
 void StudentAniControl::RefreshMarkers() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "game/classhours/ClassDay.h"
 #include "game/classhours/screens/SeatFigure.h"
+#include "game/core/Weather.h"
 
 namespace game {
 
@@ -75,6 +76,9 @@ class StudentAniControl : public engine::BehaviourOf<StudentAniControl> {
   void RefreshDefaultCloth(int index);
   // Everyone in the sports clothes.
   void WearingExercise();
+  // The window of the room picture shows `weather` (the day's talk or mini event said it rains).
+  void SetWeather(Weather weather);
+  Weather ShownWeather() const { return weather_; }
 
   // What a seat shows now, for tests and the script runner: the pose name (or "away") and the outfit.
   std::string_view PoseOf(int s) const;
@@ -104,6 +108,7 @@ class StudentAniControl : public engine::BehaviourOf<StudentAniControl> {
   std::array<std::string, kStudentCount> outfits_;
   std::array<int, kStudentCount> markerOrder_{0, 1, 2, 3};
   std::string_view skin_ = "default";
+  Weather weather_ = Weather::clear;
   int antmsdht_ = 0;
   bool sportsOn_ = false;
   bool started_ = false;

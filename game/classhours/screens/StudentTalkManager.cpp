@@ -120,7 +120,9 @@ void StudentTalkManager::TalkButtonOnClick(int index) {
   talkBox_ = &box;
   box.touchSound = [this] { host_->TouchSoundPlay(); };
   box.EndButton->AddListener([this, index] { TalkFinished(index); });
-  box.TalkPopInitilizeSetting(talks.talklist[static_cast<size_t>(*picked)], index);
+  const StudentTalkItem& talk = talks.talklist[static_cast<size_t>(*picked)];
+  box.TalkPopInitilizeSetting(talk, index);
+  host_->ShowWeather(talk.weather);
 }
 
 void StudentTalkManager::TalkFinished(int student) {
@@ -173,6 +175,7 @@ void StudentTalkManager::MiniPopOnClick() {
 
   MiniEventPanelManager& panel = MiniEventPanelManager::Build(*panelHost_);
   panel_ = &panel;
+  host_->ShowWeather(selecteditem->item.weather);
   const bool birthday = selecteditem->mode == MiniEventMode::birthday;
   panel.onAnswer = [this, birthday](int index) {
     if (birthday) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void GradeQuestRewardItems::Show(const GradeResultRow& row) {
   if (RewardList) RewardList->SetText(row.RewardList);
   if (AfterText) AfterText->SetText(row.AfterText);
   if (ResultText) ResultText->SetText(row.ResultText);
+  if (VerdictText) {
+    VerdictText->SetText(row.met ? kMetVerdict : kMissedVerdict);
+    VerdictText->color = row.met ? house::kSprout : house::kAlarm;
+  }
+  if (NoRewardText) NoRewardText->GetNode().SetActive(!row.met);
 }
 
 void GradeQuestPopManager::Toggle(int panel) {

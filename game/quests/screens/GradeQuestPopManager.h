@@ -46,6 +46,14 @@ class GradeQuestRewardItems : public engine::ComponentOf<GradeQuestRewardItems> 
   engine::Text* RewardList = nullptr;
   engine::Text* AfterText = nullptr;
   engine::Text* ResultText = nullptr;
+  // Under the row's name: whether the target was met. Across the reward columns of a missed target: that
+  // it brings no reward, so the row is not left empty but for its grades.
+  engine::Text* VerdictText = nullptr;
+  engine::Text* NoRewardText = nullptr;
+
+  static constexpr std::string_view kMetVerdict = "달성";
+  static constexpr std::string_view kMissedVerdict = "미달";
+  static constexpr std::string_view kNoReward = "목표에 닿지 못해 보상이 없어요";
 
   void Show(const GradeResultRow& row);
 };

@@ -108,7 +108,9 @@ void BuildRewardItems(Node& block, StudentQuestPanelManager& panel) {
     Node& slot = block.AddChild("RewardItems:" + std::to_string(i));
     slot.rect = RectTransform::At(18 + 114 * static_cast<float>(i), 84, 108, 160);
     engine::MakeImage(slot, "Icon", RectTransform::At(4, 0, 100, 100), "");
-    house::Label(slot, "EffectText", RectTransform::At(-4, 102, 116, 56), "", 19, house::kInk);
+    // The caption keeps to its own item's width (the items stand 6 apart), so five of them side by side
+    // never run into each other; a longer one wraps to a second line.
+    house::Label(slot, "EffectText", RectTransform::At(0, 102, 108, 56), "", 17, house::kInk);
     slot.SetActive(false);
     panel.RewardItems[static_cast<size_t>(i)] = &slot;
   }

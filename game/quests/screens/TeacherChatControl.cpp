@@ -100,6 +100,17 @@ void TeacherChatControl::SearchFindeQuestChat(int nowdays) {
   Play(QuestChatList ? FindWeekChat(*QuestChatList, nowdays) : nullptr, std::nullopt);
 }
 
+void TeacherChatControl::ShowHeldQuestChat(int QuestID) {
+  const ChatItemList* chat = QuestChatList ? FindQuestChat(*QuestChatList, QuestID) : nullptr;
+  if (chat == nullptr) {
+    engine::LogInfo("the group chat holds no conversation of quest " + std::to_string(QuestID));
+    return;
+  }
+  selectedStory = PrepareChatLines(*chat, playername, std::nullopt);
+  for (size_t i = 0; i < selectedStory->size(); ++i) AddBubble(i);
+  MovePageDown();
+}
+
 void TeacherChatControl::Play(const ChatItemList* chat, std::optional<std::string_view> subject) {
   if (chat == nullptr) {
     // A week without a conversation goes on as if the conversation had ended.

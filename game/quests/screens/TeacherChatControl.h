@@ -60,6 +60,11 @@ class TeacherChatControl : public engine::BehaviourOf<TeacherChatControl> {
   void SettingTargetQuestChat(int TargetChatIndex, std::string_view SubjectName);
   void SearchFindeQuestChat(int nowdays);
 
+  // A later visit in the week (the grade results after the exam): the group chat still holds the week's
+  // conversation keyed by quest `QuestID`, shown whole at once as already read. Nothing follows it:
+  // finishTeacherChat is not called, since the meeting it led to was held on the week's first day.
+  void ShowHeldQuestChat(int QuestID);
+
   // The speed button: toggles between the normal and the fast speed and keeps the choice.
   void ChatSpeedUpOnClick();
   // Scrolls to the newest bubble.

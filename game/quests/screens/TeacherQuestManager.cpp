@@ -92,6 +92,8 @@ engine::Sequence TeacherQuestManager::GenerateOrResultCheck() {
   const bool gradeQuest =
       !store_->CurrentQuestList.empty() && store_->CurrentQuestList[0].Qtype == QuestType::ClassGrade;
   if (gradeQuest) {
+    // The week's meeting was held on its first day: its chat is still there under the results.
+    if (chat) chat->ShowHeldQuestChat(store_->CurrentQuestList[0].QuestIndex);
     co_await engine::Wait(0.5f);
     OpenGradeFinishPopup();
   } else {

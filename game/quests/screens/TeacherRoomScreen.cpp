@@ -192,14 +192,19 @@ void BuildResultPanel(Node& pop, GradeQuestPopManager& manager, TeacherQuestMana
     Node& row = engine::MakeImage(card, "GradeRewardItems:" + std::to_string(s), RectTransform::At(16, y, 648, 146),
                                   "teacherroom/row_card.svg", kRow);
     GradeQuestRewardItems& item = row.AddComponent<GradeQuestRewardItems>();
-    RoomLabel(row, "RowName", RectTransform::At(14, 0, 92, 146), kRowNames[static_cast<size_t>(s)], 24,
+    // Columns across the whole row: the name over the verdict, the target and the result, then what was
+    // held before, the reward and what is held after (or, for a missed target, one line saying so).
+    RoomLabel(row, "RowName", RectTransform::At(12, 18, 96, 56), kRowNames[static_cast<size_t>(s)], 26,
               s == 0 ? kBloom : kChalkGreen);
+    item.VerdictText = &RoomLabel(row, "VerdictText", RectTransform::At(12, 76, 96, 48), "", 24, kInk);
     item.ResultText =
-        &RoomLabel(row, "ResultText", RectTransform::At(104, 6, 120, 134), "", 20, kInk, kRoomCentred);
-    item.beforText = &RoomLabel(row, "beforText", RectTransform::At(232, 6, 148, 134), "", 20, kInk);
+        &RoomLabel(row, "ResultText", RectTransform::At(104, 6, 112, 134), "", 22, kInk, kRoomCentred);
+    item.beforText = &RoomLabel(row, "beforText", RectTransform::At(222, 6, 142, 134), "", 22, kInk);
     item.RewardList =
-        &RoomLabel(row, "RewardList", RectTransform::At(380, 6, 116, 134), "", 20, kBloom, kRoomCentred);
-    item.AfterText = &RoomLabel(row, "AfterText", RectTransform::At(500, 6, 140, 134), "", 20, kChalkGreen);
+        &RoomLabel(row, "RewardList", RectTransform::At(364, 6, 120, 134), "", 20, kBloom, kRoomCentred);
+    item.AfterText = &RoomLabel(row, "AfterText", RectTransform::At(488, 6, 152, 134), "", 22, kChalkGreen);
+    item.NoRewardText = &RoomLabel(row, "NoRewardText", RectTransform::At(222, 6, 418, 134),
+                                   GradeQuestRewardItems::kNoReward, 24, kQuiet, kRoomCentred);
     manager.GradeRewardItems[static_cast<size_t>(s)] = &item;
   }
   Node& close = StyledButton(card, "GradeFinishClosed", RectTransform::At(200, 918, 280, 92), "확인",

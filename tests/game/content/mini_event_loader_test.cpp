@@ -92,6 +92,16 @@ TEST_F(MiniEventLoaderFaults, TheValidFileLoadsEveryField) {
   EXPECT_EQ(extra.Selections[0].eventType, MiniEventType::poten);
   EXPECT_EQ(extra.Selections[1].eventType, MiniEventType::none);
   EXPECT_EQ(extra.Selections[0].EventDesc, "했다");
+  EXPECT_EQ(extra.weather, Weather::clear);
+}
+
+TEST_F(MiniEventLoaderFaults, AnEventWhoseWordsSayItRainsIsRainy) {
+  json file = ValidFile();
+  file["minieventlist"][3]["weather"] = "rain";
+  const MiniEventLoadResult result = Parse(file);
+  ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
+  EXPECT_EQ(result.list.minieventlist[3].weather, Weather::rain);
+  EXPECT_EQ(result.list.minieventlist[4].weather, Weather::clear);
 }
 
 using Fault = JsonFault;
@@ -112,6 +122,8 @@ json& At(json& f, int position) { return f["minieventlist"][static_cast<size_t>(
 INSTANTIATE_TEST_SUITE_P(
     Slips, MiniEventLoaderRefuses,
     ::testing::Values(
+        Fault{"UnknownWeather", [](json& f) { At(f, 2)["weather"] = "sunny"; },
+              "minieventlist[2]: weather: \"sunny\" is not one of clear, rain"},
         Fault{"TooFewForTheLectures", [](json& f) { f["minieventlist"].erase(24); },
               "minieventlist: holds 24 events, fewer than the 25"},
         Fault{"BirthdayWithoutItsIndex", [](json& f) { At(f, 16)["StudentsIndex"] = 2; },

@@ -82,6 +82,40 @@ TEST(BrokenStudentTalksFixture, IsValidBeforeItIsBroken) {
   EXPECT_EQ(exam.teacherReactions[1].StressReduceValue, 2);
   EXPECT_EQ(third.talklist[1].type, TalkType::period12);
   EXPECT_EQ(third.talklist[3].type, TalkType::stress);
+  // A talk says nothing of the weather unless its record does.
+  EXPECT_EQ(exam.weather, Weather::clear);
+}
+
+TEST(StudentTalkWeather, ARainyTalkSaysSoAndAnUnknownWeatherIsRefused) {
+  json file = ValidFile();
+  Talk(file, 1, 0)["weather"] = "rain";
+  const StudentTalkLoadResult result = ParseStudentTalks(file.dump(), "talks.json");
+  ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
+  EXPECT_EQ(result.talks.TalkAsset[1].talklist[0].weather, Weather::rain);
+  EXPECT_EQ(result.talks.TalkAsset[1].talklist[1].weather, Weather::clear);
+
+  Talk(file, 1, 0)["weather"] = "snow";
+  const std::string all = JoinLines(ParseStudentTalks(file.dump(), "talks.json").errors);
+  EXPECT_NE(all.find("talks.json: TalkAsset[1].talklist[0]: weather: \"snow\" is not one of clear, rain"),
+            std::string::npos)
+      << all;
+}
+
+// The shipped line that says it keeps raining carries the rain, and only lines that say so do.
+TEST(ShippedStudentTalks, TheLineThatSaysItKeepsRainingIsRainy) {
+  const StudentTalkLoadResult result =
+      LoadStudentTalks(std::filesystem::path(CHALKBLOOM_TEST_DIR).parent_path() / kStudentTalkFile);
+  ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
+  int rainy = 0;
+  for (const StudentTalkList& list : result.talks.TalkAsset) {
+    for (const StudentTalkItem& talk : list.talklist) {
+      if (talk.message.find("비가 계속 와서") != std::string::npos) {
+        EXPECT_EQ(talk.weather, Weather::rain) << talk.message;
+      }
+      rainy += talk.weather == Weather::rain ? 1 : 0;
+    }
+  }
+  EXPECT_GE(rainy, 1);
 }
 
 struct BrokenCase {

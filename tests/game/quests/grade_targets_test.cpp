@@ -195,7 +195,9 @@ TEST(ApplyGradeResultsTest, RewardsCompletedStudentsOnEverySubject) {
   EXPECT_EQ(rows[2].beforText, "국어 95\n수학 100\n영어 60\n탐구 70");
   EXPECT_EQ(rows[2].AfterText, "국어 115\n수학 120\n영어 80\n탐구 90");
   EXPECT_EQ(rows[2].RewardList, "전과목+20");
+  EXPECT_TRUE(rows[2].met);
   // A slot that is not complete shows only its result and earns nothing.
+  EXPECT_FALSE(rows[1].met);
   EXPECT_EQ(rows[1].ResultText, "목표\n4.0등급\n결과\n4.5등급");
   EXPECT_EQ(rows[1].beforText, "");
   EXPECT_EQ(rows[1].RewardList, "");

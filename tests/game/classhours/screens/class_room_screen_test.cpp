@@ -13,6 +13,7 @@
 
 #include "app/Session.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/screens/ClassHourManager.h"
@@ -48,12 +49,7 @@ class ClassRoomTest : public ::testing::Test {
  protected:
   ClassRoomTest() {
     config_.savePassword = "class-room-test";
-    const auto prepare = [](chalkbloom::Session& session) {
-      RegisterClassRoomScreen(session.Engine());
-      session.Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
-      session.Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
-    };
-    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
+    Launch();
     // A Monday with an exam countdown running: no student quest asks and no mini event pops, so the
     // only draws of the day are the periods' own.
     Prefs().SetString("Player", "김하늘");
@@ -66,6 +62,17 @@ class ClassRoomTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Starts the app on the test's data folder; called again, it is the next start after the app was
+  // killed: the new session reads only what the last one left on the disk.
+  void Launch() {
+    const auto prepare = [](chalkbloom::Session& session) {
+      RegisterClassRoomScreen(session.Engine());
+      session.Engine().RegisterScene(classflow::kTimeTableScreen, [](engine::Node&) {});
+      session.Engine().RegisterScene(classflow::kEventScreen, [](engine::Node&) {});
+    };
+    launch_.reset();
+    launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir_ / "data", config_, prepare);
+  }
   DataManager& Store() { return *DataManager::instance; }
   engine::Preferences& Prefs() { return Session().Preferences(); }
   const GameContent& Content() { return *Session().Engine().Service<GameContent>(); }
@@ -106,6 +113,10 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
   Open("k1k1k1k1k1k1gggggggg");
   EXPECT_EQ(TextOf("StartText"), "1교시 시작");
+  // Before the start the header names the period the start plays.
+  EXPECT_TRUE(Shown("nowClassSetting"));
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "국어 기초");
   EXPECT_EQ(launch_->Platform().TargetFrameRate(), classflow::kFrameRate);
   Run("rng" + Repeat(RegularPeriodDraws(), 6) + "\npress StartOnClick\n");
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "1교시");
@@ -123,7 +134,8 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   ASSERT_TRUE(Manager().DayEnded());
   EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
   EXPECT_EQ(ClassOrderPref(), 0);
-  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "");
+  // No period is left to name: no header, rather than an empty card.
+  EXPECT_FALSE(Shown("nowClassSetting"));
   // Each period gives every student 2 in each try; stress + 1 in try 2 of each regular period and − 5 in
   // try 1 of each after-school period everybody is away from.
   const std::vector<ParaItems> saved = SavedTable();
@@ -215,15 +227,79 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClassRoomTest, ADayInterruptedAtClassOrderThreeResumesAtPeriodFour) {
   Open("k1k1k1m1m1m1gggggggg", 3);
   EXPECT_EQ(TextOf("StartText"), "4교시 시작");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
+  EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
   Run("press StartOnClick\n");
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "4교시");
   EXPECT_EQ(TextOf("nowClassSetting/ClassName"), "수학 기초");
   EXPECT_EQ(ClassOrderPref(), 4);
 }
 
+TEST_F(ClassRoomTest, AKillAfterPeriodFiveKeepsTheFinishedPeriodsAndResumesAtPeriodSix) {
+  SetStress(30);
+  std::array<int, kStudentCount> korean{};
+  for (int s = 0; s < kStudentCount; ++s) korean[s] = Store().Para(para::SubjectValue(s, 0));
+  Open("k1k1k1k1k1k1gggggggg");
+  // The day as the timetable screen leaves it on the disk.
+  ASSERT_TRUE(Store().SaveDataAllInOne());
+  Run("rng" + Repeat(RegularPeriodDraws(), 5) + "\npress StartOnClick\n");
+  // Into the wait after period 5: five periods of 6.3 s with four waits of 0.4 s between them.
+  Wait(5 * 6.3 + 4 * 0.4 + 0.2);
+  ASSERT_EQ(ClassOrderPref(), 5);
+  ASSERT_FALSE(Manager().DayEnded());
+
+  Launch();
+  // Each period gave every student 6 in 국어 and 1 stress (try 2).
+  for (int s = 0; s < kStudentCount; ++s) {
+    EXPECT_EQ(Store().Para(para::SubjectValue(s, 0)), korean[s] + 5 * 6) << s;
+    EXPECT_EQ(Store().Para(para::Stress(s)), 30 + 5) << s;
+  }
+  ASSERT_EQ(ClassOrderPref(), 5);
+  Run("load 1ClassRoom\n");
+  Wait(1);
+  EXPECT_EQ(TextOf("StartText"), "6교시 시작");
+  Run("rng" + RegularPeriodDraws() + "\npress StartOnClick\n");
+  EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "6교시");
+  Wait(6.3 + 0.4 + 2 * 6.7);
+  ASSERT_TRUE(Manager().DayEnded());
+  // Period 6 once on top of the five kept ones, and the two after-school periods away from school.
+  const std::vector<ParaItems> saved = SavedTable();
+  ASSERT_EQ(saved.size(), Store().StudentParaList.size());
+  for (int s = 0; s < kStudentCount; ++s) {
+    EXPECT_EQ(saved[para::SubjectValue(s, 0)].ParaValue, korean[s] + 36) << s;
+    EXPECT_EQ(saved[para::Stress(s)].ParaValue, 30 + 6 - 10) << s;
+  }
+}
+
+// 다온's talk that says it keeps raining (its record says "rain") turns the window rainy for the rest of
+// the day, also when the teacher leaves the room and comes back; the next day is clear again.
+TEST_F(ClassRoomTest, ATalkThatSaysItKeepsRainingMakesTheWindowRainyForTheDay) {
+  Prefs().DeleteKey("DDay");
+  Prefs().SetInt("LD", 0);
+  for (int s = 0; s < kStudentCount; ++s) Prefs().SetInt("LD" + std::to_string(s), s == 0 ? 1 : 0);
+  const auto background = [this] { return Find("ClassBackground")->GetComponent<engine::Image>()->sprite; };
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default.svg");
+  ASSERT_TRUE(Shown("TalkButtonOnClick:0"));
+  // The ninth of her everyday talks: "선생님, 비가 계속 와서 그런지 교실이 너무 눅눅해요. …"
+  Run("rng 8\npress TalkButtonOnClick:0\nwait 3\n");
+  ASSERT_EQ(Content().studentTalks.TalkAsset[0].talklist[8].weather, Weather::rain);
+  EXPECT_EQ(background(), "classroom/room/background_default_rain.svg");
+
+  Run("load 1TimeTable\n");
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default_rain.svg");
+
+  Store().Dayinfo = {1, 0, 0, 0, 1, 70};
+  Run("load 1TimeTable\n");
+  Open("k1k1k1k1k1k1gggggggg");
+  EXPECT_EQ(background(), "classroom/room/background_default.svg");
+}
+
 TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {
   Open("k1k1k1k1k1k1gggggggg", 8);
   EXPECT_EQ(TextOf("StartText"), "수업종료");
+  EXPECT_FALSE(Shown("nowClassSetting"));
   Run("press StartOnClick\n");
   EXPECT_TRUE(Manager().DayEnded());
   EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);

@@ -3,6 +3,7 @@
 // headless engine, read through the sprites their images show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/SeatFigure.h"
 #include "game/classhours/screens/StudentAniControl.h"
@@ -191,6 +193,18 @@ TEST(SeatArt, LayersGoBackToFront) {
             std::vector<std::string>{"classroom/room/desk_away_red.svg"});
 }
 
+// The class room writes each student's name where compose.py draws the desk's plate.
+TEST(SeatArt, TheNamePlateTextLiesOnTheDesksPlate) {
+  std::ifstream in(kArt / "classroom" / "compose.py");
+  ASSERT_TRUE(in) << "compose.py not found";
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::ostringstream plate;
+  plate << "PLATE = (" << SeatFigure::kPlateX << ", " << SeatFigure::kPlateY << ", " << SeatFigure::kPlateW << ", "
+        << SeatFigure::kPlateH << ")";
+  EXPECT_NE(text.str().find(plate.str()), std::string::npos) << plate.str();
+}
+
 // ---- the seats on the headless engine ----
 
 class StudentSeatsTest : public ::testing::Test {
@@ -214,7 +228,8 @@ class StudentSeatsTest : public ::testing::Test {
   std::vector<std::string> Shown(int s) {
     std::vector<std::string> files;
     for (const auto& child : Seat(s).Children()) {
-      if (child->ActiveSelf()) files.push_back(child->GetComponent<engine::Image>()->sprite);
+      const auto* image = child->GetComponent<engine::Image>();
+      if (child->ActiveSelf() && image != nullptr) files.push_back(image->sprite);
     }
     return files;
   }
@@ -291,6 +306,12 @@ TEST_F(StudentSeatsTest, ClothesAndSkinsDressTheSeatsAndTheRoom) {
       EXPECT_EQ(Shown(s), Expected(s, "listen")) << s;
     }
     auto* background = engine.SceneRoot().FindDescendant("ClassBackground")->GetComponent<engine::Image>();
+    EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + ".svg");
+    // A rainy day shows the same room with rain at the window, a picture every skin has.
+    control->SetWeather(Weather::rain);
+    EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + "_rain.svg");
+    EXPECT_TRUE(fs::is_regular_file(kArt / background->sprite)) << background->sprite;
+    control->SetWeather(Weather::clear);
     EXPECT_EQ(background->sprite, "classroom/room/background_" + row.skin + ".svg");
   }
   // The floor below the picture takes the skin's colour too.
@@ -433,6 +454,36 @@ TEST_F(StudentSeatsTest, TheDayEndEmptiesTheClassRoomButNotTheExamHall) {
       EXPECT_EQ(ChickShown(s), !classRoom) << s;
       EXPECT_FALSE(control->StudentAnimator[s]->UpdateEnabled()) << s;
     }
+  }
+}
+
+// Every desk's plate carries its student's name, at the plate of the art, over the desk front and under
+// the arms, and still when the desk stands empty.
+TEST_F(StudentSeatsTest, EveryDeskPlateNamesItsStudentSeatedOrAway) {
+  Open();
+  const std::array<std::string, kStudentCount> names{"다온", "예슬", "찬란", "태리"};
+  const auto plateOf = [this](int s) { return Seat(s).Find("NamePlate"); };
+  for (int s = 0; s < kStudentCount; ++s) {
+    Node* plate = plateOf(s);
+    ASSERT_NE(plate, nullptr) << s;
+    EXPECT_EQ(plate->GetComponent<engine::Text>()->GetText(), names[s]) << s;
+    EXPECT_TRUE(plate->ActiveInHierarchy()) << s;
+    const engine::RectF seat = Seat(s).WorldRect();
+    EXPECT_EQ(plate->WorldRect().x - seat.x, SeatFigure::kPlateX) << s;
+    EXPECT_EQ(plate->WorldRect().y - seat.y, SeatFigure::kPlateY) << s;
+    // Drawn after the desk front and before the arms.
+    std::vector<std::string> order;
+    for (const auto& child : Seat(s).Children()) order.push_back(child->Name());
+    const auto at = [&order](std::string_view name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("deskFront"), at("NamePlate")) << s;
+    EXPECT_LT(at("NamePlate"), at("arms")) << s;
+  }
+  control->ClassFinish();
+  Settle();
+  for (int s = 0; s < kStudentCount; ++s) {
+    ASSERT_EQ(Shown(s), Expected(s, "away")) << s;
+    EXPECT_TRUE(plateOf(s)->ActiveInHierarchy()) << s;
+    EXPECT_EQ(plateOf(s)->GetComponent<engine::Text>()->GetText(), names[s]) << s;
   }
 }
 

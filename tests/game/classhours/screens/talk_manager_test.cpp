@@ -35,8 +35,10 @@ class FakeHost : public ClassHourHost {
   void SetClassOrder(int order) override { classOrder = order; }
   const StudentInts& StressStatus() const override { return stress; }
   void TouchSoundPlay() override { ++touches; }
+  void ShowWeather(Weather weather) override { weathers.push_back(weather); }
 
   int classTypeFinds = 0;
+  std::vector<Weather> weathers;
   int classOrder = 0;
   StudentInts stress{1, 1, 1, 1};
   int touches = 0;
@@ -388,6 +390,30 @@ TEST_F(TalkManagerTest, AcceptedEventTakesTheDayAndFinishesOnce) {
   EXPECT_EQ(host_.classTypeFinds, 1);
   runner.Frame();
   EXPECT_EQ(Panel(), nullptr);
+}
+
+// The weather of what the player reads reaches the room: a talk's when its box opens, a mini event's when
+// its panel opens (not when its pop merely shows).
+TEST_F(TalkManagerTest, TheWeatherOfAShownTalkOrEventReachesTheRoom) {
+  content_.miniEvents.minieventlist[0].weather = Weather::rain;
+  Open(0);
+  Script({45, 0});  // an event, the first candidate of student 0
+  manager_->MiniEventCheck();
+  runner.Advance(0.5);
+  EXPECT_TRUE(host_.weathers.empty());
+  ASSERT_TRUE(manager_->miniPop->Click());
+  EXPECT_EQ(host_.weathers, std::vector<Weather>{Weather::rain});
+
+  content_.studentTalks.TalkAsset[2].talklist[0].weather = Weather::rain;
+  host_.weathers.clear();
+  store_.Prefs().SetInt("LD", 0);
+  for (int s = 0; s < kStudentCount; ++s) store_.Prefs().SetInt(TalkFlagKey(s), s == 2 ? 1 : 0);
+  Open(0);
+  manager_->StudentTalkInitilize();
+  runner.Advance(0.4);
+  Script({0});  // her first talk of the day's kinds (Default)
+  manager_->TalkButtonOnClick(2);
+  EXPECT_EQ(host_.weathers, std::vector<Weather>{Weather::rain});
 }
 
 struct RefusalCase {

@@ -288,6 +288,33 @@ TEST_F(StudentQuestScreenTest, TheLevelTabsShowOneThreeOrFiveItems) {
   }
 }
 
+// Level 3 shows five items side by side: each caption keeps within its own item, wrapped to its width
+// and in at most two lines below the icon, so neighbouring captions never run into each other.
+TEST_F(StudentQuestScreenTest, TheFiveItemCaptionsOfLevelThreeKeepApart) {
+  Open(kWednesday);
+  ScriptDraw(0, 0);
+  Press(QuestAlarm::kName);
+  Press("QuestLevelTabOnClick:2");
+  ASSERT_EQ(ShownItems(), 5);
+  const engine::IFontMetrics& metrics = platform.Renderer().Metrics();
+  float lastRight = -1;
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    Node& slot = Find("RewardItems:" + std::to_string(i));
+    Node& caption = Find("RewardItems:" + std::to_string(i) + "/EffectText");
+    const engine::RectF box = caption.WorldRect();
+    EXPECT_GE(box.x, slot.WorldRect().x);
+    EXPECT_LE(box.x + box.w, slot.WorldRect().x + slot.WorldRect().w);
+    EXPECT_GT(box.x, lastRight);
+    lastRight = box.x + box.w;
+    engine::Text& text = *caption.GetComponent<engine::Text>();
+    const engine::TextLayout& layout = text.Layout(metrics, box.w);
+    EXPECT_LE(layout.width, box.w) << text.GetText();
+    EXPECT_LE(layout.lines.size(), 2u) << text.GetText();
+    EXPECT_LE(layout.height, box.h) << text.GetText();
+  }
+}
+
 TEST_F(StudentQuestScreenTest, AcceptingStartsTheQuestForAWeekAndHidesTheNote) {
   Open(kWednesday);
   ScriptDraw(1, 0);

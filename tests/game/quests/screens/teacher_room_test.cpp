@@ -108,7 +108,7 @@ ChatItemListScript MakeChats() {
       continue;
     }
     if (p == 20) {
-      script.chatlist.push_back(Chat(ChatType::Quest, {questid::kGradeQuest}, {Say(WhoSay::leader, "시험 주간입니다.")}));
+      script.chatlist.push_back(Chat(ChatType::Quest, {questid::kGradeQuest}, {Say(WhoSay::leader, "P 선생님, 시험 주간입니다.")}));
       continue;
     }
     if (p == 21) {
@@ -535,6 +535,9 @@ TEST_F(TeacherRoomTest, GradeResultsApplyTheMetTargetsAndEmptyTheSlots) {
   EXPECT_FALSE(Shown("GradeResultPanel"));
   Run("wait 0.5\n");
   ASSERT_TRUE(Shown("GradeResultPanel"));
+  // The group chat still holds the exam week's briefing from its Monday, whole and already read.
+  const std::vector<std::pair<std::string, bool>> heldChat{{"김하늘 선생님, 시험 주간입니다.", true}};
+  EXPECT_EQ(Bubbles(), heldChat);
   EXPECT_EQ(TextOf("gradeQuestname:1"), "담 임 : 김하늘");
   EXPECT_EQ(TextOf("GradeRewardItems:1/ResultText"), "목표\n3.0등급\n결과\n2.7등급");
   EXPECT_EQ(TextOf("GradeRewardItems:1/beforText"), "국어 95\n수학 100\n영어 60\n탐구 70");
@@ -543,6 +546,11 @@ TEST_F(TeacherRoomTest, GradeResultsApplyTheMetTargetsAndEmptyTheSlots) {
   EXPECT_EQ(TextOf("GradeRewardItems:0/RewardList"), "고급아이템3 일반아이템2");
   EXPECT_EQ(TextOf("GradeRewardItems:2/ResultText"), "목표\n3.0등급\n결과\n3.1등급");
   EXPECT_EQ(TextOf("GradeRewardItems:2/AfterText"), "");
+  // Each row says whether its target was met; a missed one says it brings no reward.
+  EXPECT_EQ(TextOf("GradeRewardItems:1/VerdictText"), "달성");
+  EXPECT_FALSE(Shown("GradeRewardItems:1/NoRewardText"));
+  EXPECT_EQ(TextOf("GradeRewardItems:2/VerdictText"), "미달");
+  EXPECT_TRUE(Shown("GradeRewardItems:2/NoRewardText"));
   EXPECT_EQ(Store().Para(para::SubjectValue(0, 1)), 120);
   EXPECT_EQ(Store().Para(para::SubjectValue(1, 0)), 50) << "a missed target gives nothing";
   EXPECT_EQ(Store().Para(133), 15);
@@ -559,6 +567,9 @@ TEST_F(TeacherRoomTest, GradeResultsApplyTheMetTargetsAndEmptyTheSlots) {
   Run("wait 1\n");
   EXPECT_FALSE(Shown("GradeResultPanel"));
   EXPECT_TRUE(Shown("MoveScene:1TimeTable"));
+  // Showing the held chat started no meeting: no policy, and the lines were not played again.
+  EXPECT_FALSE(Shown("PolicyPanel"));
+  EXPECT_EQ(Bubbles(), heldChat);
 }
 
 // Without the game-data store the screen sends the player to the first screen and does nothing else.
