@@ -220,7 +220,7 @@ void InputField::Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldSca
   if (!composition_.empty() && !layout.lines.empty()) {
     ImageDraw underline;
     underline.rect = box.WorldRect({left + textWidth, top + layout.lines.front().baselineY + kUnderlineGap,
-                                  compositionWidth, kUnderlineHeight});
+                                    compositionWidth, kUnderlineHeight});
     underline.color = textColor;
     renderer.DrawImage(underline);
   }

@@ -351,8 +351,11 @@ TEST_P(ScaledText, StandsOnItsBaselineAtTheWindowScaleAsWideAsMeasuredTimesItsSc
   const float scale = GetParam().scale;
   const std::string text = "안녕하세요";
   const int size = 48;
-  const SdlRenderer::Frame frame =
-      Draw([&](IRenderer& r) { r.DrawText(text, 40, 200, size, Color(255, 60, 60), {scale, scale}); }, kBars);
+  const SdlRenderer::Frame frame = Draw(
+      [&](IRenderer& r) {
+        r.DrawText(text, 40, 200, size, Color(255, 60, 60), {scale, scale});
+      },
+      kBars);
   float measured = 0;
   for (char32_t codePoint : {U'안', U'녕', U'하', U'세', U'요'}) {
     measured += platform_->Renderer().Metrics().Advance(codePoint, size);
@@ -388,9 +391,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledText,
 
 TEST_F(OffscreenWindow, DrawsNoTextAtAScaleNearZero) {
   for (const float scale : {0.0f, 1e-4f}) {
-    const SdlRenderer::Frame frame =
-        Draw([&](IRenderer& r) { r.DrawText("안녕하세요", 40, 200, 48, Color(255, 60, 60), {scale, scale}); },
-             kBars);
+    const SdlRenderer::Frame frame = Draw(
+        [&](IRenderer& r) {
+          r.DrawText("안녕하세요", 40, 200, 48, Color(255, 60, 60), {scale, scale});
+        },
+        kBars);
     int lit = 0;
     for (const Color& c : frame.pixels) lit += c.r >= 100;
     EXPECT_EQ(lit, 0) << scale;

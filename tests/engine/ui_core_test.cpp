@@ -785,13 +785,12 @@ TEST_P(TextInAScalingPanel, KeepsItsLinesAndIsDrawnScaledAboutItsBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TweenFrames, TextInAScalingPanel,
-                         testing::Values(TweenScaleCase{"Open", 1, true}, TweenScaleCase{"HalfOpen", 0.5f, true},
-                                         TweenScaleCase{"JustOpening", 0.04f, true},
-                                         TweenScaleCase{"Overshooting", 1.1f, true},
-                                         TweenScaleCase{"NearlyClosed", 1e-4f, false},
-                                         TweenScaleCase{"Closed", 0, false}),
-                         [](const testing::TestParamInfo<TweenScaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    TweenFrames, TextInAScalingPanel,
+    testing::Values(TweenScaleCase{"Open", 1, true}, TweenScaleCase{"HalfOpen", 0.5f, true},
+                    TweenScaleCase{"JustOpening", 0.04f, true}, TweenScaleCase{"Overshooting", 1.1f, true},
+                    TweenScaleCase{"NearlyClosed", 1e-4f, false}, TweenScaleCase{"Closed", 0, false}),
+    [](const testing::TestParamInfo<TweenScaleCase>& info) { return info.param.name; });
 
 struct AlignCase {
   const char* name;

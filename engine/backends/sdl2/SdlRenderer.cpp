@@ -178,8 +178,10 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   if (recording_) pending_.commands.emplace_back(image);
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color, Vec2 scale) {
-  if (recording_) pending_.commands.emplace_back(TextDraw{std::string(utf8), x, baselineY, size, color, scale});
+void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color,
+                           Vec2 scale) {
+  if (recording_)
+    pending_.commands.emplace_back(TextDraw{std::string(utf8), x, baselineY, size, color, scale});
 }
 
 void SdlRenderer::Execute(const ClipPush& clip) {
