@@ -126,6 +126,8 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
 
 bool ScriptRunner::Press(const ScriptLine& line) {
   const std::string& name = line.args[1];
+  // A screen loaded at the end of the last frame starts before a press reaches it, as in a frame.
+  session_.Engine().RunStarts();
   std::vector<engine::Button*> found = session_.Ui().FindButtons(name);
   std::vector<engine::Button*> active;
   for (engine::Button* b : found) {
@@ -146,6 +148,7 @@ bool ScriptRunner::Press(const ScriptLine& line) {
 
 bool ScriptRunner::Type(const ScriptLine& line) {
   const std::string& name = line.args[1];
+  session_.Engine().RunStarts();
   engine::InputField* target = nullptr;
   int matches = 0;
   for (engine::Node* node : session_.Ui().FindNodes(name)) {

@@ -29,12 +29,21 @@ struct ImageDraw {
   friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
+// Below this scale a text or a box shows nothing worth drawing; it is skipped rather than drawn as a
+// speck (or, at 0, divided by).
+constexpr float kSmallestDrawnScale = 1e-3f;
+
 class IRenderer {
  public:
   virtual ~IRenderer() = default;
   virtual void BeginFrame(Color clear) = 0;
   virtual void DrawImage(const ImageDraw& image) = 0;
-  virtual void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) = 0;
+  // One run of text in one style, its baseline starting at (x, baselineY). `size` is the font size it
+  // was laid out at; `scale` shrinks or grows the drawn line about that point like a picture (a panel's
+  // opening tween), so its glyphs and their advances scale together and the line stays the same line.
+  // A scale below kSmallestDrawnScale draws nothing.
+  virtual void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color,
+                        Vec2 scale) = 0;
   virtual void PushClip(const RectF& rect) = 0;
   virtual void PopClip() = 0;
   virtual void EndFrame() = 0;

@@ -238,8 +238,11 @@ void Engine::RunFrame(double realSeconds, const std::vector<InputEvent>& events)
     if (e.type == InputType::Back) backKey = true;
     if (e.type == InputType::Quit) quitRequested_ = true;
   }
+  // A screen loaded at the end of the last frame starts before its first input: a press in that frame
+  // must find its controllers set up. Components that input handlers create start after it, in the
+  // same frame.
+  RunStarts();
   for (IEngineSystem* system : std::vector<IEngineSystem*>(systems_)) system->OnInput(events);
-
   RunStarts();
   RunUpdates(backKey);
   scheduler_.ResumeUpdate();

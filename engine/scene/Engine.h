@@ -80,14 +80,19 @@ class Engine {
   void Destroy(Node& node);
 
   // ---- frame ----
-  // One frame of `realSeconds`: clock, fixed steps, input, update (starts, per-frame updates, back
-  // key, sequences), late update, drawing, end-of-frame waits, destruction and the screen load.
+  // One frame of `realSeconds`: clock, fixed steps, starts, input, starts of what the input created,
+  // update (per-frame updates, back key, sequences), late update, drawing, end-of-frame waits,
+  // destruction and the screen load.
   void RunFrame(double realSeconds, const std::vector<InputEvent>& events);
   // Advances the clock over frames in which nothing can happen (headless only): see HeadlessRunner.
   void SkipIdleFrames(long frames, double frameSeconds);
   // Whether the next frame has work even if no input arrives and no timed wait ends.
   bool NeedsEveryFrame() const;
   void SetRendering(bool enabled) { rendering_ = enabled; }
+  // Starts every component that waits for its Start on an active node, as each frame does before its
+  // input. For callers that act on widgets between frames (the script runner's press right after a
+  // screen loaded), so that they find the screen as a press in the window would.
+  void RunStarts();
   // Destroys the screen and the survivors now, while the services they use still exist (app quit).
   void Shutdown();
   bool QuitRequested() const { return quitRequested_; }
@@ -115,7 +120,6 @@ class Engine {
 
  private:
   void SyncScheduler();
-  void RunStarts();
   void RunUpdates(bool backKey);
   void FlushDestroyed();
   void PerformSceneLoad();

@@ -23,7 +23,7 @@ Color Image::DrawnColor() const {
                MultiplyChannel(color.b, stateTint_.b), MultiplyChannel(color.a, stateTint_.a));
 }
 
-void Image::Draw(IRenderer& renderer, const RectF& worldRect) {
+void Image::Draw(IRenderer& renderer, const RectF& worldRect, Vec2) {
   const Color drawn = DrawnColor();
   // Nothing to see; the image still blocks presses, as an invisible shield over a panel should.
   if (drawn.a == 0) return;

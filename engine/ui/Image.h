@@ -40,7 +40,8 @@ class Image : public ComponentOf<Image>, public IDrawable, public IPointerTarget
   Color DrawnColor() const;
 
   bool BlocksPresses() const override { return raycastTarget; }
-  void Draw(IRenderer& renderer, const RectF& worldRect) override;
+  // The picture fills the world rectangle, so it scales with its node without help.
+  void Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) override;
 
  private:
   float fillAmount_ = 1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/ScaledBox.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
 
@@ -177,10 +178,12 @@ bool InputField::CaretVisible() const {
   return std::fmod(Now() - blinkStart_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
 }
 
-void InputField::Draw(IRenderer& renderer, const RectF& worldRect) {
+void InputField::Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) {
+  const ScaledBox box(worldRect, worldScale);
+  if (!box.Visible()) return;
   const IFontMetrics& metrics = renderer.Metrics();
-  const RectF area{worldRect.x + kPadding, worldRect.y, std::max(0.0f, worldRect.w - 2 * kPadding),
-                   worldRect.h};
+  // Everything below is in the field's own pixels from its top-left corner; the box maps it on screen.
+  const RectF area{kPadding, 0, std::max(0.0f, box.Width() - 2 * kPadding), box.Height()};
   const bool showPlaceholder = text_.empty() && composition_.empty();
 
   std::vector<TextRun> runs;
@@ -207,22 +210,23 @@ void InputField::Draw(IRenderer& renderer, const RectF& worldRect) {
   const float scroll = std::max(0.0f, caretX + kCaretWidth - area.w);
   const float left = area.x - scroll;
 
-  renderer.PushClip(area);
+  renderer.PushClip(box.WorldRect(area));
   for (const TextLine& line : layout.lines) {
     for (const GlyphRun& run : line.runs) {
-      renderer.DrawText(run.text, left + run.x, top + run.baselineY, run.size, run.color);
+      const Vec2 origin = box.WorldPoint({left + run.x, top + run.baselineY});
+      renderer.DrawText(run.text, origin.x, origin.y, run.size, run.color, box.Scale());
     }
   }
   if (!composition_.empty() && !layout.lines.empty()) {
     ImageDraw underline;
-    underline.rect = {left + textWidth, top + layout.lines.front().baselineY + kUnderlineGap,
-                      compositionWidth, kUnderlineHeight};
+    underline.rect = box.WorldRect({left + textWidth, top + layout.lines.front().baselineY + kUnderlineGap,
+                                    compositionWidth, kUnderlineHeight});
     underline.color = textColor;
     renderer.DrawImage(underline);
   }
   if (focused_ && CaretVisible()) {
     ImageDraw caret;
-    caret.rect = {left + caretX, top, kCaretWidth, lineHeight};
+    caret.rect = box.WorldRect({left + caretX, top, kCaretWidth, lineHeight});
     caret.color = textColor;
     renderer.DrawImage(caret);
   }

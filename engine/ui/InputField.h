@@ -64,7 +64,8 @@ class InputField : public ComponentOf<InputField>,
   // Ends the editing: the field gives up the focus, then fires onEndEdit and onSubmit.
   void OnSubmit() override;
 
-  void Draw(IRenderer& renderer, const RectF& worldRect) override;
+  // Laid out in the field's own size and drawn scaled, as a Text is.
+  void Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) override;
   void OnDisable() override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScaledBox.h"
 
 namespace engine {
 namespace {
@@ -54,12 +55,15 @@ const TextLayout& Text::Layout(const IFontMetrics& metrics, float width) {
   return layout_;
 }
 
-void Text::Draw(IRenderer& renderer, const RectF& worldRect) {
-  const TextLayout& layout = Layout(renderer.Metrics(), worldRect.w);
-  const float top = worldRect.y + VerticalOffset(verticalAlignment, worldRect.h - layout.height);
+void Text::Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) {
+  const ScaledBox box(worldRect, worldScale);
+  if (!box.Visible()) return;
+  const TextLayout& layout = Layout(renderer.Metrics(), box.Width());
+  const float top = VerticalOffset(verticalAlignment, box.Height() - layout.height);
   for (const TextLine& line : layout.lines) {
     for (const GlyphRun& run : line.runs) {
-      renderer.DrawText(run.text, worldRect.x + run.x, top + run.baselineY, run.size, run.color);
+      const Vec2 origin = box.WorldPoint({run.x, top + run.baselineY});
+      renderer.DrawText(run.text, origin.x, origin.y, run.size, run.color, box.Scale());
     }
   }
 }

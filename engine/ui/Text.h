@@ -37,7 +37,8 @@ class Text : public ComponentOf<Text>, public IDrawable {
   // Layout helpers read it to size a line to its text.
   const TextLayout& Layout(const IFontMetrics& metrics, float width);
 
-  void Draw(IRenderer& renderer, const RectF& worldRect) override;
+  // Laid out at the box's own width and drawn scaled, so a panel that a tween grows shows the same lines.
+  void Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) override;
 
  private:
   // Everything the cached layout was made from, besides the text itself.

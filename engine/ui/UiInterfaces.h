@@ -12,10 +12,13 @@ namespace engine {
 class UiSystem;
 
 // Drawn in tree order (parents before children, earlier siblings first), so later ones lie on top.
+// `worldRect` is the node's rectangle on the canvas and `worldScale` the scale accumulated from the root
+// (a tween opening a panel): what a drawable lays out, it lays out at its box's own size (ScaledBox)
+// and draws scaled, so a half-open panel shows the same picture, only smaller.
 class IDrawable {
  public:
   virtual ~IDrawable() = default;
-  virtual void Draw(IRenderer& renderer, const RectF& worldRect) = 0;
+  virtual void Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldScale) = 0;
 };
 
 // Takes presses. Hit-testing walks the tree in reverse drawing order and stops at the first active

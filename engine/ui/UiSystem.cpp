@@ -121,7 +121,7 @@ void DrawTree(Node& node, const Placement& parent, IRenderer& renderer, const No
   if (PassedOver(node, liftedRoot)) return;
   const Placement placement = PlaceIn(node, parent);
   const RectF& rect = placement.rect;
-  for (IDrawable* drawable : RolesOf<IDrawable>(node)) drawable->Draw(renderer, rect);
+  for (IDrawable* drawable : RolesOf<IDrawable>(node)) drawable->Draw(renderer, rect, placement.scale);
   const bool clips = node.GetComponent<IClipper>() != nullptr;
   if (clips) renderer.PushClip(rect);
   for (size_t i = 0; i < node.Children().size(); ++i) {

@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
 namespace {
@@ -28,6 +31,14 @@ class Probe : public BehaviourOf<Probe> {
  private:
   std::vector<std::string>* log_;
   std::string name_;
+};
+
+// A screen's controller that, like the real ones, finds what its buttons need in Start.
+class DeskController : public BehaviourOf<DeskController> {
+ public:
+  void Start() override { store = &records; }
+  const std::vector<std::string>* store = nullptr;
+  std::vector<std::string> records{"plan"};
 };
 
 class SceneTest : public ::testing::Test {
@@ -66,6 +77,33 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndStartsNextFrame) {
   runner.Frame();
   EXPECT_EQ(engine.ActiveSceneName(), "B");
   EXPECT_EQ(log, (std::vector<std::string>{"a1:destroy", "a2:destroy", "b1:awake"}));
+}
+
+// A press queued for the first frame of a new screen must find the screen started: its controller's
+// Start has run before the button handler does. A component the handler adds still starts in that frame.
+TEST_F(SceneTest, StartsRunBeforeTheFirstFramesInputReachesTheScreen) {
+  UiSystem ui(engine);
+  std::vector<std::string> pressed;
+  engine.RegisterScene("Desk", [&](Node& root) {
+    auto& controller = root.AddChild("Controller").AddComponent<DeskController>();
+    MakeButton(root, "PlanCell", RectTransform::At(0, 0, 200, 100), "국어", [&, controller = &controller] {
+      pressed.push_back(controller->store ? controller->store->front() : "no store");
+      root.AddChild("Opened").AddComponent<Probe>(&log, "opened");
+    });
+  });
+  engine.LoadScene("Desk");
+  runner.Frame();
+  ASSERT_EQ(engine.ActiveSceneName(), "Desk");
+
+  for (InputType type : {InputType::PointerDown, InputType::PointerUp}) {
+    InputEvent press;
+    press.type = type;
+    press.position = {100, 50};
+    platform.Push(press);
+  }
+  runner.Frame();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"plan"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"opened:awake+siblings", "opened:start"}));
 }
 
 TEST_F(SceneTest, AnUnknownScreenIsLoggedAndTheCurrentOneStays) {

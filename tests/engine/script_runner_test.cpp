@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "engine/ui/Widgets.h"
 #include "tests/fixtures/TestScreens.h"
 #include "tests/fixtures/TestFolder.h"
 
@@ -79,6 +80,31 @@ TEST_F(ScriptRunnerTest, ScriptedRandomValuesComeOutInOrder) {
   EXPECT_EQ(rng.Range(0, 10), 4);
   EXPECT_EQ(rng.Range(0, 10), 2);
   EXPECT_EQ(rng.Range(0, 5), 5) << "a scripted value is kept inside the asked range";
+}
+
+// Finds in Start what its button needs, as the screens' controllers do.
+class DeskController : public engine::BehaviourOf<DeskController> {
+ public:
+  void Start() override { store = &records; }
+  const std::vector<std::string>* store = nullptr;
+  std::vector<std::string> records{"plan"};
+};
+
+// `frames` can end on the frame at whose end a screen loaded; a press then still finds it started, as a
+// press in the window would in the next frame.
+TEST_F(ScriptRunnerTest, APressRightAfterAScreenLoadedFindsItStarted) {
+  engine::Engine& engine = session->Engine();
+  std::vector<std::string> pressed;
+  engine.RegisterScene("TestDesk", [&](engine::Node& root) {
+    auto& controller = root.AddChild("Controller").AddComponent<DeskController>();
+    engine::MakeButton(root, "PlanCell", engine::RectTransform::At(0, 0, 200, 100), "국어",
+                       [&pressed, controller = &controller] {
+                         pressed.push_back(controller->store ? controller->store->front() : "no store");
+                       });
+  });
+  engine.LoadScene("TestDesk");
+  ASSERT_TRUE(Run("frames 1\nexpect screen TestDesk\npress PlanCell\n")) << runner->Error();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"plan"}));
 }
 
 struct FailingLine {

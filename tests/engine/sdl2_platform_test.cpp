@@ -207,7 +207,7 @@ TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
   EXPECT_EQ(window.FramesRedrawn(), 3) << "a new clear colour draws again";
   Draw([](IRenderer& r) {
     r.DrawImage({"", {360, 0, 360, 640}, kRed});
-    r.DrawText("가", 10, 40, 20, kGreen);
+    r.DrawText("가", 10, 40, 20, kGreen, {1, 1});
   }, kBlue);
   EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
 }
@@ -337,16 +337,30 @@ TEST_F(OffscreenWindow, ScreenshotsArePngsOfTheLastFrame) {
   EXPECT_THAT(At(frame, 21, 300), NearColor(kBars));
 }
 
-TEST_F(OffscreenWindow, DrawsTextOnItsBaselineAtTheWindowScaleAsWideAsMeasured) {
+struct TextScaleCase {
+  const char* name;
+  float scale;  // the line's scale, as inside a panel that a tween is opening
+};
+void PrintTo(const TextScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class ScaledText : public OffscreenWindow, public testing::WithParamInterface<TextScaleCase> {};
+
+// A line drawn scaled is the same line shrunk about the start of its baseline: as wide as measured times
+// the scale, standing on the same baseline, its glyphs as much shorter.
+TEST_P(ScaledText, StandsOnItsBaselineAtTheWindowScaleAsWideAsMeasuredTimesItsScale) {
+  const float scale = GetParam().scale;
   const std::string text = "안녕하세요";
   const int size = 48;
-  const SdlRenderer::Frame frame =
-      Draw([&](IRenderer& r) { r.DrawText(text, 40, 200, size, Color(255, 60, 60)); }, kBars);
+  const SdlRenderer::Frame frame = Draw(
+      [&](IRenderer& r) {
+        r.DrawText(text, 40, 200, size, Color(255, 60, 60), {scale, scale});
+      },
+      kBars);
   float measured = 0;
   for (char32_t codePoint : {U'안', U'녕', U'하', U'세', U'요'}) {
     measured += platform_->Renderer().Metrics().Advance(codePoint, size);
   }
-  // Canvas (40, 200) is window (40, 100); the glyphs are drawn 24 pixels tall.
+  // Canvas (40, 200) is window (40, 100); at scale 1 the glyphs are drawn 24 pixels tall.
   int left = kWidth, right = -1, top = kHeight, bottom = -1, lit = 0;
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
@@ -360,13 +374,32 @@ TEST_F(OffscreenWindow, DrawsTextOnItsBaselineAtTheWindowScaleAsWideAsMeasured) 
       ++lit;
     }
   }
-  ASSERT_GT(lit, 100);
+  ASSERT_GT(lit, static_cast<int>(100 * scale * scale));
   EXPECT_GE(left, 40);
-  EXPECT_LE(left, 44);
-  EXPECT_NEAR(right - 40, measured / 2, 6);
-  EXPECT_GE(top, 100 - 24);
-  EXPECT_LE(bottom, 100 + 4);
-  EXPECT_GE(bottom, 100 - 4);
+  EXPECT_LE(left, 40 + 4 * scale);
+  EXPECT_NEAR(right - 40, measured / 2 * scale, 6 * scale);
+  EXPECT_GE(top, 100 - 24 * scale);
+  EXPECT_LT(top, 100 - 12 * scale) << "the glyphs are as tall as the scale makes them";
+  EXPECT_LE(bottom, 100 + 4 * scale);
+  EXPECT_GE(bottom, 100 - 4 * scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledText,
+                         testing::Values(TextScaleCase{"Full", 1}, TextScaleCase{"Half", 0.5f},
+                                         TextScaleCase{"Overshoot", 1.2f}),
+                         [](const testing::TestParamInfo<TextScaleCase>& info) { return info.param.name; });
+
+TEST_F(OffscreenWindow, DrawsNoTextAtAScaleNearZero) {
+  for (const float scale : {0.0f, 1e-4f}) {
+    const SdlRenderer::Frame frame = Draw(
+        [&](IRenderer& r) {
+          r.DrawText("안녕하세요", 40, 200, 48, Color(255, 60, 60), {scale, scale});
+        },
+        kBars);
+    int lit = 0;
+    for (const Color& c : frame.pixels) lit += c.r >= 100;
+    EXPECT_EQ(lit, 0) << scale;
+  }
 }
 
 // ---- the sound ----

@@ -49,6 +49,7 @@ class RecordingRenderer : public IRenderer {
     float baselineY;
     int size;
     Color color;
+    Vec2 scale;
   };
 
   void BeginFrame(Color) override {}
@@ -56,8 +57,8 @@ class RecordingRenderer : public IRenderer {
     images.push_back(image);
     log.push_back("image:" + image.sprite);
   }
-  void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) override {
-    texts.push_back({std::string(utf8), x, baselineY, size, color});
+  void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color, Vec2 scale) override {
+    texts.push_back({std::string(utf8), x, baselineY, size, color, scale});
     log.push_back("text:" + std::string(utf8));
   }
   void PushClip(const RectF&) override { log.push_back("clip"); }
@@ -622,7 +623,7 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   RecordingRenderer renderer;
   const RectF rect = field.GetNode().WorldRect();
   const float left = rect.x + InputField::kPadding;
-  field.Draw(renderer, rect);
+  field.Draw(renderer, rect, {1, 1});
   ASSERT_EQ(renderer.texts.size(), 1u);
   EXPECT_EQ(renderer.texts[0].text, "이름");
   EXPECT_EQ(renderer.texts[0].color, field.placeholderColor);
@@ -631,7 +632,7 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   Tap({200, 140});
   Send({Typed(InputType::TextInput, "한"), Typed(InputType::TextEditing, "글")});
   renderer.Clear();
-  field.Draw(renderer, rect);
+  field.Draw(renderer, rect, {1, 1});
   ASSERT_EQ(renderer.texts.size(), 2u);
   EXPECT_EQ(renderer.texts[0].text, "한");
   EXPECT_EQ(renderer.texts[0].color, field.textColor);
@@ -645,11 +646,11 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
 
   platform.AdvanceTime(InputField::kCaretBlinkSeconds + 0.1);
   renderer.Clear();
-  field.Draw(renderer, rect);
+  field.Draw(renderer, rect, {1, 1});
   EXPECT_EQ(renderer.images.size(), 1u);  // the caret is in its hidden half
   platform.AdvanceTime(InputField::kCaretBlinkSeconds);
   renderer.Clear();
-  field.Draw(renderer, rect);
+  field.Draw(renderer, rect, {1, 1});
   EXPECT_EQ(renderer.images.size(), 2u);
 }
 
@@ -765,6 +766,75 @@ TEST_F(UiTest, DrawsTheScreenThenTheSurvivorsClippingInsideClippers) {
   EXPECT_EQ(platform.renderer.texts.at(0).color, Color(255, 0, 0));
 }
 
+struct TweenScaleCase {
+  const char* name;
+  float scale;  // of the panel, as its opening tween sets it
+  bool drawn;
+};
+void PrintTo(const TweenScaleCase& c, std::ostream* out) { *out << c.name; }
+
+// A panel that a tween is opening shows its texts as a smaller picture of the open panel: the same
+// lines, their glyphs and positions scaled about their box, never laid out again at the momentary
+// width (which stacked a title into a column of single syllables).
+class TextInAScalingPanel : public UiTest, public testing::WithParamInterface<TweenScaleCase> {
+ protected:
+  TextInAScalingPanel() {
+    panel = &MakePanel(Screen(), "Report", RectTransform::At(100, 200, 400, 300), Color::kWhite);
+    panel->rect.pivot = {0.5f, 0.5f};
+    panel->rect.position = {300, 350};
+    MakeLabel(*panel, "Title", RectTransform::At(20, 20, 200, 120), "분기 성적표 국어 4 수학 3", 30,
+              Color::kBlack, HorizontalAlignment::Center);
+    MakeInput(*panel, "Name", RectTransform::At(20, 200, 300, 60), "이름");
+    platform.headless = false;
+  }
+
+  // Every text run drawn in the next frame, with the box it was drawn in.
+  struct Drawn {
+    std::vector<RecordingRenderer::TextCall> runs;
+    RectF title;
+    RectF name;
+  };
+  Drawn DrawFrame() {
+    platform.renderer.Clear();
+    runner.Frame();
+    return {platform.renderer.texts, panel->Find("Title")->WorldRect(), panel->Find("Name")->WorldRect()};
+  }
+
+  Node* panel = nullptr;
+};
+
+TEST_P(TextInAScalingPanel, KeepsItsLinesAndIsDrawnScaledAboutItsBox) {
+  const TweenScaleCase& c = GetParam();
+  const Drawn open = DrawFrame();
+  ASSERT_GE(open.runs.size(), 3u);  // the title wraps onto two lines or more, and the placeholder
+  panel->rect.scale = {c.scale, c.scale};
+  const Drawn scaled = DrawFrame();
+  if (!c.drawn) {
+    EXPECT_TRUE(scaled.runs.empty());
+    return;
+  }
+  ASSERT_EQ(scaled.runs.size(), open.runs.size());
+  for (size_t i = 0; i < open.runs.size(); ++i) {
+    const auto& before = open.runs[i];
+    const auto& now = scaled.runs[i];
+    const bool inTitle = i + 1 < open.runs.size();
+    const RectF& boxBefore = inTitle ? open.title : open.name;
+    const RectF& boxNow = inTitle ? scaled.title : scaled.name;
+    EXPECT_EQ(now.text, before.text) << i;
+    EXPECT_EQ(now.size, before.size) << i;
+    EXPECT_EQ(now.scale, (Vec2{c.scale, c.scale})) << i;
+    EXPECT_NEAR(now.x, boxNow.x + (before.x - boxBefore.x) * c.scale, 1e-3) << i;
+    EXPECT_NEAR(now.baselineY, boxNow.y + (before.baselineY - boxBefore.y) * c.scale, 1e-3) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TweenFrames, TextInAScalingPanel,
+    testing::Values(TweenScaleCase{"Open", 1, true}, TweenScaleCase{"HalfOpen", 0.5f, true},
+                    TweenScaleCase{"JustOpening", 0.04f, true}, TweenScaleCase{"Overshooting", 1.1f, true},
+                    TweenScaleCase{"NearlyClosed", 1e-4f, false}, TweenScaleCase{"Closed", 0, false}),
+    [](const testing::TestParamInfo<TweenScaleCase>& info) { return info.param.name; });
+
 struct AlignCase {
   const char* name;
   HorizontalAlignment horizontal;
@@ -783,7 +853,7 @@ TEST_P(TextAlignment, PlacesTheTextInItsBox) {
   text.alignment = c.horizontal;
   text.verticalAlignment = c.vertical;
   RecordingRenderer renderer;
-  text.Draw(renderer, {10, 100, 200, 100});
+  text.Draw(renderer, {10, 100, 200, 100}, {1, 1});
   ASSERT_EQ(renderer.texts.size(), 1u);
   EXPECT_FLOAT_EQ(renderer.texts[0].x, 10 + c.x);
   EXPECT_FLOAT_EQ(renderer.texts[0].baselineY, 100 + c.baselineY);
@@ -803,7 +873,7 @@ TEST(TextComponent, LaysOutAgainOnlyWhenItsTextSizeOrWidthChanged) {
   const auto layOutsAfter = [&](const std::function<void()>& change, RectF rect) {
     change();
     const int before = renderer.metrics.calls;
-    text.Draw(renderer, rect);
+    text.Draw(renderer, rect, {1, 1});
     return renderer.metrics.calls > before;
   };
   const RectF box{0, 0, 300, 100};
@@ -820,7 +890,7 @@ TEST(TextComponent, RichTextTagsStyleTheTextOrShowAsWritten) {
   Text text("<size=40>김</size><color=blue>선생님</color>");
   EXPECT_EQ(text.PlainText(), "김선생님");
   RecordingRenderer renderer;
-  text.Draw(renderer, {0, 0, 720, 100});
+  text.Draw(renderer, {0, 0, 720, 100}, {1, 1});
   ASSERT_EQ(renderer.texts.size(), 2u);
   EXPECT_EQ(renderer.texts[0].size, 40);
   EXPECT_EQ(renderer.texts[1].color, Color(0, 0, 255));
@@ -828,7 +898,7 @@ TEST(TextComponent, RichTextTagsStyleTheTextOrShowAsWritten) {
   text.richText = false;
   EXPECT_EQ(text.PlainText(), text.GetText());
   renderer.Clear();
-  text.Draw(renderer, {0, 0, 2000, 100});
+  text.Draw(renderer, {0, 0, 2000, 100}, {1, 1});
   ASSERT_EQ(renderer.texts.size(), 1u);
   EXPECT_EQ(renderer.texts[0].text, text.GetText());
 
@@ -854,12 +924,12 @@ TEST(ImageComponent, ClampsFillAndAlphaAndDrawsInTheButtonsTint) {
   EXPECT_EQ(image.color.a, 255);
 
   RecordingRenderer renderer;
-  image.Draw(renderer, {1, 2, 3, 4});
+  image.Draw(renderer, {1, 2, 3, 4}, {1, 1});
   EXPECT_TRUE(renderer.images.empty());  // an empty bar draws nothing
 
   image.SetFillAmount(0.6f);
   image.SetStateTint(Button::kDisabledTint);
-  image.Draw(renderer, {1, 2, 3, 4});
+  image.Draw(renderer, {1, 2, 3, 4}, {1, 1});
   ASSERT_EQ(renderer.images.size(), 1u);
   const ImageDraw& draw = renderer.images[0];
   EXPECT_EQ(draw.sprite, "bars/fill.svg");

@@ -15,7 +15,7 @@ class HeadlessRenderer : public IRenderer {
  public:
   void BeginFrame(Color) override {}
   void DrawImage(const ImageDraw&) override {}
-  void DrawText(std::string_view, float, float, int, Color) override {}
+  void DrawText(std::string_view, float, float, int, Color, Vec2) override {}
   void PushClip(const RectF&) override {}
   void PopClip() override {}
   void EndFrame() override {}

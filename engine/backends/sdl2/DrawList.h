@@ -20,6 +20,7 @@ struct TextDraw {
   float baselineY = 0;
   int size = 0;
   Color color;
+  Vec2 scale{1, 1};
   friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 struct ClipPush {

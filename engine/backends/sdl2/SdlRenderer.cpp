@@ -178,8 +178,10 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   if (recording_) pending_.commands.emplace_back(image);
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) {
-  if (recording_) pending_.commands.emplace_back(TextDraw{std::string(utf8), x, baselineY, size, color});
+void SdlRenderer::DrawText(std::string_view utf8, float x, float baselineY, int size, Color color,
+                           Vec2 scale) {
+  if (recording_)
+    pending_.commands.emplace_back(TextDraw{std::string(utf8), x, baselineY, size, color, scale});
 }
 
 void SdlRenderer::Execute(const ClipPush& clip) {
@@ -283,6 +285,8 @@ const SdlRenderer::TextTexture& SdlRenderer::TextFor(std::string_view utf8, int 
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+      // A line drawn scaled (inside a panel that a tween grows) is filtered, not cut into blocks.
+      SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
       entry.width = surface->w;
       entry.height = surface->h;
       entry.ascent = font_.Ascent(pixelSize);
@@ -299,15 +303,20 @@ void SdlRenderer::Execute(const TextDraw& text) {
   const Color color = text.color;
   const float x = text.x;
   const float baselineY = text.baselineY;
+  const Vec2 scale = text.scale;
   if (!Drawing() || utf8.empty() || size <= 0 || color.a == 0) return;
-  // The font is opened at the size the text covers in the window, so it is never scaled.
+  if (!(scale.x >= kSmallestDrawnScale && scale.y >= kSmallestDrawnScale)) return;
+  // The font is opened at the size the text covers in the window at its node's own scale, and a line
+  // drawn scaled (a panel opening) is that same texture stretched: a tween does not open the font, nor
+  // fill the cache, at every size it passes through.
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size * fit_.scale)));
   const TextTexture& line = TextFor(utf8, pixelSize);
   if (!line.texture) return;
   // Whole pixels keep the glyphs as crisp as they were rendered.
   const float left = std::round(x * fit_.scale + fit_.offsetX);
-  const float top = std::round(baselineY * fit_.scale + fit_.offsetY) - static_cast<float>(line.ascent);
-  const SDL_FRect target{left, top, static_cast<float>(line.width), static_cast<float>(line.height)};
+  const float baseline = std::round(baselineY * fit_.scale + fit_.offsetY);
+  const SDL_FRect target{left, baseline - static_cast<float>(line.ascent) * scale.y,
+                         static_cast<float>(line.width) * scale.x, static_cast<float>(line.height) * scale.y};
   SDL_SetTextureColorMod(line.texture.get(), color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(line.texture.get(), color.a);
   SDL_RenderCopyF(renderer_.get(), line.texture.get(), nullptr, &target);

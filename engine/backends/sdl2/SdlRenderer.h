@@ -53,7 +53,7 @@ class SdlRenderer final : public IRenderer {
 
   void BeginFrame(Color clear) override;
   void DrawImage(const ImageDraw& image) override;
-  void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color) override;
+  void DrawText(std::string_view utf8, float x, float baselineY, int size, Color color, Vec2 scale) override;
   void PushClip(const RectF& rect) override;
   void PopClip() override;
   void EndFrame() override;

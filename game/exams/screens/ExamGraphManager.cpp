@@ -56,7 +56,7 @@ void UISpriteLine::SpriteLineSettingUp(engine::Color color, int Previousindex, i
                                 {line_.pivot.x, line_.pivot.y});
 }
 
-void UISpriteLine::Draw(engine::IRenderer& renderer, const engine::RectF& worldRect) {
+void UISpriteLine::Draw(engine::IRenderer& renderer, const engine::RectF& worldRect, engine::Vec2) {
   if (line_.length <= 0) return;
   // The node's rectangle is the unturned line: its width the length (scaled with the panel), its left
   // middle the pivot the bar turns about by the line's angle.

@@ -34,7 +34,7 @@ class UISpriteLine : public engine::ComponentOf<UISpriteLine>, public engine::ID
   void SpriteLineSettingUp(engine::Color lineColor, int Previousindex, int PreGrade, int NextGrade);
   const graph::Line& Geometry() const { return line_; }
 
-  void Draw(engine::IRenderer& renderer, const engine::RectF& worldRect) override;
+  void Draw(engine::IRenderer& renderer, const engine::RectF& worldRect, engine::Vec2 worldScale) override;
 
  private:
   graph::Line line_;

@@ -45,7 +45,7 @@ class RecordingRenderer : public engine::IRenderer {
  public:
   void BeginFrame(engine::Color) override {}
   void DrawImage(const engine::ImageDraw& image) override { images.push_back(image); }
-  void DrawText(std::string_view, float, float, int, engine::Color) override {}
+  void DrawText(std::string_view, float, float, int, engine::Color, engine::Vec2) override {}
   void PushClip(const engine::RectF&) override {}
   void PopClip() override {}
   void EndFrame() override {}
@@ -161,7 +161,7 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
     Node* from = Widget("LinePoint:0", &Subject(graph, 0).GetNode());
     Node* to = Widget("LinePoint:1", &Subject(graph, 0).GetNode());
     RecordingRenderer renderer;
-    line->GetComponent<UISpriteLine>()->Draw(renderer, line->WorldRect());
+    line->GetComponent<UISpriteLine>()->Draw(renderer, line->WorldRect(), line->WorldScale());
     ASSERT_EQ(renderer.images.size(), 1u) << "one bar, turned about its left end";
     const engine::ImageDraw& bar = renderer.images.front();
     const auto centre = [](const engine::RectF& r) { return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2}; };
