@@ -140,7 +140,8 @@ Result ParseListFile(std::string_view text, std::string_view fileName, std::stri
                      TeacherNameFields teacherName, Read read) {
   Report report(fileName);
   Result result;
-  if (const std::optional<nlohmann::json> root = ParseNotingRepeatedKeys(text, listField, teacherName, report)) {
+  if (const std::optional<nlohmann::json> root =
+          ParseNotingRepeatedKeys(text, listField, teacherName, report)) {
     if (const nlohmann::json* list = ReadTopList(*root, listField, report)) read(*list, report, result);
   }
   return Finish(std::move(result), report);

@@ -19,7 +19,8 @@ struct Walk {
 
   // `record` names the record the value belongs to (empty above the records), `path` the value's place
   // within it and `key` the field it belongs to.
-  void Visit(const json& value, const std::string& record, const std::string& path, std::string_view key) const {
+  void Visit(const json& value, const std::string& record, const std::string& path,
+             std::string_view key) const {
     if (value.is_object()) {
       for (const auto& [childKey, child] : value.items())
         Visit(child, record, path.empty() ? childKey : path + "." + childKey, childKey);

@@ -78,7 +78,8 @@ TEST_F(CastPortraitsTest, TheHeadOfStudentAffairsTalksWithTheFaceOfHisIcon) {
   std::string script = "set dayinfo 1 0 0 0 1 100\nset pref int TeacherMinis 1\n";
   for (int s = 0; s < kStudentCount; ++s) {
     script += "set para " + std::to_string(para::Trust(s)) + " 80\n";
-    for (int k = 0; k < kSubjectCount; ++k) script += "set para " + std::to_string(para::Interest(s, k)) + " 80\n";
+    for (int k = 0; k < kSubjectCount; ++k)
+      script += "set para " + std::to_string(para::Interest(s, k)) + " 80\n";
   }
   launch_->Run(script + "load 1TimeTable\n");
   EXPECT_EQ(SpriteOf(EnterRoomManager::kTeacherPortrait), cast::kStudentAffairsPortrait);
