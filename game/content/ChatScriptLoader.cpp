@@ -318,7 +318,7 @@ ChatItemListScript ParseChatList(const json& list, content::Report& report, std:
 TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName,
                                         const PeriodList& weekTable) {
   return content::ParseListFile<TeacherChatLoadResult>(
-      jsonText, fileName, kListField,
+      jsonText, fileName, kListField, kChatTeacherNameFields,
       [&weekTable](const json& list, Report& report, TeacherChatLoadResult& result) {
         ReadTeacherChats(list, weekTable, report, result);
       });

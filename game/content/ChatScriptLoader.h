@@ -5,6 +5,7 @@
 // for every free week of the week table. Nothing here throws; the caller owns the result.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +20,10 @@ namespace game {
 
 // Where the briefing chats are kept, below the installation's root.
 inline constexpr std::string_view kTeacherChatFile = "data/quests/chats.json";
+
+// The texts of a conversation that the chat screens (the staff meeting's and the tutorial's) show with the
+// teacher's name: every line.
+inline constexpr std::array<std::string_view, 1> kChatTeacherNameFields{"Talkstring"};
 
 // Reads `list` (the value of the field `listField`) as conversations: each an object with chattitle,
 // ChatType ("Quest", "Free", "festival"), EventDayQustID (whole numbers) and chatStroy (a non-empty list

@@ -17,6 +17,8 @@ using nlohmann::json;
 constexpr std::array<std::string_view, 10> kFields{
     "_note",      "subjectindex", "meanValueList",     "sigmalist",    "ModifiyFactor",
     "ZRefValues", "subjectname",  "DifficityMentions", "ExamInfoText", "FarewellLines"};
+// The final exam's farewell panel puts the teacher's name into the students' lines (FarewellLine).
+constexpr std::array<std::string_view, 1> kTeacherNameFields{"FarewellLines"};
 constexpr std::array<std::string_view, 3> kDifficultyNames{"easiest (0)", "middle (1)", "hardest (2)"};
 
 std::string At(std::string_view field, size_t position) {
@@ -154,7 +156,7 @@ ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_vi
                                        const ClassCodeList& catalogue) {
   Report report(fileName);
   ExamContentLoadResult result;
-  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, "", report);
+  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, "", kTeacherNameFields, report);
   if (root && !root->is_object()) report.Add("", "", "must be an object holding the exam content");
   if (root && root->is_object()) {
     RecordFields fields(*root, "", report);

@@ -232,7 +232,7 @@ ItemCatalogueLoadResult ParseItemCatalogue(std::string_view jsonText, std::strin
                                            const std::filesystem::path& artRoot) {
   Report report(fileName);
   ItemCatalogueLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report)) {
+  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report)) {
     if (const json* list = content::ReadTopList(*root, kListField, report, {kSellerField})) {
       if (list->size() != static_cast<size_t>(items::kItemKindCount)) {
         report.Add("", kListField,

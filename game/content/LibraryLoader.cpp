@@ -119,7 +119,7 @@ void ReadBooks(const json& list, const std::filesystem::path& installRoot, Repor
 LibraryLoadResult ParseLibrary(std::string_view jsonText, std::string_view fileName,
                                const std::filesystem::path& installRoot) {
   return content::ParseListFile<LibraryLoadResult>(
-      jsonText, fileName, kListField, [&installRoot](const json& list, Report& report, LibraryLoadResult& result) {
+      jsonText, fileName, kListField, content::kNoTeacherName, [&installRoot](const json& list, Report& report, LibraryLoadResult& result) {
         ReadBooks(list, installRoot, report, result);
       });
 }

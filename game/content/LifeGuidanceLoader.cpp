@@ -14,6 +14,9 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "teacherminiasset";
+// The guidance panel shows the reactions with the teacher's name (WithPlayerName), the praise too; the
+// talk's message is only the student's name and her worry.
+constexpr std::array<std::string_view, 2> kTeacherNameFields{"TeacherSay", "StudentTalk"};
 constexpr std::array<std::string_view, 4> kTalkFields{"type", "TalkImageIndex", "message", "teacherReactions"};
 constexpr std::array<std::string_view, 4> kReactionFields{"TeacherSay", "StuTalImageIndex", "StudentTalk",
                                                           "StressReduceValue"};
@@ -167,7 +170,8 @@ void ReadTalks(const json& list, Report& report, LifeGuidanceLoadResult& result)
 }  // namespace
 
 LifeGuidanceLoadResult ParseLifeGuidance(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<LifeGuidanceLoadResult>(jsonText, fileName, kListField, ReadTalks);
+  return content::ParseListFile<LifeGuidanceLoadResult>(jsonText, fileName, kListField, kTeacherNameFields,
+                                                       ReadTalks);
 }
 
 LifeGuidanceLoadResult LoadLifeGuidance(const std::filesystem::path& file) {

@@ -17,6 +17,9 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "minieventlist";
+// The mini-event panel puts the teacher's name into the student's opening line, where the students turn
+// to the teacher; the buttons, the replies and the result are shown as they are written.
+constexpr std::array<std::string_view, 1> kTeacherNameFields{"StudentsMessage"};
 constexpr std::array<std::string_view, 7> kEventFields{"EventTitle", "StudentsIndex",   "EventPeriod", "EventMain",
                                                        "StudentsMessage", "weather", "Selections"};
 constexpr std::array<std::string_view, 4> kSelectionFields{"TeacherSay", "StudentTalk", "EventDesc", "eventType"};
@@ -211,7 +214,7 @@ void ReadEvents(const json& list, const std::filesystem::path& installRoot, Repo
 MiniEventLoadResult ParseMiniEvents(std::string_view jsonText, std::string_view fileName,
                                     const std::filesystem::path& installRoot) {
   return content::ParseListFile<MiniEventLoadResult>(
-      jsonText, fileName, kListField, [&installRoot](const json& list, Report& report, MiniEventLoadResult& result) {
+      jsonText, fileName, kListField, kTeacherNameFields, [&installRoot](const json& list, Report& report, MiniEventLoadResult& result) {
         ReadEvents(list, installRoot, report, result);
       });
 }

@@ -211,7 +211,8 @@ void ReadDefinitions(const json& list, Report& report, ParameterLoadResult& resu
 }  // namespace
 
 ParameterLoadResult ParseParameterList(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<ParameterLoadResult>(jsonText, fileName, kListField, ReadDefinitions);
+  return content::ParseListFile<ParameterLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
+                                                     ReadDefinitions);
 }
 
 ParameterLoadResult LoadParameterList(const std::filesystem::path& path) {

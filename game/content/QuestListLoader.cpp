@@ -201,19 +201,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// A capital P becomes the teacher's name when a text is loaded, so it may stand only on its own: inside
-// a Latin word it would break the word.
-bool HasPInsideWord(std::string_view text) {
-  for (size_t at = text.find('P'); at != std::string_view::npos; at = text.find('P', at + 1)) {
-    const bool before = at > 0 && IsLatinLetter(text[at - 1]);
-    const bool after = at + 1 < text.size() && IsLatinLetter(text[at + 1]);
-    if (before || after) return true;
-  }
-  return false;
-}
-
 // The kinds of quest whose texts the rules complete.
 struct TextRules {
   bool potentialWord = false;  // GeneralPoten: "잠재력" in objectives 1 and 2
@@ -247,11 +234,6 @@ std::string ShownObjective(const Objective& objective, size_t level, const TextR
 
 void CheckTexts(const QuestData& quest, const TextRules& rules, const std::string& record, Report& report) {
   if (quest.QuestName.empty()) report.Add(record, "QuestName", "must not be empty");
-  const auto checkP = [&](const std::string& field, const std::string& text) {
-    if (HasPInsideWord(text))
-      report.Add(record, field,
-                 Quoted(text) + " has a capital P inside a Latin word; P stands for the teacher's name");
-  };
   // Where the rules do not complete a text, its placeholder would be shown as it stands.
   const auto checkMarks = [&](const std::string& field, const std::string& text, bool potentialAllowed,
                               bool levelAllowed) {
@@ -264,7 +246,6 @@ void CheckTexts(const QuestData& quest, const TextRules& rules, const std::strin
       report.Add(record, field,
                  Quoted(text) + " holds \"#\", which only the first lines of a GeneralOrder quest replace");
   };
-  checkP("QuestName", quest.QuestName);
   checkMarks("QuestName", quest.QuestName, false, false);
   for (size_t level = 0; level < quest.LevelObjs.size(); ++level) {
     const Objective& objective = quest.LevelObjs[level];
@@ -274,14 +255,11 @@ void CheckTexts(const QuestData& quest, const TextRules& rules, const std::strin
       report.Add(record, Field(level, "QuestShortDesc"), "needs at least one line that is not empty");
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string field = Field(level, "QuestShortDesc[" + std::to_string(i) + "]");
-      checkP(field, lines[i]);
       checkMarks(field, lines[i], potentialHere && i == 0, rules.levelMark && i == 0);
       if (rules.levelMark && i == 0 && std::count(lines[i].begin(), lines[i].end(), kLevelMark) > 1)
         report.Add(record, field, Quoted(lines[i]) + " holds \"#\" more than once; the level word fills one");
     }
-    checkP(Field(level, "RewardText"), objective.RewardText);
     checkMarks(Field(level, "RewardText"), objective.RewardText, potentialHere, false);
-    checkP(Field(level, "PenaltyText"), objective.PenaltyText);
     checkMarks(Field(level, "PenaltyText"), objective.PenaltyText, false, false);
     const std::string shown = ShownObjective(objective, level, rules);
     if (HalfWidths(shown) > kLineHalfWidths)
@@ -933,7 +911,7 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
 }  // namespace
 
 QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<QuestListLoadResult>(jsonText, fileName, kListField, ReadList);
+  return content::ParseListFile<QuestListLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadList);
 }
 
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file) {

@@ -186,7 +186,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 }
 
 std::optional<json> ParseNotingRepeatedKeys(std::string_view text, std::string_view listField,
-                                            Report& report) {
+                                            TeacherNameFields teacherName, Report& report) {
   std::vector<std::set<std::string>> openObjects;
   std::string topKey;
   size_t records = 0;
@@ -209,7 +209,9 @@ std::optional<json> ParseNotingRepeatedKeys(std::string_view text, std::string_v
     return true;
   };
   try {
-    return json::parse(text.begin(), text.end(), watchKeys);
+    json root = json::parse(text.begin(), text.end(), watchKeys);
+    RefuseTeacherNameOutside(root, listField, teacherName, report);
+    return root;
   } catch (const json::parse_error& error) {
     report.Add("", "", std::string("not valid JSON: ") + error.what());
     return std::nullopt;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/content/TeacherNameFields.h"
+
 namespace game::content {
 
 // Collects every problem of one file as "file: record: field: message" (empty parts left out).
@@ -69,9 +71,11 @@ std::optional<E> ReadEnum(const nlohmann::json& value, std::string_view field,
 }
 
 // Parses a file whose top object holds its records in the list `listField`. A repeated key is reported
-// under its record when it stands inside one; text that is not JSON is reported and gives nothing.
+// under its record when it stands inside one; text that is not JSON is reported and gives nothing. Every
+// text outside the fields `teacherName` that holds the teacher's-name placeholder is reported too
+// (TeacherNameFields.h): each file says here which of its texts are shown with the name.
 std::optional<nlohmann::json> ParseNotingRepeatedKeys(std::string_view text, std::string_view listField,
-                                                      Report& report);
+                                                      TeacherNameFields teacherName, Report& report);
 
 // Reads the fields of one record object: every problem is reported under the record, and Complete() says
 // whether every field read so far could be read, so a record with a slip can be kept out of the checks
@@ -142,14 +146,16 @@ Result Finish(Result result, Report& report) {
   return refused;
 }
 
-// Parses the file `fileName`, whose records stand in the list `listField` of its top object, and hands
-// that list to `read(list, report, result)` when the top object could be read (see ReadTopList).
+// Parses the file `fileName`, whose records stand in the list `listField` of its top object and whose
+// fields `teacherName` are shown with the teacher's name, and hands that list to
+// `read(list, report, result)` when the top object could be read (see ReadTopList).
 template <class Result, class Read>
 Result ParseListFile(std::string_view text, std::string_view fileName, std::string_view listField,
-                     Read read) {
+                     TeacherNameFields teacherName, Read read) {
   Report report(fileName);
   Result result;
-  if (const std::optional<nlohmann::json> root = ParseNotingRepeatedKeys(text, listField, report)) {
+  if (const std::optional<nlohmann::json> root =
+          ParseNotingRepeatedKeys(text, listField, teacherName, report)) {
     if (const nlohmann::json* list = ReadTopList(*root, listField, report)) read(*list, report, result);
   }
   return Finish(std::move(result), report);

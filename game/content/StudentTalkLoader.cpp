@@ -159,7 +159,7 @@ void ReadNotice(const json& root, Report& report, std::string& into) {
 StudentTalkLoadResult ParseStudentTalks(std::string_view jsonText, std::string_view fileName) {
   Report report(fileName);
   StudentTalkLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, report)) {
+  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report)) {
     if (const json* list = content::ReadTopList(*root, kListField, report, {kNoticeField})) {
       ReadNotice(*root, report, result.talks.StartRefusalNotice);
       if (list->size() != result.talks.TalkAsset.size()) {

@@ -124,7 +124,8 @@ void ReadConditions(const json& list, Report& report, TalkEventLoadResult& resul
 }  // namespace
 
 TalkEventLoadResult ParseTalkEvents(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<TalkEventLoadResult>(jsonText, fileName, kListField, ReadConditions);
+  return content::ParseListFile<TalkEventLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
+                                                     ReadConditions);
 }
 
 TalkEventLoadResult LoadTalkEvents(const std::filesystem::path& file) {

@@ -110,14 +110,14 @@ TownContentLoadResult ParseTownContent(std::string_view placesJson, std::string_
                                        std::string_view presentsJson, std::string_view presentsName,
                                        const std::filesystem::path& installRoot) {
   TownContentLoadResult places = content::ParseListFile<TownContentLoadResult>(
-      placesJson, placesName, kPlacesField, [&](const json& list, Report& report, TownContentLoadResult& result) {
+      placesJson, placesName, kPlacesField, content::kNoTeacherName, [&](const json& list, Report& report, TownContentLoadResult& result) {
         ReadFixedList(list, kPlacesField, "the bus terminal, the book shop and the furniture shop in button order",
                       report, result.town.places, [&](const json& e, size_t i, Report& r, town::TownPlace& p) {
                         ReadPlace(e, i, installRoot, r, p);
                       });
       });
   TownContentLoadResult presents = content::ParseListFile<TownContentLoadResult>(
-      presentsJson, presentsName, kPresentsField,
+      presentsJson, presentsName, kPresentsField, content::kNoTeacherName,
       [&](const json& list, Report& report, TownContentLoadResult& result) {
         ReadFixedList(list, kPresentsField, "one per value of \"Birthday\" (0-3) that the birthday event reads",
                       report, result.town.presents, [&](const json& e, size_t i, Report& r, town::PresentItem& p) {

@@ -150,7 +150,7 @@ TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_v
                                         const std::filesystem::path& artRoot) {
   TutorialLoadResult result;
   Report report(fileName);
-  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kChapterList, report);
+  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kChapterList, kChatTeacherNameFields, report);
   if (!root) return content::Finish(std::move(result), report);
   if (const json* chapters = content::ReadTopList(*root, kChapterList, report, {kCardList})) {
     result.content.script = ParseChatList(*chapters, report, kChapterList);

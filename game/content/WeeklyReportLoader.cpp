@@ -29,9 +29,6 @@ void ReadPieces(const json& list, Report& report, WeeklyReportLoadResult& result
     const std::string& text = piece.get_ref<const std::string&>();
     // Each mention is one line of its student's area, with the subject name in front.
     if (text.find('\n') != std::string::npos) report.Add(record, "", "must be one line: the mention is one line");
-    // A capital P would be read as the teacher's name, which the report never shows.
-    if (text.find('P') != std::string::npos)
-      report.Add(record, "", "must not contain a capital P, which stands for the teacher's name");
     result.pieces.tolerantMentions[position] = text;
   }
 }
@@ -39,7 +36,7 @@ void ReadPieces(const json& list, Report& report, WeeklyReportLoadResult& result
 }  // namespace
 
 WeeklyReportLoadResult ParseWeeklyReportPieces(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<WeeklyReportLoadResult>(jsonText, fileName, kListField, ReadPieces);
+  return content::ParseListFile<WeeklyReportLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadPieces);
 }
 
 WeeklyReportLoadResult LoadWeeklyReportPieces(const std::filesystem::path& file) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/TeacherNameText.h"
+
 namespace game {
 namespace {
 
@@ -37,7 +39,7 @@ std::vector<ChatItmes> PrepareChatLines(const ChatItemList& chat, std::string_vi
                                         std::optional<std::string_view> subject) {
   std::vector<ChatItmes> lines = chat.chatStroy;
   for (ChatItmes& line : lines) {
-    ReplaceFirst(line.Talkstring, "P", playername);
+    line.Talkstring = ReplaceTeacherName(line.Talkstring, playername);
     if (subject) ReplaceFirst(line.Talkstring, "Subject", *subject);
   }
   return lines;

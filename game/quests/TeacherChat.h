@@ -25,8 +25,8 @@ const ChatItemList* FindChatAt(const ChatItemListScript& chats, int n);
 // The last conversation of type Free whose EventDayQustID holds the week index; none when none does.
 const ChatItemList* FindWeekChat(const ChatItemListScript& chats, int nowdays);
 
-// A copy of the conversation's lines with, in every line, the first "P" replaced by `playername` and,
-// with a subject, the first "Subject" replaced by it.
+// A copy of the conversation's lines with every "P" that stands for the teacher's name replaced by
+// `playername` (ReplaceTeacherName) and, with a subject, the first "Subject" of each line replaced by it.
 std::vector<ChatItmes> PrepareChatLines(const ChatItemList& chat, std::string_view playername,
                                         std::optional<std::string_view> subject = std::nullopt);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/TeacherNameText.h"
 #include "game/core/screens/HouseStyle.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void MiniEventPanelManager::InitilizePanles(const MiniEventItem& item, MiniEvent
   picture_->sprite = Sprite(item.EventMain);
   portrait_->sprite = IsStudent(student) ? kPortraits[static_cast<size_t>(student)] : "";
   name_->SetText(IsStudent(student) ? minievent::namelist[static_cast<size_t>(student)] : "");
-  line_->SetText(item.StudentsMessage);
+  line_->SetText(ReplaceTeacherName(item.StudentsMessage, store.Prefs().GetString(kTeacherNamePreference)));
   result_->GetNode().Parent()->SetActive(false);
   finishButton->GetNode().SetActive(false);
 

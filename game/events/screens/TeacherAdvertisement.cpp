@@ -7,6 +7,7 @@
 #include "engine/services/IAdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 
@@ -22,7 +23,6 @@ constexpr float kCardHeight = 640;
 constexpr Color kRibbon{214, 140, 72};
 constexpr Color kBubble{244, 239, 228};
 constexpr const char* kColleagueName = "동료교사 윤하경";
-constexpr const char* kColleaguePortrait = "hub/teacher_snack.svg";
 constexpr house::TextLook kLeft{.align = engine::HorizontalAlignment::Left};
 
 }  // namespace
@@ -92,7 +92,7 @@ TeacherAdvertisement& TeacherAdvertisement::Build(Node& parent) {
 
   Node& chat = house::Group(card, "ColleagueChat");
   chat.rect = RectTransform::At(30, 130, 580, 250);
-  engine::MakeImage(chat, "ColleagueImage", RectTransform::At(0, 0, 124, 124), kColleaguePortrait);
+  engine::MakeImage(chat, "ColleagueImage", RectTransform::At(0, 0, 124, 124), cast::kColleaguePortrait);
   house::Label(chat, "ColleagueName", RectTransform::At(0, 128, 124, 64), kColleagueName, 22, house::kChalkGreen);
   engine::MakeImage(chat, "ChatBubble", RectTransform::At(138, 0, 442, 240), "events/panel/bubble.svg", kBubble);
   panel.line_ = &house::Label(chat, "ColleagueMessage", RectTransform::At(178, 14, 388, 212), "", 23, house::kInk, kLeft);

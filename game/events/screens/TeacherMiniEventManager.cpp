@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
+#include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/events/LifeGuidance.h"
@@ -37,7 +38,6 @@ constexpr std::array<const char*, kStudentCount> kWorried{"talk/daon_worried.svg
                                                           "talk/chanran_worried.svg", "talk/tari_worried.svg"};
 constexpr std::array<const char*, kStudentCount> kCalm{"talk/daon_calm.svg", "talk/yeseul_calm.svg",
                                                        "talk/chanran_calm.svg", "talk/tari_calm.svg"};
-constexpr const char* kHeadPortrait = "hub/teacher_guidance.svg";
 // The panel's own navy, the colour of the head's tracksuit, and the paper of the chat bubble.
 constexpr Color kNavy{52, 72, 118};
 constexpr Color kBubble{244, 239, 228};
@@ -138,7 +138,7 @@ void TeacherMiniEventManager::PerfectPanelSettings(DataManager& store, const Lif
   } else {
     engine::LogError("the life guidance has no praise");
   }
-  ChatLine(kHeadPortrait, guidance::kHeadName, line);
+  ChatLine(cast::kStudentAffairsPortrait, guidance::kHeadName, line);
   okGroup_->SetActive(true);
   const int milk = DrawPraiseMilk(GetEngine().Rng());
   result_->SetText(PraiseText(milk));

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/screens/CastPortraits.h"
 #include "game/quests/ChatScript.h"
 
 namespace game {
@@ -27,7 +28,7 @@ class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
                                                      Place::LessonBottom, Place::LessonTop};
 
   static constexpr const char* kColleagueName = "동료교사";
-  static constexpr const char* kColleaguePicture = "tutorial/colleague.svg";
+  static constexpr const char* kColleaguePicture = cast::kColleaguePortrait;
 
   // Widgets, set by the builder.
   engine::Image* speakerImage = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/Calendar.h"
 #include "game/core/DataManager.h"
+#include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/NewsIconManager.h"
@@ -35,7 +36,9 @@ constexpr Color kBlockShade{30, 40, 36, 170};
 // The hub's texts set with single line spacing.
 constexpr house::TextLook kPlainLeft{.align = engine::HorizontalAlignment::Left, .lineSpacing = 1};
 
-constexpr const char* kLifeGuidancePortrait = "hub/teacher_guidance.svg";
+// The colleague's snack offer has an icon of its own (her portrait's head holding up a candy); the head of
+// student affairs' icon is his portrait.
+constexpr const char* kLifeGuidancePortrait = cast::kStudentAffairsPortrait;
 constexpr const char* kRewardedAdPortrait = "hub/teacher_snack.svg";
 
 // An icon button of the header: a blinking glow behind a picture, hidden until the hub shows it.

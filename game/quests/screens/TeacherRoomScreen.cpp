@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/MainMenuScenemanager.h"
 #include "game/quests/GradeTargets.h"
@@ -104,7 +105,7 @@ void BuildChat(Node& root, TeacherChatControl& chat) {
   chat.LeaderMessage =
       &MakeChatBubbleTemplate(templates, "LeaderMessage", kLeaderName, "teacherroom/leader.svg", kLeaderBubble);
   chat.FriendMessage =
-      &MakeChatBubbleTemplate(templates, "FriendMessage", kFriendName, "teacherroom/friend.svg", kFriendBubble);
+      &MakeChatBubbleTemplate(templates, "FriendMessage", kFriendName, cast::kColleaguePortrait, kFriendBubble);
   chat.chatsound = &Sound(root, "chatsound", TeacherChatControl::kChatClip);
 }
 

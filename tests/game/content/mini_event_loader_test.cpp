@@ -80,6 +80,8 @@ class MiniEventLoaderFaults : public ::testing::Test {
 TEST_F(MiniEventLoaderFaults, TheValidFileLoadsEveryField) {
   json file = ValidFile();
   file["minieventlist"].push_back(Event("수학 퍼즐", 3, 1, "poten"));
+  // The opening line may name the teacher: the panel puts the name in when it shows the line.
+  file["minieventlist"][25]["StudentsMessage"] = "P 선생님, 이 퍼즐 풀어 보실래요?";
   const MiniEventLoadResult result = Parse(file);
   ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
   ASSERT_EQ(result.list.minieventlist.size(), 26u);
@@ -92,6 +94,7 @@ TEST_F(MiniEventLoaderFaults, TheValidFileLoadsEveryField) {
   EXPECT_EQ(extra.Selections[0].eventType, MiniEventType::poten);
   EXPECT_EQ(extra.Selections[1].eventType, MiniEventType::none);
   EXPECT_EQ(extra.Selections[0].EventDesc, "했다");
+  EXPECT_EQ(extra.StudentsMessage, "P 선생님, 이 퍼즐 풀어 보실래요?");
   EXPECT_EQ(extra.weather, Weather::clear);
 }
 
@@ -156,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
               "minieventlist[6]: Selections: must be a list of two answers"},
         Fault{"EmptyReply", [](json& f) { At(f, 7)["Selections"][0]["StudentTalk"] = ""; },
               "minieventlist[7].Selections[0]: StudentTalk"},
+        // Only the opening line is shown with the teacher's name; a "P" anywhere else would be read as it is.
+        Fault{"TeacherNameInAReply",
+              [](json& f) { At(f, 17)["Selections"][0]["StudentTalk"] = "P 선생님, 감사합니다!"; },
+              "minieventlist[17]: Selections[0].StudentTalk: must not contain a capital P standing alone"},
+        Fault{"TeacherNameInTheResult", [](json& f) { At(f, 17)["Selections"][1]["EventDesc"] = "P반이 조용해졌다."; },
+              "minieventlist[17]: Selections[1].EventDesc: must not contain a capital P standing alone"},
+        Fault{"TeacherNameInTheTitle", [](json& f) { At(f, 3)["EventTitle"] = "P 선생님 생신"; },
+              "minieventlist[3]: EventTitle: must not contain a capital P standing alone"},
         Fault{"MissingOpeningLine", [](json& f) { At(f, 8).erase("StudentsMessage"); },
               "minieventlist[8]: StudentsMessage: missing"},
         Fault{"UnknownField", [](json& f) { At(f, 9)["mood"] = "happy"; }, "minieventlist[9]: mood: unknown field"},

@@ -282,8 +282,12 @@ const std::vector<BrokenCase> kBrokenCases{
     // Texts.
     {"NoLine", [](json& f) { Objective0(f, 9)["QuestShortDesc"] = {""}; },
      "QuestList[9]: LevelObjs[0].QuestShortDesc: needs at least one line"},
-    {"CapitalPInAWord", [](json& f) { Objective0(f, 50)["RewardText"] = "Pc방 이용권"; },
-     "QuestList[50]: LevelObjs[0].RewardText: \"Pc방 이용권\" has a capital P inside a Latin word"},
+    // No quest line is shown with the teacher's name, so a "P" there would be read as it stands.
+    {"TeacherNameInAReward", [](json& f) { Objective0(f, 50)["RewardText"] = "P 선생님 추천 도서"; },
+     "QuestList[50]: LevelObjs[0].RewardText: must not contain a capital P standing alone"},
+    {"TeacherNameInASecondLine",
+     [](json& f) { Objective0(f, 50)["QuestShortDesc"] = {"국어 점수 올리기", "P반 자랑"}; },
+     "QuestList[50]: LevelObjs[0].QuestShortDesc[1]: must not contain a capital P standing alone"},
     {"LineTooLong",
      [](json& f) {
        Objective0(f, 10)["QuestShortDesc"] =

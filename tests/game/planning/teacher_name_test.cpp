@@ -79,5 +79,38 @@ TEST(ReplaceTeacherName, EveryCapitalPBecomesTheName) {
   EXPECT_EQ(ReplaceTeacherName("P", "Park"), "Park");
 }
 
+struct PlaceholderCase {
+  const char* name;
+  const char* line;
+  // The line shown for the teacher "하늘".
+  const char* shown;
+};
+
+void PrintTo(const PlaceholderCase& row, std::ostream* out) { *out << row.name; }
+
+class TeacherNamePlaceholder : public ::testing::TestWithParam<PlaceholderCase> {};
+
+// A "P" is the teacher's name only outside a Latin word, so the words of a line keep their letters and the
+// loaders' check (HasTeacherNamePlaceholder) agrees with what the screens replace.
+TEST_P(TeacherNamePlaceholder, OnlyAPOutsideALatinWordIsTheTeacher) {
+  const PlaceholderCase& row = GetParam();
+  EXPECT_EQ(ReplaceTeacherName(row.line, "하늘"), row.shown);
+  EXPECT_EQ(HasTeacherNamePlaceholder(row.line), std::string(row.line) != row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TeacherNamePlaceholder,
+    ::testing::Values(PlaceholderCase{"BeforeASpace", "P 선생님", "하늘 선생님"},
+                      PlaceholderCase{"BeforeHangul", "P반 회의", "하늘반 회의"},
+                      PlaceholderCase{"AfterHangul", "담임은P", "담임은하늘"},
+                      PlaceholderCase{"BetweenMarks", "(P), \"P\"!", "(하늘), \"하늘\"!"},
+                      PlaceholderCase{"InsideATag", "<color=red>P</color>", "<color=red>하늘</color>"},
+                      PlaceholderCase{"StartOfAWord", "PC실과 Pc방", "PC실과 Pc방"},
+                      PlaceholderCase{"InsideAWord", "PPT와 MVP, iPad", "PPT와 MVP, iPad"},
+                      PlaceholderCase{"NextToADigit", "P2 버스, 3P 플러그", "P2 버스, 3P 플러그"},
+                      PlaceholderCase{"WordsAndTheTeacher", "P 선생님의 PPT", "하늘 선생님의 PPT"},
+                      PlaceholderCase{"NoP", "선생님, 안녕하세요", "선생님, 안녕하세요"}),
+    [](const ::testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace game

@@ -48,17 +48,18 @@ TEST(FindChatTest, ByPositionHasNothingOutsideTheList) {
   EXPECT_EQ(TitleOf(FindChatAt(chats, -1)), "none");
 }
 
-TEST(PrepareChatLinesTest, PutsInTheNameAndSubjectOnceALine) {
+TEST(PrepareChatLinesTest, PutsInTheNameEverywhereAndTheSubjectOnceALine) {
   const ChatItemList chat =
       Chat("c", ChatType::Quest, {1},
            {{WhoSay::leader, "P 선생님, 안녕하세요", 1},
-            {WhoSay::Friend, "P 선생님과 P 선생님", 2},
+            {WhoSay::Friend, "P 선생님과 P반 PPT", 2},
             {WhoSay::none, "이번 Subject 퀴즈는 Subject", 3},
             {WhoSay::leader, "이름 없음", 4}});
   const std::vector<ChatItmes> lines = PrepareChatLines(chat, "김하늘", "수학");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].Talkstring, "김하늘 선생님, 안녕하세요");
-  EXPECT_EQ(lines[1].Talkstring, "김하늘 선생님과 P 선생님");
+  // A second "P" is the teacher as well (left as it stood, the letter would show); "PPT" is a word.
+  EXPECT_EQ(lines[1].Talkstring, "김하늘 선생님과 김하늘반 PPT");
   EXPECT_EQ(lines[2].Talkstring, "이번 수학 퀴즈는 Subject");
   EXPECT_EQ(lines[3].Talkstring, "이름 없음");
   EXPECT_EQ(lines[1].someone, WhoSay::Friend);

@@ -227,7 +227,8 @@ TEST_F(TeacherRoomTest, GeneralWeekDrawsCountsPlaysThePolicyAndMovesOn) {
   const auto bubbles = Bubbles();
   ASSERT_EQ(bubbles.size(), 4u);
   EXPECT_EQ(bubbles[0].first, "김하늘 선생님, 이번 주 지침은 7번입니다.");
-  EXPECT_EQ(bubbles[1].first, "김하늘, P 모두 확인해 주세요.");
+  // Every "P" of a line is the teacher, not only the first one.
+  EXPECT_EQ(bubbles[1].first, "김하늘, 김하늘 모두 확인해 주세요.");
   // Three leader lines, then the colleague: a full bubble, two follow-ups, a full bubble.
   EXPECT_TRUE(bubbles[0].second);
   EXPECT_FALSE(bubbles[1].second);
