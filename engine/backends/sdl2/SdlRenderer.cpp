@@ -94,6 +94,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   const DisplaySize size = OutputSize();
   // A minimised window has nothing to draw on; the frame is skipped and nothing is presented.
   if (size.width <= 0 || size.height <= 0) return;
+  textMetrics_.SetScale(CanvasFit::For(size.width, size.height).scale);
   recording_ = true;
   pending_.width = size.width;
   pending_.height = size.height;
@@ -301,7 +302,7 @@ void SdlRenderer::Execute(const TextDraw& text) {
   const float baselineY = text.baselineY;
   if (!Drawing() || utf8.empty() || size <= 0 || color.a == 0) return;
   // The font is opened at the size the text covers in the window, so it is never scaled.
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(size * fit_.scale)));
+  const int pixelSize = WindowTextMetrics::PixelSize(size, fit_.scale);
   const TextTexture& line = TextFor(utf8, pixelSize);
   if (!line.texture) return;
   // Whole pixels keep the glyphs as crisp as they were rendered.

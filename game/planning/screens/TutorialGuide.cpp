@@ -197,6 +197,10 @@ void TutorialGuide::NameInputFinished() {
   ResumeTalkLater();
 }
 
+void TutorialGuide::NameInputChanged() {
+  if (nameNoticeText != nullptr) nameNoticeText->SetText("");
+}
+
 void TutorialGuide::OnCardsFinished() {
   if (chatBox != nullptr) {
     chatBox->SetDimmed(false);
