@@ -76,7 +76,8 @@ TeacherNameCheck CheckTeacherName(std::string_view typed, const engine::FontCove
   size_t last = points.size();
   while (first < last && IsTrimmed(points[first])) ++first;
   while (last > first && IsTrimmed(points[last - 1])) --last;
-  const std::u32string_view name = std::u32string_view(points).substr(first, last - first);
+  // A name pasted in conjoining jamo is kept as the syllables it spells, which the font draws as such.
+  const std::u32string name = engine::ComposeHangul(std::u32string_view(points).substr(first, last - first));
   check.problem = FindProblem(name, font);
   if (!check.problem) check.name = engine::FromCodePoints(name);
   return check;
@@ -93,7 +94,7 @@ std::string_view TeacherNameProblemText(TeacherNameProblem problem) {
     case TeacherNameProblem::InvisibleCharacter:
       return "이름에 보이지 않는 문자는 쓸 수 없어요.";
     case TeacherNameProblem::StackedMarks:
-      return "글자에 붙이는 기호는 글자마다 두 개까지 쓸 수 있어요.";
+      return "글자에 기호를 겹쳐 쓸 수 없어요.";
     case TeacherNameProblem::UndrawableCharacter:
       return "화면에 나타낼 수 없는 글자가 들어 있어요.";
   }

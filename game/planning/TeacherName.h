@@ -40,12 +40,13 @@ inline constexpr size_t kTeacherNameMaxMarksPerCharacter = 2;
 
 // The rules, in the order they are applied (the first that fails gives the reason):
 //  - broken UTF-8 is a forbidden character;
-//  - white space at both ends (ASCII and every Unicode space separator) is trimmed;
+//  - white space at both ends (ASCII and every Unicode space separator) is trimmed, and modern Hangul
+//    spelt in conjoining jamo is composed into syllables (the name is stored so);
 //  - Empty: no visible character is left. Spaces, control and format characters, the zero-width
 //    characters, the byte order mark, the word joiner, the Hangul fillers (U+115F, U+1160, U+3164,
 //    U+FFA0) and combining marks on their own are not visible;
 //  - TooLong: more than kTeacherNameMaxLength code points. A grapheme cluster (what the player sees as
-//    one character: a letter with its marks, a syllable spelt in conjoining jamo) has at least one code
+//    one character: a letter with its marks, an old syllable spelt in jamo) has at least one code
 //    point, so the name shows at most as many characters too;
 //  - ForbiddenCharacter: '<', '>', '{', '}', a control character, a line or paragraph separator;
 //  - InvisibleCharacter: a character drawn as nothing among visible ones (the characters listed under

@@ -68,9 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"InnerSpaceWithTitle", "김 선생", "김 선생", kNone},
         NameCase{"InnerNoBreakSpace", "김\u00A0하늘", "김\u00A0하늘", kNone},
         NameCase{"EnSpacesTrimmed", "\u2002김하늘\u2003", "김하늘", kNone},
-        // 한글 spelt in conjoining jamo: six code points, two syllables, no marks.
-        NameCase{"ConjoiningJamoSyllables", "\u1112\u1161\u11AB\u1100\u1173\u11AF",
-                 "\u1112\u1161\u11AB\u1100\u1173\u11AF", kNone},
+        // 한글 spelt in conjoining jamo (six code points, two clusters, no marks) is kept as its syllables.
+        NameCase{"ConjoiningJamoComposed", "\u1112\u1161\u11AB\u1100\u1173\u11AF 쌤", "한글 쌤", kNone},
+        NameCase{"FinalJamoAfterASyllable", "가\u11A8하늘", "각하늘", kNone},
+        // Twelve code points in jamo, ten syllables once composed.
+        NameCase{"TenSyllablesInJamo", "\u1100\u1161\u1102\u1161다라마바사아자차", "가나다라마바사아자차",
+                 kNone},
         NameCase{"GreekInTheFont", "Ω쌤", "Ω쌤", kNone},
         NameCase{"Empty", "", "", TeacherNameProblem::Empty},
         NameCase{"OnlySpaces", "   ", "", TeacherNameProblem::Empty},
