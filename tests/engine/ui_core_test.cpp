@@ -629,6 +629,8 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   ASSERT_EQ(renderer.images.size(), 2u);
   EXPECT_FLOAT_EQ(renderer.images[0].rect.x, left + 30);  // the underline under the composition
   EXPECT_FLOAT_EQ(renderer.images[0].rect.w, 30);
+  // ... and below the strokes a Hangul syllable puts under its baseline (an eighth of the size).
+  EXPECT_GE(renderer.images[0].rect.y, renderer.texts[1].baselineY + 30 / 8.0f);
   // The caret after it, clear of the syllable's last stroke.
   EXPECT_FLOAT_EQ(renderer.images[1].rect.x, left + 60 + InputField::kCaretGap);
 
