@@ -6,6 +6,7 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
@@ -101,6 +102,8 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
   }
   if (command == "press") return needs(2, "press NAME") && Press(line);
   if (command == "type") return needs(3, "type NAME \"TEXT\"") && Type(line);
+  if (command == "keys") return needs(3, "keys NAME \"TEXT\"") && Keys(line, false);
+  if (command == "compose") return needs(3, "compose NAME \"TEXT\"") && Keys(line, true);
   if (command == "back") {
     if (!needs(1, "back")) return false;
     driver_.PushBack();
@@ -146,8 +149,8 @@ bool ScriptRunner::Press(const ScriptLine& line) {
   return true;
 }
 
-bool ScriptRunner::Type(const ScriptLine& line) {
-  const std::string& name = line.args[1];
+engine::InputField* ScriptRunner::FindInput(const std::string& name) {
+  // As with a press: a screen loaded in the last frame has started before the script reaches it.
   session_.Engine().RunStarts();
   engine::InputField* target = nullptr;
   int matches = 0;
@@ -158,9 +161,33 @@ bool ScriptRunner::Type(const ScriptLine& line) {
       ++matches;
     }
   }
-  if (matches == 0) return Fail("no visible input " + Quoted(name));
-  if (matches > 1) return Fail("more than one input matches " + Quoted(name));
+  if (matches == 0) Fail("no visible input " + Quoted(name));
+  if (matches > 1) Fail("more than one input matches " + Quoted(name));
+  return matches == 1 ? target : nullptr;
+}
+
+bool ScriptRunner::Type(const ScriptLine& line) {
+  engine::InputField* target = FindInput(line.args[1]);
+  if (target == nullptr) return false;
   target->SetTextAndSubmit(line.args[2]);
+  Settle();
+  return true;
+}
+
+bool ScriptRunner::Keys(const ScriptLine& line, bool composing) {
+  engine::InputField* target = FindInput(line.args[1]);
+  if (target == nullptr) return false;
+  // The field gets the focus as a tap would, then the text arrives as the IME sends it: committed one
+  // character at a time, or as the syllable still being composed.
+  session_.Ui().Focus(target);
+  const std::string& text = line.args[2];
+  if (composing) {
+    target->OnComposition(text);
+  } else {
+    for (size_t index = 0, count = engine::CodePointCount(text); index < count; ++index) {
+      target->OnTextInput(engine::CodePointAt(text, index));
+    }
+  }
   Settle();
   return true;
 }

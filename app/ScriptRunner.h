@@ -14,6 +14,7 @@
 #include "app/ScriptParser.h"
 #include "app/Session.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/ui/InputField.h"
 
 namespace chalkbloom {
 
@@ -37,6 +38,10 @@ class ScriptRunner {
   bool Fail(const std::string& message);
   bool Press(const ScriptLine& line);
   bool Type(const ScriptLine& line);
+  // "keys" (committed text, without submitting) and "compose" (the syllable being composed).
+  bool Keys(const ScriptLine& line, bool composing);
+  // The one visible input named `name`; null after reporting none or several.
+  engine::InputField* FindInput(const std::string& name);
   bool Expect(const ScriptLine& line);
   bool Set(const ScriptLine& line);
   bool Dump(const ScriptLine& line);

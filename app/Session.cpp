@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "engine/core/Log.h"
 #include "game/core/screens/AdStandInPanel.h"
 
 namespace chalkbloom {
@@ -37,6 +38,15 @@ Session::Session(engine::IPlatform& platform, const Config& config, const std::f
   engine_->Provide<engine::IDeviceInfo>(device_.get());
   engine_->Provide<engine::ILinkOpener>(links_.get());
   engine_->Provide<game::GameConfig>(&config_);
+  // What the window's font can draw, read from the same file the renderer draws with, so that a
+  // headless run refuses the same typed names as a window does.
+  std::string fontError;
+  fontCoverage_ = engine::FontCoverage::FromFile(assetsDir / "fonts" / "NanumGothic.ttf", fontError);
+  if (fontCoverage_) {
+    engine_->Provide<engine::FontCoverage>(&*fontCoverage_);
+  } else {
+    engine::LogError("text: " + fontError + "; typed names are not checked against the font");
+  }
   engine_->AddSystem(*flusher_);
 }
 

@@ -1,17 +1,19 @@
 // One run of the game on a platform: the engine with every engine-wide service of the session (the
 // preference store, the save store, audio, the UI, ads, saved games, device facts, links, the game's
-// configuration and, once loaded, the authored content the screens read), each provided to the Engine
-// so screens reach it through `GetEngine().Service<T>()`. Window and headless runs build the same
-// session; only the platform differs.
+// configuration, what the game's font can draw and, once loaded, the authored content the screens
+// read), each provided to the Engine so screens reach it through `GetEngine().Service<T>()`. Window and
+// headless runs build the same session; only the platform differs.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Config.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FontCoverage.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalDeviceInfo.h"
@@ -66,6 +68,8 @@ class Session {
   std::unique_ptr<engine::LocalDeviceInfo> device_;
   std::unique_ptr<engine::LocalLinkOpener> links_;
   std::unique_ptr<PreferenceFlusher> flusher_;
+  // The code points the game's font has glyphs for; empty when the font file cannot be read.
+  std::optional<engine::FontCoverage> fontCoverage_;
 };
 
 }  // namespace chalkbloom

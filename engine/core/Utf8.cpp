@@ -155,4 +155,23 @@ bool IsHangul(char32_t codePoint) {
          (codePoint >= 0xD7B0 && codePoint <= 0xD7FF);    // jamo extended-B
 }
 
+std::u32string ComposeHangul(std::u32string_view codePoints) {
+  // The arithmetic of the Unicode Standard, section 3.12.
+  constexpr char32_t kSyllableBase = 0xAC00, kLeadBase = 0x1100, kVowelBase = 0x1161, kTrailBase = 0x11A7;
+  constexpr char32_t kLeads = 19, kVowels = 21, kTrails = 28;
+  std::u32string out;
+  for (char32_t c : codePoints) {
+    const char32_t last = out.empty() ? 0 : out.back();
+    if (last >= kLeadBase && last < kLeadBase + kLeads && c >= kVowelBase && c < kVowelBase + kVowels) {
+      out.back() = kSyllableBase + ((last - kLeadBase) * kVowels + (c - kVowelBase)) * kTrails;
+    } else if (last >= kSyllableBase && last < kSyllableBase + kLeads * kVowels * kTrails &&
+               (last - kSyllableBase) % kTrails == 0 && c > kTrailBase && c < kTrailBase + kTrails) {
+      out.back() = last + (c - kTrailBase);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -49,4 +49,9 @@ std::string FromCodePoints(std::u32string_view codePoints);
 // Hangul syllables, conjoining jamo (with both extended blocks) and compatibility jamo.
 bool IsHangul(char32_t codePoint);
 
+// Modern Hangul spelt in conjoining jamo (a leading consonant, a vowel and perhaps a final, as pasted
+// decomposed text has it) composed into the syllables they spell, as Unicode's canonical composition
+// does; everything else is kept as it is. The game's font draws syllables, not jamo joined on the fly.
+std::u32string ComposeHangul(std::u32string_view codePoints);
+
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kCaretWidth = 2;
 constexpr float kUnderlineHeight = 2;
-constexpr float kUnderlineGap = 3;
+// Hangul strokes (a final ㄴ, ㄹ or ㅁ) sit a little below the baseline, so the composition's underline
+// goes at the foot of the line, clear of them, rather than just under the baseline.
+constexpr float kUnderlineLift = 1;
 // The composed syllable is drawn at this share of the text's alpha.
 constexpr int kCompositionAlphaPercent = 60;
 
@@ -71,18 +73,28 @@ void InputField::SetText(std::string_view text) {
   onValueChanged.Invoke(value);
 }
 
-bool InputField::Append(std::string_view text) {
-  const size_t limit = static_cast<size_t>(std::max(characterLimit, 0));
+size_t InputField::Room() const {
+  if (characterLimit <= 0) return std::string_view::npos;
+  const size_t limit = static_cast<size_t>(characterLimit);
   const size_t present = CodePointCount(text_);
-  if (limit != 0 && present >= limit) return false;
-  const std::string added = OneLine(text, limit == 0 ? 0 : limit - present);
+  return present >= limit ? 0 : limit - present;
+}
+
+std::string InputField::Fitting(std::string_view text) const {
+  const size_t room = Room();
+  if (room == 0) return {};
+  return OneLine(text, room == std::string_view::npos ? 0 : room);
+}
+
+bool InputField::Append(std::string_view text) {
+  const std::string added = Fitting(text);
   text_ += added;
   return !added.empty();
 }
 
 bool InputField::SetTextAndSubmit(std::string_view text) {
   if (!HasNode() || GetNode().Destroyed() || !GetNode().ActiveInHierarchy()) return false;
-  composition_.clear();
+  DropComposition();
   SetText(text);
   Submit();
   return true;
@@ -91,7 +103,7 @@ bool InputField::SetTextAndSubmit(std::string_view text) {
 void InputField::OnFocus(bool focused) {
   if (focused) {
     focused_ = true;
-    composition_.clear();
+    DropComposition();
     RestartBlink();
     return;
   }
@@ -104,7 +116,7 @@ void InputField::OnFocus(bool focused) {
 
 void InputField::OnTextInput(const std::string& text) {
   if (!focused_) return;
-  composition_.clear();
+  DropComposition();
   RestartBlink();
   if (!Append(text)) return;
   const std::string value = text_;
@@ -113,12 +125,16 @@ void InputField::OnTextInput(const std::string& text) {
 
 void InputField::OnComposition(const std::string& composing) {
   if (!focused_) return;
-  composition_ = OneLine(composing, 0);
+  imeComposing_ = !composing.empty();
+  // The syllable being composed counts against the limit: in a full field it is not shown at all, so
+  // the player never sees a character that would be dropped when the IME commits it.
+  composition_ = Fitting(composing);
   RestartBlink();
 }
 
 void InputField::OnBackspace() {
-  if (!focused_ || !composition_.empty() || text_.empty()) return;
+  // A composition the full field does not show is still the IME's to edit.
+  if (!focused_ || imeComposing_ || text_.empty()) return;
   text_ = CodePointSubstring(text_, 0, CodePointCount(text_) - 1);
   RestartBlink();
   const std::string value = text_;
@@ -131,11 +147,15 @@ void InputField::OnSubmit() {
   Submit();
 }
 
-void InputField::CommitComposition() {
-  if (composition_.empty()) return;
-  const std::string composed = std::move(composition_);
+void InputField::DropComposition() {
   composition_.clear();
-  if (!Append(composed)) return;
+  imeComposing_ = false;
+}
+
+void InputField::CommitComposition() {
+  const std::string composed = std::move(composition_);
+  DropComposition();
+  if (composed.empty() || !Append(composed)) return;
   const std::string value = text_;
   onValueChanged.Invoke(value);
 }
@@ -151,7 +171,7 @@ void InputField::Submit() {
 void InputField::ReleaseFocus() {
   if (!focused_) return;
   focused_ = false;
-  composition_.clear();
+  DropComposition();
   UiSystem* ui = HasNode() && GetNode().HasEngine() ? GetEngine().Service<UiSystem>() : nullptr;
   if (ui && ui->Focused() == this) ui->Focus(nullptr);
 }
@@ -205,7 +225,7 @@ void InputField::Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldSca
   const float top = area.y + (area.h - lineHeight) / 2;
   const float textWidth = showPlaceholder ? 0 : Measure(text_, metrics, fontSize);
   const float compositionWidth = Measure(composition_, metrics, fontSize);
-  const float caretX = textWidth + compositionWidth;
+  const float caretX = textWidth + compositionWidth + (showPlaceholder ? 0 : kCaretGap);
   // A text longer than the field scrolls left so that its end and the caret stay in view.
   const float scroll = std::max(0.0f, caretX + kCaretWidth - area.w);
   const float left = area.x - scroll;
@@ -219,7 +239,7 @@ void InputField::Draw(IRenderer& renderer, const RectF& worldRect, Vec2 worldSca
   }
   if (!composition_.empty() && !layout.lines.empty()) {
     ImageDraw underline;
-    underline.rect = box.WorldRect({left + textWidth, top + layout.lines.front().baselineY + kUnderlineGap,
+    underline.rect = box.WorldRect({left + textWidth, top + lineHeight - kUnderlineHeight - kUnderlineLift,
                                     compositionWidth, kUnderlineHeight});
     underline.color = textColor;
     renderer.DrawImage(underline);

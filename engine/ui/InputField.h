@@ -25,6 +25,9 @@ class InputField : public ComponentOf<InputField>,
   static constexpr double kCaretBlinkSeconds = 0.5;
   // Space between the field's edges and its text.
   static constexpr float kPadding = 12;
+  // A Hangul syllable's strokes reach the very end of its advance, so a caret drawn right there touches
+  // the last syllable; it stands this far after the text instead.
+  static constexpr float kCaretGap = 3;
 
   InputField() = default;
   // A clone has the set-up (text, look, limit, authored handlers) and is not focused.
@@ -44,7 +47,8 @@ class InputField : public ComponentOf<InputField>,
   bool SetTextAndSubmit(std::string_view text);
 
   std::string placeholder;
-  // In code points; 0 for no limit.
+  // In code points; 0 for no limit. It holds while typing: committed text and the syllable being
+  // composed together never exceed it.
   int characterLimit = 0;
   Color textColor = Color::kBlack;
   Color placeholderColor{128, 128, 128};
@@ -69,9 +73,14 @@ class InputField : public ComponentOf<InputField>,
   void OnDisable() override;
 
  private:
+  // Code points still free under the limit; npos without a limit.
+  size_t Room() const;
+  // The part of `text` (made one line) that fits into the room left.
+  std::string Fitting(std::string_view text) const;
   // Appends what fits under the limit; returns whether anything was added.
   bool Append(std::string_view text);
   void CommitComposition();
+  void DropComposition();
   void Submit();
   void ReleaseFocus();
   void RestartBlink();
@@ -79,7 +88,10 @@ class InputField : public ComponentOf<InputField>,
   bool CaretVisible() const;
 
   std::string text_;
+  // The syllable being composed as far as it fits under the limit (what is shown and committed).
   std::string composition_;
+  // The IME is composing, even when nothing of it fits and `composition_` is empty.
+  bool imeComposing_ = false;
   bool focused_ = false;
   double blinkStart_ = 0;
 };

@@ -24,6 +24,7 @@
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace engine {
@@ -400,6 +401,30 @@ TEST_F(OffscreenWindow, DrawsNoTextAtAScaleNearZero) {
     for (const Color& c : frame.pixels) lit += c.r >= 100;
     EXPECT_EQ(lit, 0) << scale;
   }
+}
+
+// At half scale a 45-pixel text is drawn at 23 pixels, not 22.5: the layout must measure it at 23 too,
+// or over ten syllables the drawn line ends several pixels past where an input field puts its caret.
+TEST_F(OffscreenWindow, MeasuresTextAtThePixelSizeItIsDrawnAt) {
+  const std::string text = "가나다라마바사아자차";
+  const int size = 45;
+  float measured = 0;
+  const SdlRenderer::Frame frame = Draw(
+      [&](IRenderer& r) {
+        for (char32_t codePoint : engine::ToCodePoints(text))
+          measured += r.Metrics().Advance(codePoint, size);
+        r.DrawText(text, 40, 200, size, Color(255, 60, 60));
+      },
+      kBars);
+  int right = -1;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      if (At(frame, x, y).r >= 100) right = std::max(right, x);
+    }
+  }
+  // The last syllable's strokes end a pixel or two before its advance.
+  // Canvas x 40 is window x 40 (20 pixels of bar, then half of 40).
+  EXPECT_NEAR(right + 1 - 40, measured / 2, 2.5);
 }
 
 // ---- the sound ----

@@ -176,5 +176,16 @@ TEST(Utf8Hangul, RecognisesEveryHangulBlock) {
   for (const char32_t c : other) EXPECT_FALSE(IsHangul(c)) << std::hex << static_cast<uint32_t>(c);
 }
 
+TEST(Utf8Hangul, ComposesModernJamoIntoSyllablesAndLeavesTheRest) {
+  EXPECT_EQ(ComposeHangul(U"\u1112\u1161\u11AB\u1100\u1173\u11AF"), U"한글");
+  EXPECT_EQ(ComposeHangul(U"가\u11A8 \u1100\u1175m"), U"각 기m");
+  EXPECT_EQ(ComposeHangul(U"힣"), U"힣");
+  // A syllable with a final takes no second one; a vowel or final alone, an old consonant (U+1113) and
+  // the fillers stay as they are.
+  EXPECT_EQ(ComposeHangul(U"각\u11A8"), U"각\u11A8");
+  EXPECT_EQ(ComposeHangul(U"\u1161\u11A8\u1113\u1161"), U"\u1161\u11A8\u1113\u1161");
+  EXPECT_EQ(ComposeHangul(U"\u115F\u1160"), U"\u115F\u1160");
+}
+
 }  // namespace
 }  // namespace engine

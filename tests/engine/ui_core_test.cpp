@@ -619,6 +619,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"RepairsBrokenUtf8", 0, {"가\xED\x95"}, "가\xEF\xBF\xBD"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
+TEST_F(InputTest, TheSyllableBeingComposedCountsAgainstTheLimit) {
+  field.characterLimit = 3;
+  Tap({200, 140});
+  Send({Typed(InputType::TextInput, "가나"), Typed(InputType::TextEditing, "다")});
+  EXPECT_EQ(field.Composition(), "다");
+
+  // A full field shows nothing of the next syllable, and the IME's commit of it changes nothing.
+  Send({Typed(InputType::TextInput, "다"), Typed(InputType::TextEditing, "ㄹ")});
+  EXPECT_EQ(field.GetText(), "가나다");
+  EXPECT_EQ(field.Composition(), "");
+  RecordingRenderer renderer;
+  field.Draw(renderer, field.GetNode().WorldRect());
+  ASSERT_EQ(renderer.texts.size(), 1u);
+  EXPECT_EQ(renderer.texts[0].text, "가나다");
+  EXPECT_EQ(renderer.images.size(), 1u);  // the caret, and no underline
+
+  // The IME still edits its hidden syllable: its backspace is not the field's.
+  Send({Typed(InputType::Backspace), Typed(InputType::TextInput, "라"), Typed(InputType::TextEditing, "")});
+  EXPECT_EQ(field.GetText(), "가나다");
+  Send({Typed(InputType::Backspace)});
+  EXPECT_EQ(field.GetText(), "가나");
+
+  // A composition of several characters is cut to the room left; ending the editing commits that much.
+  Send({Typed(InputType::TextEditing, "다라마")});
+  EXPECT_EQ(field.Composition(), "다");
+  Tap({600, 1000});
+  EXPECT_EQ(field.GetText(), "가나다");
+  EXPECT_EQ(events,
+            (Lines{"changed:가나", "changed:가나다", "changed:가나", "changed:가나다", "endEdit:가나다"}));
+}
+
 TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   RecordingRenderer renderer;
   const RectF rect = field.GetNode().WorldRect();
@@ -642,7 +673,10 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   ASSERT_EQ(renderer.images.size(), 2u);
   EXPECT_FLOAT_EQ(renderer.images[0].rect.x, left + 30);  // the underline under the composition
   EXPECT_FLOAT_EQ(renderer.images[0].rect.w, 30);
-  EXPECT_FLOAT_EQ(renderer.images[1].rect.x, left + 60);  // the caret after it
+  // ... and below the strokes a Hangul syllable puts under its baseline (an eighth of the size).
+  EXPECT_GE(renderer.images[0].rect.y, renderer.texts[1].baselineY + 30 / 8.0f);
+  // The caret after it, clear of the syllable's last stroke.
+  EXPECT_FLOAT_EQ(renderer.images[1].rect.x, left + 60 + InputField::kCaretGap);
 
   platform.AdvanceTime(InputField::kCaretBlinkSeconds + 0.1);
   renderer.Clear();

@@ -94,6 +94,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   const DisplaySize size = OutputSize();
   // A minimised window has nothing to draw on; the frame is skipped and nothing is presented.
   if (size.width <= 0 || size.height <= 0) return;
+  textMetrics_.SetScale(CanvasFit::For(size.width, size.height).scale);
   recording_ = true;
   pending_.width = size.width;
   pending_.height = size.height;
@@ -309,7 +310,7 @@ void SdlRenderer::Execute(const TextDraw& text) {
   // The font is opened at the size the text covers in the window at its node's own scale, and a line
   // drawn scaled (a panel opening) is that same texture stretched: a tween does not open the font, nor
   // fill the cache, at every size it passes through.
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(size * fit_.scale)));
+  const int pixelSize = WindowTextMetrics::PixelSize(size, fit_.scale);
   const TextTexture& line = TextFor(utf8, pixelSize);
   if (!line.texture) return;
   // Whole pixels keep the glyphs as crisp as they were rendered.

@@ -20,6 +20,7 @@
 #include "engine/backends/sdl2/DrawList.h"
 #include "engine/backends/sdl2/SdlHandles.h"
 #include "engine/backends/sdl2/SpriteCache.h"
+#include "engine/backends/sdl2/WindowTextMetrics.h"
 #include "engine/platform/CanvasFit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
@@ -57,7 +58,7 @@ class SdlRenderer final : public IRenderer {
   void PushClip(const RectF& rect) override;
   void PopClip() override;
   void EndFrame() override;
-  const IFontMetrics& Metrics() const override { return font_; }
+  const IFontMetrics& Metrics() const override { return textMetrics_; }
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
   // The last presented frame; nothing before the first.
@@ -108,6 +109,8 @@ class SdlRenderer final : public IRenderer {
 
   SdlRendererPtr renderer_;
   SdlFont font_;
+  // Set to the scale of the frame being recorded, so its texts are laid out as they will be drawn.
+  WindowTextMetrics textMetrics_{font_};
   std::unique_ptr<SpriteCache> sprites_;
   LruCache<TextKey, TextTexture, TextKeyHash> texts_{kTextTextures};
   SdlTexturePtr frame_;

@@ -182,7 +182,8 @@ engine::Sequence TutorialGuide::LoadTimeTableLater() {
 void TutorialGuide::NameInputFinished() {
   TouchSoundPlay();
   if (nameAccepted_ || nameInput == nullptr || datamanager == nullptr) return;
-  const TeacherNameCheck check = CheckTeacherName(nameInput->GetText());
+  const TeacherNameCheck check =
+      CheckTeacherName(nameInput->GetText(), GetEngine().Service<engine::FontCoverage>());
   if (!check.Accepted()) {
     if (nameNoticeText != nullptr && check.problem) nameNoticeText->SetText(TeacherNameProblemText(*check.problem));
     RefreshProgress();
@@ -195,6 +196,10 @@ void TutorialGuide::NameInputFinished() {
   if (nameInputButton != nullptr) nameInputButton->SetInteractable(false);
   if (nameInputCard != nullptr) nameInputCard->SetActive(false);
   ResumeTalkLater();
+}
+
+void TutorialGuide::NameInputChanged() {
+  if (nameNoticeText != nullptr) nameNoticeText->SetText("");
 }
 
 void TutorialGuide::OnCardsFinished() {

@@ -64,6 +64,8 @@ class TutorialGuide : public engine::BehaviourOf<TutorialGuide> {
 
   // ---- handlers ----
   void NameInputFinished();
+  // The typed name changed: a refusal shown under the input was about the old name and goes.
+  void NameInputChanged();
   void ChatNextButtonOnClick();
   void TutorialGoAhead();
   void TutorialSkip();

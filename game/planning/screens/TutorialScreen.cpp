@@ -105,12 +105,11 @@ void BuildNameInput(Node& root, TutorialGuide& guide) {
   Label(card, "NameTitle", RectTransform::At(0, 30, 600, 50), "선생님의 이름", 34, kChalkGreen);
   Label(card, "NameHint", RectTransform::At(40, 84, 520, 40),
         engine::Format("학생들이 부를 이름이에요. {0}자까지 쓸 수 있어요.", kTeacherNameMaxLength), 22, kQuiet);
-  // Typing stops a little past the rule's limit, so a name that is too long is refused with its reason
-  // rather than cut silently.
-  engine::InputField& input =
-      house::TextInput(card, "NameInput", RectTransform::At(60, 140, 480, 84), "이름을 입력하세요",
-                       static_cast<int>(kTeacherNameMaxLength) + 2);
+  // Typing stops at the rule's limit, the syllable being composed included.
+  engine::InputField& input = house::TextInput(card, "NameInput", RectTransform::At(60, 140, 480, 84),
+                                               "이름을 입력하세요", static_cast<int>(kTeacherNameMaxLength));
   input.onSubmit.AddAuthoredListener([&guide](const std::string&) { guide.NameInputFinished(); });
+  input.onValueChanged.AddAuthoredListener([&guide](const std::string&) { guide.NameInputChanged(); });
   guide.nameInput = &input;
   guide.nameNoticeText =
       &Label(card, "NameNoticeText", RectTransform::At(40, 232, 520, 40), "", 22, house::kAlarm);
