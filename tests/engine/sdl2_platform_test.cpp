@@ -413,7 +413,7 @@ TEST_F(OffscreenWindow, MeasuresTextAtThePixelSizeItIsDrawnAt) {
       [&](IRenderer& r) {
         for (char32_t codePoint : engine::ToCodePoints(text))
           measured += r.Metrics().Advance(codePoint, size);
-        r.DrawText(text, 40, 200, size, Color(255, 60, 60));
+        r.DrawText(text, 40, 200, size, Color(255, 60, 60), {1, 1});
       },
       kBars);
   int right = -1;

@@ -630,7 +630,7 @@ TEST_F(InputTest, TheSyllableBeingComposedCountsAgainstTheLimit) {
   EXPECT_EQ(field.GetText(), "가나다");
   EXPECT_EQ(field.Composition(), "");
   RecordingRenderer renderer;
-  field.Draw(renderer, field.GetNode().WorldRect());
+  field.Draw(renderer, field.GetNode().WorldRect(), field.GetNode().WorldScale());
   ASSERT_EQ(renderer.texts.size(), 1u);
   EXPECT_EQ(renderer.texts[0].text, "가나다");
   EXPECT_EQ(renderer.images.size(), 1u);  // the caret, and no underline
