@@ -27,8 +27,11 @@ class SdlAudioDevice final : public IAudioDevice {
   static constexpr int kChannels = 2;
   // Mixer channels, so that many voices can sound together (background tune, effects, voices).
   static constexpr int kMixerChannels = 32;
-  // Frames per device buffer: about 23 ms at 44100 Hz, short enough for a touch sound.
-  static constexpr int kBufferFrames = 1024;
+  // Frames per device buffer: about 12 ms at 44100 Hz, short enough for a touch sound. SDL lets the
+  // sound drain for two buffers and the one in flight when the device closes, so this also keeps the
+  // game's exit short (about 33 ms here; 62 ms with 1024 frames). A streamed tune's block of this size
+  // renders in well under a millisecond, far inside the buffer's time.
+  static constexpr int kBufferFrames = 512;
   // A clip made on demand that lasts longer than this is streamed; a shorter one is made whole once
   // (every sound effect, which plays often and costs little to keep).
   static constexpr double kStreamLongerThanSeconds = 2.0;
