@@ -20,7 +20,8 @@ constexpr size_t kDeviceBufferFrames = 512;
 const char* const kTunes[] = {"bgm_morning", "bgm_study", "bgm_evening", "bgm_breaktime"};
 
 std::shared_ptr<const engine::Tune> LoadTune(const std::string& name) {
-  const std::filesystem::path file = std::filesystem::path(CHALKBLOOM_SOURCE_DIR) / "assets" / "audio" / (name + ".json");
+  const std::filesystem::path file =
+      std::filesystem::path(CHALKBLOOM_SOURCE_DIR) / "assets" / "audio" / (name + ".json");
   engine::Loaded<engine::Tune> tune = engine::LoadTuneFile(file);
   if (!tune.Ok()) return nullptr;
   return std::make_shared<const engine::Tune>(std::move(tune.value));

@@ -7,7 +7,9 @@
 namespace engine {
 
 TuneSource::TuneSource(Tune tune, const Synth& synth)
-    : tune_(std::make_shared<const Tune>(std::move(tune))), synth_(synth), frames_(synth_.FrameCount(*tune_)) {}
+    : tune_(std::make_shared<const Tune>(std::move(tune))),
+      synth_(synth),
+      frames_(synth_.FrameCount(*tune_)) {}
 
 const std::vector<int16_t>& TuneSource::Samples() const {
   std::call_once(rendered_, [this] { samples_ = synth_.Render(*tune_).samples; });

@@ -187,7 +187,8 @@ void TuneStream::VoiceState::Begin(const NoteSpan& span, int sampleRate) {
   for (const Pitch& pitch : note.pitches) {
     // Tunes built in code are not checked by the loader; a pitch without a frequency has nothing to play.
     if (!(pitch.startHz > 0.0 && pitch.endHz > 0.0)) continue;
-    SoundingPitch& sounding = pitches.emplace_back(SoundingPitch{Oscillator(voice->waveform, voice->duty, seed++)});
+    SoundingPitch& sounding =
+        pitches.emplace_back(SoundingPitch{Oscillator(voice->waveform, voice->duty, seed++)});
     sounding.from = pitch.startHz * shift;
     sounding.ratio = pitch.endHz / pitch.startHz;
     sounding.glides = sounding.ratio != 1.0;
@@ -217,7 +218,8 @@ void TuneStream::VoiceState::Mix(size_t from, size_t count, int sampleRate, doub
         // Glides move evenly in pitch (exponentially in frequency), the way the ear hears a sweep.
         const double hz =
             pitch.glides
-                ? std::min(pitch.from * std::pow(pitch.ratio, static_cast<double>(inNote) / noteFrames), highest)
+                ? std::min(pitch.from * std::pow(pitch.ratio, static_cast<double>(inNote) / noteFrames),
+                           highest)
                 : pitch.steadyHz;
         mix[i - blockStart] += gain * envelope.At(inNote) * pitch.oscillator.Next(hz, sampleRate);
       }

@@ -108,7 +108,9 @@ TEST(StreamMixer, AStoppedStreamIsFreedByTheMainThreadOnlyAfterTheAudioThreadLet
   std::atomic<int> alive = 0;
   StreamMixer mixer(1);
   std::vector<int> slots;
-  for (int i = 0; i < StreamMixer::kSlots; ++i) slots.push_back(mixer.Start(Counting(100, 1, true, &alive), 64));
+  for (int i = 0; i < StreamMixer::kSlots; ++i) {
+    slots.push_back(mixer.Start(Counting(100, 1, true, &alive), 64));
+  }
   EXPECT_EQ(mixer.Start(Counting(100, 1, true, &alive), 64), -1) << "every slot is taken";
 
   mixer.Stop(slots[3]);
@@ -142,7 +144,8 @@ TEST(StreamMixer, StartsAndStopsWhileTheAudioThreadMixes) {
     std::vector<int> playing;
     // Goes on until both threads have done plenty, however the two are scheduled.
     for (int round = 0; round < 3000 || mixes < 1000; ++round) {
-      const int slot = mixer.Start(Counting(static_cast<size_t>(round % 700), 1, round % 3 == 0, &alive), 100);
+      const int slot =
+          mixer.Start(Counting(static_cast<size_t>(round % 700), 1, round % 3 == 0, &alive), 100);
       if (slot >= 0) playing.push_back(slot);
       if (playing.size() > 4 || (slot < 0 && !playing.empty())) {
         mixer.Stop(playing.front());

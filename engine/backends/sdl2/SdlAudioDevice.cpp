@@ -165,7 +165,9 @@ void SdlAudioDevice::Stop(int voice) {
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
   if (!open_) return silent_.IsPlaying(voice);
-  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) return streams_->IsPlaying(stream->second);
+  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
+    return streams_->IsPlaying(stream->second);
+  }
   auto it = mixerVoices_.find(voice);
   return it != mixerVoices_.end() && SoundsOnMixer(it->second);
 }

@@ -1,9 +1,10 @@
 // The window backend's sound output through SDL_mixer: 44100 Hz, signed 16-bit, stereo. A short sound
 // plays its clip converted to the device format on a mixer channel, with its own volume; a long tune
 // made on demand is streamed instead (StreamMixer on the mixer's music hook), rendered at the card's
-// rate while it plays, so it is never held whole. The global pause holds both at once. Where no sound device can be opened (a machine without one) the
-// device keeps silent book-keeping instead, answering as the headless device does: a voice plays for
-// its clip's length on the platform clock, or forever when looping, and pausing stops that clock.
+// rate while it plays, so it is never held whole. The global pause holds both at once. Where no sound
+// device can be opened (a machine without one) the device keeps silent book-keeping instead, answering
+// as the headless device does: a voice plays for its clip's length on the platform clock, or forever
+// when looping, and pausing stops that clock.
 // Owned by SdlPlatform; tests make their own.
 #pragma once
 

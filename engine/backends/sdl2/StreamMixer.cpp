@@ -5,7 +5,8 @@
 
 namespace engine {
 
-StreamMixer::StreamMixer(int deviceChannels) : channels_(std::max(deviceChannels, 1)), block_(kReadFrames, 0) {}
+StreamMixer::StreamMixer(int deviceChannels)
+    : channels_(std::max(deviceChannels, 1)), block_(kReadFrames, 0) {}
 
 void StreamMixer::Free(Slot& slot) {
   slot.stream.reset();
@@ -35,7 +36,8 @@ int StreamMixer::Start(std::unique_ptr<ISampleStream> stream, int volume) {
 
 void StreamMixer::SetVolume(int slot, int volume) {
   if (slot < 0 || slot >= kSlots) return;
-  slots_[static_cast<size_t>(slot)].volume.store(std::clamp(volume, 0, kMaxVolume), std::memory_order_relaxed);
+  slots_[static_cast<size_t>(slot)].volume.store(std::clamp(volume, 0, kMaxVolume),
+                                                 std::memory_order_relaxed);
 }
 
 void StreamMixer::Stop(int slot) {
@@ -80,7 +82,9 @@ void StreamMixer::MixSlot(Slot& slot, std::span<int16_t> out) {
       // Scaled the way the mixer scales a channel, so a tune sounds as loud streamed as it did whole.
       const int sample = block_[i] * volume / kMaxVolume;
       int16_t* frame = out.data() + (done + i) * static_cast<size_t>(channels_);
-      for (int c = 0; c < channels_; ++c) frame[c] = static_cast<int16_t>(std::clamp(frame[c] + sample, kLowest, kHighest));
+      for (int c = 0; c < channels_; ++c) {
+        frame[c] = static_cast<int16_t>(std::clamp(frame[c] + sample, kLowest, kHighest));
+      }
     }
     done += count;
     if (own < count) {
