@@ -1,8 +1,7 @@
--- The reference for the start-up benchmark: a minimal LÖVE program that opens a 720 × 1280 window,
+-- The reference for the start-up benchmark: a minimal LÖVE program whose window (720 × 1280, conf.lua)
 -- draws one Korean line with the game's font and quits after its first drawn frame.
 local font
 function love.load()
-  love.window.setMode(720, 1280, { vsync = 0 })
   font = love.graphics.newFont("NanumGothic.ttf", 30)
 end
 local drawn = false

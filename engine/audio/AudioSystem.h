@@ -42,7 +42,8 @@ class AudioSystem {
 
   IAudioDevice& Device() const { return device_; }
 
-  // The clip called `name`: a registered one, or `<audioDir>/<name>.json` rendered on first use and kept.
+  // The clip called `name`: a registered one, or `<audioDir>/<name>.json` read on first use and kept. A
+  // read clip holds its tune, not its sound: the device it plays on has the sound made if it is heard.
   // A missing or broken clip is logged once and yields nullptr from then on.
   std::shared_ptr<const AudioClip> Clip(std::string_view name);
   // Adds or replaces a clip under `name` (tests, clips synthesised at start).

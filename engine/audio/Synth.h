@@ -1,9 +1,12 @@
 // Tune data and the synth that renders it. The game carries no recorded audio: every sound effect and
-// background tune is authored as notes (see docs/tune-format.md), loaded by TuneLoader and rendered
-// once into an AudioClip when the audio system loads it. A Synth holds only its output rate, so any
-// owner may make one where it needs it.
+// background tune is authored as notes (see docs/tune-format.md) and loaded by TuneLoader; the sound is
+// made only when a device that is heard plays it: a short sound rendered whole once, a long tune
+// streamed while it plays (TuneStream). A Synth holds only its output rate, so any owner may make one
+// where it needs it.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,8 @@ struct Tune {
   double LengthSeconds() const;
 };
 
+class TuneStream;
+
 class Synth {
  public:
   // Each note's envelope ramps in and out over at least this long, so no note starts or stops with a
@@ -69,9 +74,17 @@ class Synth {
 
   explicit Synth(int sampleRate = AudioClip::kDefaultSampleRate) : sampleRate_(sampleRate) {}
 
-  // Renders the tune into a mono clip exactly as long as its beats at its tempo. Every note's release
-  // ends within the note, so a rest is silent and a looping tune repeats without a seam.
+  int SampleRate() const { return sampleRate_; }
+  // Frames of one beat at the tune's tempo; 0 when the tempo or the rate is not positive.
+  double FramesPerBeat(const Tune& tune) const;
+  // The tune's length in frames: exactly its beats at its tempo.
+  size_t FrameCount(const Tune& tune) const;
+
+  // Renders the whole tune into a mono clip of FrameCount frames. Every note's release ends within the
+  // note, so a rest is silent and a looping tune repeats without a seam.
   AudioClip Render(const Tune& tune) const;
+  // A stream that renders the tune block by block while it plays, sample for sample what Render makes.
+  std::unique_ptr<TuneStream> Open(std::shared_ptr<const Tune> tune, bool loop) const;
 
   // The limiter curve applied to the mix, in full-scale units; never leaves [-1, 1].
   static double SoftLimit(double x);

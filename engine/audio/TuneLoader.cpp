@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/TuneSource.h"
+
 namespace engine {
 namespace {
 
@@ -337,7 +339,7 @@ Loaded<Tune> LoadTuneFile(const std::filesystem::path& path) {
 Loaded<AudioClip> LoadTuneClip(const std::filesystem::path& path, const Synth& synth) {
   Loaded<Tune> tune = LoadTuneFile(path);
   if (!tune.Ok()) return {AudioClip{}, std::move(tune.error)};
-  return {synth.Render(tune.value), ""};
+  return {MakeTuneClip(std::move(tune.value), synth), ""};
 }
 
 }  // namespace engine

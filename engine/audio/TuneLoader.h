@@ -30,7 +30,8 @@ Loaded<Tune> ParseTune(std::string_view jsonText, std::string_view fileName);
 
 Loaded<Tune> LoadTuneFile(const std::filesystem::path& path);
 
-// Loads a tune file and renders it, the one call the audio system needs per sound.
+// Loads a tune file into a clip whose sound is made on demand (TuneSource), the one call the audio system
+// needs per sound; nothing is synthesised here.
 Loaded<AudioClip> LoadTuneClip(const std::filesystem::path& path, const Synth& synth = Synth());
 
 }  // namespace engine

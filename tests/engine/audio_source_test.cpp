@@ -285,6 +285,53 @@ TEST_F(AudioTest, ClipsAreLoadedFromTheAudioFolderOnFirstUseAndKept) {
   EXPECT_TRUE(errors.empty());
 }
 
+// A sound made on demand that fails the test if anyone asks it for samples.
+class UntouchableSource final : public ISampleSource {
+ public:
+  explicit UntouchableSource(size_t frames) : frames_(frames) {}
+  size_t FrameCount() const override { return frames_; }
+  const std::vector<int16_t>& Samples() const override {
+    ADD_FAILURE() << "the sound was made whole";
+    return none_;
+  }
+  std::unique_ptr<ISampleStream> Open(int, bool) const override {
+    ADD_FAILURE() << "the sound was streamed";
+    return nullptr;
+  }
+
+ private:
+  size_t frames_;
+  std::vector<int16_t> none_;
+};
+
+// The headless device keeps the whole audio state of a tune made on demand (what plays, for how long,
+// through the pause) from the tune's length alone, and a tune read from the folder holds no
+// samples, so a headless run never synthesises a sound.
+TEST_F(AudioTest, HeadlessTunesKeepTheirStateWithoutASampleMade) {
+  auto tune = std::make_shared<AudioClip>();
+  tune->name = "long_tune";
+  tune->source = std::make_shared<UntouchableSource>(3 * tune->sampleRate);
+  audio->RegisterClip("long_tune", tune);
+  AudioSource& source = SourceOn("Speaker", "long_tune");
+  source.Play();
+  runner.Advance(1.0);
+  audio->SetPaused(true);
+  runner.Advance(10.0);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_TRUE(audio->Sources()[0].paused);
+  audio->SetPaused(false);
+  runner.Advance(1.9);
+  EXPECT_TRUE(source.IsPlaying());
+  runner.Advance(0.2);  // 3.1 s played
+  EXPECT_FALSE(source.IsPlaying());
+
+  std::shared_ptr<const AudioClip> chime = audio->Clip("chime");
+  ASSERT_TRUE(chime);
+  SourceOn("Chime").PlayOneShot("chime");
+  EXPECT_TRUE(chime->samples.empty()) << "reading a tune must not render it";
+  EXPECT_TRUE(chime->source);
+}
+
 struct BadClipCase {
   std::string label;
   std::string clipName;

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/TuneSource.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
@@ -526,6 +527,31 @@ TEST_F(DummySoundCard, RefusesVoicesBeyondItsChannelsWithOneWarning) {
   EXPECT_EQ(log.Count("channel"), 1);
   device_.Stop(voices[3]);
   EXPECT_GT(device_.Play(clip, 1, false), 0);
+}
+
+// A long tune made on demand is streamed, not put on a mixer channel: it still plays with every channel
+// taken by short sounds, and the stream answers for it like a channel would.
+TEST_F(DummySoundCard, StreamsALongTuneBesideEveryChannel) {
+  ASSERT_FALSE(device_.Silent());
+  Tune tune;
+  tune.name = "long_tune";
+  tune.tempo = 60;
+  Voice& voice = tune.voices.emplace_back();
+  voice.notes.push_back(NoteEvent{{Pitch{440, 440}}, 3.0});
+  const auto clip = std::make_shared<AudioClip>(MakeTuneClip(tune));
+  const auto shortSound = Tone(0.05);
+  std::vector<int> voices;
+  for (int i = 0; i < SdlAudioDevice::kMixerChannels; ++i) voices.push_back(device_.Play(shortSound, 1, true));
+  const int streamed = device_.Play(clip, 0.5f, true);
+  ASSERT_GT(streamed, 0);
+  EXPECT_TRUE(device_.IsPlaying(streamed));
+  device_.SetPaused(true);
+  EXPECT_TRUE(device_.IsPlaying(streamed));
+  device_.SetPaused(false);
+  device_.SetVolume(streamed, 0.2f);
+  device_.Stop(streamed);
+  EXPECT_FALSE(device_.IsPlaying(streamed));
+  for (int voice : voices) EXPECT_TRUE(device_.IsPlaying(voice));
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ std::vector<int16_t> ConvertForDevice(const AudioClip& clip, int rate, int chann
                " channels at " + std::to_string(clip.sampleRate) + " Hz)");
     return out;
   }
-  const size_t frames = clip.FrameCount();
+  // A clip made on demand is made here, on its first use.
+  const std::vector<int16_t>& samples = clip.Samples();
+  const size_t frames = samples.size() / static_cast<size_t>(clip.channels);
   if (frames == 0) return out;
   if (clip.sampleRate == rate && clip.channels == channels) {
-    out.assign(clip.samples.begin(), clip.samples.begin() + static_cast<std::ptrdiff_t>(frames * channels));
+    out.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(frames * channels));
     return out;
   }
 
@@ -42,7 +44,7 @@ std::vector<int16_t> ConvertForDevice(const AudioClip& clip, int rate, int chann
   // the clip and the result is cut back to the clip's own length.
   const std::vector<int16_t> tail(kResamplerTailFrames * static_cast<size_t>(clip.channels), 0);
   const int clipBytes = static_cast<int>(frames * static_cast<size_t>(clip.channels) * sizeof(int16_t));
-  if (!stream || SDL_AudioStreamPut(stream.get(), clip.samples.data(), clipBytes) != 0 ||
+  if (!stream || SDL_AudioStreamPut(stream.get(), samples.data(), clipBytes) != 0 ||
       SDL_AudioStreamPut(stream.get(), tail.data(), static_cast<int>(tail.size() * sizeof(int16_t))) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0) {
     LogWarning("audio: cannot convert clip \"" + clip.name + "\": " + SDL_GetError());

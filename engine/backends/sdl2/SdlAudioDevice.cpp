@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/platform/AudioClip.h"
@@ -17,6 +18,14 @@ namespace {
 int MixerVolume(float volume) {
   const float share = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
   return static_cast<int>(std::lround(share * MIX_MAX_VOLUME));
+}
+
+static_assert(StreamMixer::kMaxVolume == MIX_MAX_VOLUME, "streams and channels share one volume scale");
+
+void SDLCALL MixStreams(void* streams, Uint8* buffer, int bytes) {
+  // The buffer holds signed 16-bit frames: the device is opened in that format and no other.
+  static_cast<StreamMixer*>(streams)->MixInto(
+      std::span<int16_t>(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t)));
 }
 
 }  // namespace
@@ -40,6 +49,8 @@ SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AU
   Uint16 format = 0;
   Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
   Mix_AllocateChannels(kMixerChannels);
+  streams_ = std::make_unique<StreamMixer>(deviceChannels_);
+  Mix_HookMusic(MixStreams, streams_.get());
   // The mixer marks a paused channel with SDL's millisecond count, and a count of 0 reads as "not
   // paused": a pause in the first millisecond after SDL started would be lost, so that millisecond is
   // waited out here.
@@ -50,7 +61,9 @@ SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AU
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open_) return;
-  // Halting first guarantees the mixer no longer reads any chunk when they are freed.
+  // Unhooking and halting first guarantee the mixer no longer reads any stream or chunk when they are
+  // freed (both take the audio lock, so a mix in progress finishes first).
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   mixerVoices_.clear();
   Mix_CloseAudio();
@@ -58,8 +71,27 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 int SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip) return 0;
-  if (open_) return PlayOnMixer(*clip, volume, loop);
-  return silent_.Play(std::move(clip), volume, loop);
+  if (!open_) return silent_.Play(std::move(clip), volume, loop);
+  if (clip->source && clip->channels == 1 && clip->Length() > kStreamLongerThanSeconds) {
+    return PlayStreamed(*clip, volume, loop);
+  }
+  return PlayOnMixer(*clip, volume, loop);
+}
+
+int SdlAudioDevice::PlayStreamed(const AudioClip& clip, float volume, bool loop) {
+  ForgetFinished();
+  // Made at the card's own rate, so the stream needs no resampling on the audio thread.
+  const int slot = streams_->Start(clip.source->Open(deviceRate_, loop), MixerVolume(volume));
+  if (slot < 0) {
+    if (!streamsFullLogged_) {
+      LogWarning("audio: every tune stream is busy; \"" + clip.name + "\" and later tunes may be dropped");
+      streamsFullLogged_ = true;
+    }
+    return 0;
+  }
+  const int id = nextVoice_++;
+  streamVoices_.emplace(id, slot);
+  return id;
 }
 
 int SdlAudioDevice::PlayOnMixer(const AudioClip& clip, float volume, bool loop) {
@@ -101,16 +133,29 @@ bool SdlAudioDevice::SoundsOnMixer(const MixerVoice& voice) const {
 
 void SdlAudioDevice::ForgetFinished() {
   std::erase_if(mixerVoices_, [this](const auto& entry) { return !SoundsOnMixer(entry.second); });
+  std::erase_if(streamVoices_, [this](const auto& entry) {
+    if (streams_->IsPlaying(entry.second)) return false;
+    streams_->Stop(entry.second);
+    return true;
+  });
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
   if (!open_) return silent_.SetVolume(voice, volume);
+  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
+    return streams_->SetVolume(stream->second, MixerVolume(volume));
+  }
   auto it = mixerVoices_.find(voice);
   if (it != mixerVoices_.end()) Mix_VolumeChunk(it->second.chunk.get(), MixerVolume(volume));
 }
 
 void SdlAudioDevice::Stop(int voice) {
   if (!open_) return silent_.Stop(voice);
+  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
+    streams_->Stop(stream->second);
+    streamVoices_.erase(stream);
+    return;
+  }
   auto it = mixerVoices_.find(voice);
   if (it != mixerVoices_.end()) {
     if (SoundsOnMixer(it->second)) Mix_HaltChannel(it->second.channel);
@@ -120,6 +165,9 @@ void SdlAudioDevice::Stop(int voice) {
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
   if (!open_) return silent_.IsPlaying(voice);
+  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
+    return streams_->IsPlaying(stream->second);
+  }
   auto it = mixerVoices_.find(voice);
   return it != mixerVoices_.end() && SoundsOnMixer(it->second);
 }
@@ -132,6 +180,7 @@ void SdlAudioDevice::SetPaused(bool paused) {
     } else {
       Mix_Resume(-1);
     }
+    streams_->SetPaused(paused);
   }
   silent_.SetPaused(paused);
   paused_ = paused;

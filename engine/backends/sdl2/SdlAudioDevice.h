@@ -1,8 +1,10 @@
-// The window backend's sound output through SDL_mixer: 44100 Hz, signed 16-bit, stereo. Each voice
-// plays its clip converted to the device format on a mixer channel, with its own volume; the global
-// pause halts every channel at once. Where no sound device can be opened (a machine without one) the
-// device keeps silent book-keeping instead, answering as the headless device does: a voice plays for
-// its clip's length on the platform clock, or forever when looping, and pausing stops that clock.
+// The window backend's sound output through SDL_mixer: 44100 Hz, signed 16-bit, stereo. A short sound
+// plays its clip converted to the device format on a mixer channel, with its own volume; a long tune
+// made on demand is streamed instead (StreamMixer on the mixer's music hook), rendered at the card's
+// rate while it plays, so it is never held whole. The global pause holds both at once. Where no sound
+// device can be opened (a machine without one) the device keeps silent book-keeping instead, answering
+// as the headless device does: a voice plays for its clip's length on the platform clock, or forever
+// when looping, and pausing stops that clock.
 // Owned by SdlPlatform; tests make their own.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/backends/sdl2/SdlHandles.h"
+#include "engine/backends/sdl2/StreamMixer.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/SilentAudioDevice.h"
 
@@ -25,8 +28,14 @@ class SdlAudioDevice final : public IAudioDevice {
   static constexpr int kChannels = 2;
   // Mixer channels, so that many voices can sound together (background tune, effects, voices).
   static constexpr int kMixerChannels = 32;
-  // Frames per device buffer: about 23 ms at 44100 Hz, short enough for a touch sound.
-  static constexpr int kBufferFrames = 1024;
+  // Frames per device buffer: about 12 ms at 44100 Hz, short enough for a touch sound. SDL lets the
+  // sound drain for two buffers and the one in flight when the device closes, so this also keeps the
+  // game's exit short (about 33 ms here; 62 ms with 1024 frames). A streamed tune's block of this size
+  // renders in well under a millisecond, far inside the buffer's time.
+  static constexpr int kBufferFrames = 512;
+  // A clip made on demand that lasts longer than this is streamed; a shorter one is made whole once
+  // (every sound effect, which plays often and costs little to keep).
+  static constexpr double kStreamLongerThanSeconds = 2.0;
 
   // `now` is the platform clock in seconds; the silent book-keeping measures playing time with it.
   explicit SdlAudioDevice(std::function<double()> now);
@@ -55,6 +64,7 @@ class SdlAudioDevice final : public IAudioDevice {
     int channel = -1;
   };
   int PlayOnMixer(const AudioClip& clip, float volume, bool loop);
+  int PlayStreamed(const AudioClip& clip, float volume, bool loop);
   bool SoundsOnMixer(const MixerVoice& voice) const;
   // Frees the voices whose sound has ended, so their chunks do not pile up.
   void ForgetFinished();
@@ -64,10 +74,15 @@ class SdlAudioDevice final : public IAudioDevice {
   int deviceRate_ = kRate;
   int deviceChannels_ = kChannels;
   std::map<int, MixerVoice> mixerVoices_;
+  // Made once the card's format is known; the music hook reads it until the device closes.
+  std::unique_ptr<StreamMixer> streams_;
+  // Voice id → the stream mixer's slot.
+  std::map<int, int> streamVoices_;
   SilentAudioDevice silent_;  // answers for every voice when no device is open
   int nextVoice_ = 1;
   bool paused_ = false;
   bool channelsFullLogged_ = false;
+  bool streamsFullLogged_ = false;
 };
 
 }  // namespace engine
