@@ -175,6 +175,19 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefused) {
   EXPECT_TRUE(prefs->Flush());
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsReportedAndTheStoreStartsEmpty) {
+  fs::create_directories(file / "inner");
+  Reopen();
+
+  EXPECT_TRUE(prefs->Entries().empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("damaged"), std::string::npos) << reports[0];
+  prefs->SetInt("fresh", 1);
+  ASSERT_TRUE(prefs->Flush());
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("fresh"), 1);
+}
+
 struct DamageCase {
   const char* label;
   std::string content;
