@@ -180,28 +180,44 @@ bool ConsistencyCheckPasses(DataManager& store) {
   return token && *token == store.Para(para::kConsistencyToken);
 }
 
+bool SaveOutlivedItsSettings(DataManager& store) {
+  return !store.Prefs().HasKey("PlayCount") && store.Saves().KeyExists("StudentList", store.settingpre);
+}
+
+void ReplaceUnusableGame(DataManager& store, engine::Random& random) {
+  InitializeListSetting(store, random);
+  engine::Preferences& prefs = store.Prefs();
+  prefs.DeleteKey("AllEndings");
+  prefs.DeleteKey("HiddenOpen");
+  prefs.SetInt("CoverIndex", 0);
+}
+
 TitleState OpenTitle(DataManager& store, engine::Random& random) {
   engine::Preferences& prefs = store.Prefs();
   TitleState state = TitleState::InProgress;
-  if (!prefs.HasKey("Player")) {
+  if (!prefs.HasKey("Player") && SaveOutlivedItsSettings(store)) {
+    // Building the first start's new game here would write over the only copy of the player's game
+    // just because the title opened; the player is told instead and chooses.
+    engine::LogWarning("a saved game exists but this device's settings were lost; it is left untouched");
+    state = TitleState::SettingsLost;
+  } else if (!prefs.HasKey("Player")) {
     InitializeListSetting(store, random);
     state = TitleState::NoGame;
   } else if (!ConsistencyCheckPasses(store)) {
     engine::LogWarning("the saved game does not belong to this device's settings; a new game is built");
-    InitializeListSetting(store, random);
-    prefs.DeleteKey("AllEndings");
-    prefs.DeleteKey("HiddenOpen");
-    prefs.SetInt("CoverIndex", 0);
+    ReplaceUnusableGame(store, random);
     state = TitleState::Inconsistent;
   } else if (store.Para(para::kEndingFlag) == 1) {
     state = TitleState::RunFinished;
   }
   // An old save may carry a reference value of quarter 0 that the definitions have since changed; it
   // is written with the next calendar save.
-  if (state != TitleState::NoGame && store.Dayinfo[day::kQuarter] == 0) {
+  if (state != TitleState::NoGame && state != TitleState::SettingsLost && store.Dayinfo[day::kQuarter] == 0) {
     store.Dayinfo[day::kReference] = QuarterReference(store, 0);
   }
-  SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
+  // A store that holds no game has no table to set the capacity in.
+  if (state != TitleState::SettingsLost)
+    SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
   if (!store.Saves().KeyExists("Showday", store.prefsSetting))
     store.Saves().Save("Showday", 0, store.prefsSetting);
   return state;
