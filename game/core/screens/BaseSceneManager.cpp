@@ -169,13 +169,20 @@ void BaseSceneManager::initilizeConfirmButtonClick() {
     SetShown(savealarmobj, false);
     SetShown(forgiveButton, false);
     SetShown(SceneMoveButton[0], true);
-    SetShown(resetObjs[0], false);
+    CloseMaintenanceWindow();
   }
 }
 
 void BaseSceneManager::CloseResetWindow() {
   TouchSoundPlay();
+  CloseMaintenanceWindow();
+}
+
+void BaseSceneManager::CloseMaintenanceWindow() {
+  // Hidden first, so a syllable still being composed ends up in the text that is then cleared: an
+  // accepted code left in the field would act again on one tap of confirm the next time.
   SetShown(resetObjs[0], false);
+  if (resetcode) resetcode->SetText("");
 }
 
 void BaseSceneManager::UserInitilizingProcessOnClick() {
