@@ -1,10 +1,12 @@
 #include "game/core/NewGame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredRanges.h"
 
 namespace game {
 namespace {
@@ -140,7 +142,7 @@ void RestartRun(DataManager& store) {
   store.Saves().DeleteKey("WeeklyDelta", store.litesettings);
   store.RefreshClothUptoSeason();
   engine::Preferences& prefs = store.Prefs();
-  prefs.SetInt("PlayCount", prefs.GetInt("PlayCount") + 1);
+  prefs.SetInt("PlayCount", std::min(RunNumber(prefs) + 1, kLastRunNumber));
   for (int v = 0; v < kVisitKeyCount; ++v) prefs.DeleteKey(engine::Format("visit{0}", v));
   ForgetPendingEnding(store);
 }
@@ -170,6 +172,13 @@ void RestartInLaterYear(DataManager& store, const RunStart& start) {
 
 std::optional<int> SecureInt(DataManager& store, const char* name) {
   return store.Saves().Load<int>(name, store.prefsSetting);
+}
+
+// The give-ups used so far, "ResetTime", within 0 … kMostGiveUps (nothing when none was counted yet).
+std::optional<int> GiveUpsUsed(DataManager& store) {
+  const std::optional<int> used = SecureInt(store, "ResetTime");
+  if (!used) return std::nullopt;
+  return ClampStoredValue(*used, 0, kMostGiveUps, "the entry \"ResetTime\"");
 }
 
 }  // namespace
@@ -250,17 +259,21 @@ void ReStartSetting(DataManager& store) { RestartRun(store); }
 void SecondYearReStart(DataManager& store) { RestartInLaterYear(store, kSecondYear); }
 void ThirdYearRestart(DataManager& store) { RestartInLaterYear(store, kThirdYear); }
 
+int RunNumber(const engine::Preferences& prefs) {
+  return StoredInt(prefs, "PlayCount", 1, 1, kLastRunNumber);
+}
+
 void ForgiveRestart(DataManager& store) {
-  std::optional<int> used = SecureInt(store, "ResetTime");
+  std::optional<int> used = GiveUpsUsed(store);
   store.Saves().Save("ResetTime", used ? *used + 1 : 1, store.prefsSetting);
   ReStartSetting(store);
 }
 
 std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state) {
   if (state != TitleState::InProgress || store.Prefs().HasKey("FinalExam")) return std::nullopt;
-  std::optional<int> used = SecureInt(store, "ResetTime");
+  std::optional<int> used = GiveUpsUsed(store);
   if (used && *used >= kMostGiveUps) return std::nullopt;
-  const int run = store.Prefs().GetInt("PlayCount");
+  const int run = RunNumber(store.Prefs());
   if (used) {
     return engine::Format("{0}기 제자육성을 포기하고\n{1}기 제자육성으로 재시작합니까?\n({2}회 가능)", run,
                           run + 1, kMostGiveUps - *used);

@@ -51,6 +51,10 @@ void ReplaceUnusableGame(DataManager& store, engine::Random& random);
 // the run's preference keys with "PlayCount" 1, and a new consistency token drawn from `random`.
 void InitializeListSetting(DataManager& store, engine::Random& random);
 
+// The number of the current run, "PlayCount", within 1 … kLastRunNumber whatever the file holds.
+inline constexpr int kLastRunNumber = 999'999;
+int RunNumber(const engine::Preferences& prefs);
+
 // Restart with the next run's students in year 1, 2 or 3: the students, quests, grade reports,
 // timetable and the run's preference keys start again; the teacher's growth, the items, the token and
 // the collections stay. "PlayCount" rises by one.

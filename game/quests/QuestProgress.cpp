@@ -95,7 +95,9 @@ std::optional<bool> MeetsRule(const QuestSaveData& quest, size_t slot) {
 }  // namespace
 
 int QuestDayNumber(std::span<const int> dayinfo) {
-  const auto at = [&](int i) { return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0; };
+  const auto at = [&](int i) {
+    return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0;
+  };
   return at(day::kMonth) * 28 + at(day::kWeek) * 7 + at(day::kDay);
 }
 
@@ -113,7 +115,8 @@ QuestStatus SucessFailQuestResult(const GameData& data, int index) {
     return QuestStatus::Fail;
   }
   const size_t slot = static_cast<size_t>(index);
-  return MeetsRule(data.CurrentQuestList[slot], slot).value_or(false) ? QuestStatus::Complete : QuestStatus::Fail;
+  return MeetsRule(data.CurrentQuestList[slot], slot).value_or(false) ? QuestStatus::Complete
+                                                                      : QuestStatus::Fail;
 }
 
 void CheckQuestStatus(GameData& data) {
@@ -151,7 +154,8 @@ void CheckCountQuest(GameData& data, int classOrder) {
       quest.SubValues[1] = 0;
     }
     const int start = quest.SubValues[1];
-    const int n = kCellWidth * classOrder - start;
+    // In 64 bits: a "ClassOrder" or a count position far out of range must not overflow the window.
+    const long long n = static_cast<long long>(kCellWidth) * classOrder - start;
     if (n <= 1 || classOrder > kLastCountedOrder) continue;
     if (start < 0 || start >= table) {
       engine::LogWarning(std::string(kOperation) + ": quest slot " + std::to_string(slot) +
@@ -161,7 +165,7 @@ void CheckCountQuest(GameData& data, int classOrder) {
     }
     // The window is read period by period: only a whole two-character cell can hold the code, so the
     // end of one class and the start of the next never make up a third one.
-    const int end = std::min(start + n, table);
+    const int end = static_cast<int>(std::min<long long>(start + n, table));
     const std::string& code = quest.relatedString[0];
     bool held = false;
     for (int cell = (start + 1) / kCellWidth * kCellWidth; cell + kCellWidth <= end; cell += kCellWidth) {

@@ -54,7 +54,7 @@ void BaseSceneManager::ShowState() {
   SetShown(SceneMoveButton[3], state_ == TitleState::Inconsistent || state_ == TitleState::SettingsLost);
   SetShown(savealarmobj, state_ == TitleState::RunFinished);
   if (state_ == TitleState::SettingsLost && errorNoticetext) errorNoticetext->SetText(kSettingsLostNotice);
-  const int run = datamanager->Prefs().GetInt("PlayCount");
+  const int run = RunNumber(datamanager->Prefs());
   if (continueHint) continueHint->SetText(engine::Format("{0}기 제자들이 교실에서 기다리고 있어요", run));
   if (restartHint) restartHint->SetText(engine::Format("{0}기 제자들과 시작할 학년을 골라 주세요", run + 1));
 }
