@@ -27,6 +27,7 @@
 #include "game/core/screens/TitleScreen.h"
 #include "tests/fixtures/FileDamage.h"
 #include "tests/fixtures/HeadlessLaunch.h"
+#include "tests/fixtures/StoreOnDisk.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -42,16 +43,8 @@ int AcquisitionOf(int pair, int quarter) { return 20 + 5 * quarter + pair; }
 // A table whose every value says where it came from: subjects start at 120, every other entry at its
 // own index + 1000, acquisitions and the reference value of definition 64 by quarter.
 ParameterList MakeDefinitions() {
-  ParameterList list;
-  for (int index = 0; index < kParameterCount; ++index) {
-    Parameter definition;
-    definition.tag = engine::Format("para{0}", index);
-    definition.index = index;
-    definition.paraname = engine::Format("항목{0}", index);
-    definition.FixedValue = {1000 + index};
-    definition.maxValueType = 2;
-    list.Parameterlist.push_back(definition);
-  }
+  ParameterList list = chalkbloom::testing::PlainDefinitions();
+  for (int index = 0; index < kParameterCount; ++index) list.Parameterlist[index].FixedValue = {1000 + index};
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k)
       list.Parameterlist[para::SubjectValue(s, k)].FixedValue = {kSubjectStart};

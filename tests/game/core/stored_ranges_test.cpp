@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/classhours/TalkRules.h"
 #include "game/core/Calendar.h"
@@ -26,16 +25,7 @@ namespace {
 
 // Every entry a plain number with an authored value for each quarter; a few of each clamped kind.
 ParameterList Definitions() {
-  ParameterList list;
-  for (int index = 0; index < kParameterCount; ++index) {
-    Parameter definition;
-    definition.tag = engine::Format("para{0}", index);
-    definition.index = index;
-    definition.paraname = engine::Format("항목{0}", index);
-    definition.FixedValue = std::vector<int>(11, 40);
-    definition.maxValueType = 2;
-    list.Parameterlist.push_back(definition);
-  }
+  ParameterList list = chalkbloom::testing::PlainDefinitions(std::vector<int>(11, 40));
   for (int s = 0; s < kStudentCount; ++s) {
     list.Parameterlist[para::Trust(s)].maxValueType = 0;
     list.Parameterlist[para::Stress(s)].maxValueType = 1;
