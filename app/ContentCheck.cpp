@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/TuneLoader.h"
 #include "game/content/GameContent.h"
 
 namespace chalkbloom {
+namespace {
+
+// Whether `file` is a regular file. A name the file system cannot look up at all (longer than it
+// allows, say) is not one: the error-code form reports that instead of throwing out of the check.
+bool IsFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
+}  // namespace
 
 bool CheckContent(const std::filesystem::path& assets, const std::filesystem::path& installRoot) {
   std::vector<std::string> problems;
@@ -16,8 +27,7 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
 
   for (const char* required : {"fonts/NanumGothic.ttf", "fonts/OFL.txt"}) {
     ++checked;
-    if (!std::filesystem::is_regular_file(assets / required))
-      problems.push_back(std::string(required) + ": missing");
+    if (!IsFile(assets / required)) problems.push_back(std::string(required) + ": missing");
   }
 
   std::vector<std::filesystem::path> tunes;
@@ -40,8 +50,9 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
 
   // Every background tune the list offers exists among the tunes checked above.
   for (const game::BGMTune& tune : content.content.tunes.tunes) {
-    if (!std::filesystem::is_regular_file(assets / "audio" / (tune.tune + ".json")))
-      problems.push_back(std::string(game::kTuneListFile) + ": tune \"" + tune.tune + "\" has no file in assets/audio");
+    if (!IsFile(assets / "audio" / (tune.tune + ".json")))
+      problems.push_back(std::string(game::kTuneListFile) + ": tune \"" + tune.tune +
+                         "\" has no file in assets/audio");
   }
 
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
+#include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -26,6 +27,13 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The longest stretch one `wait` or `frames` line may run: a day of game time. Far longer than any
+// scene needs, and it keeps a slip such as `wait 2147483647` (some eighteen minutes of real time) from
+// looking like a hung run.
+constexpr double kLongestWaitSeconds = 86400;
+constexpr int kMostFrames =
+    static_cast<int>(kLongestWaitSeconds / engine::HeadlessRunner::kFrameSeconds + 0.5);
 
 // The text a widget shows: a text component, or the text of an input field.
 const std::string* ShownText(const engine::Node& node) {
@@ -90,6 +98,8 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
     double seconds = 0;
     if (!needs(2, "wait SECONDS")) return false;
     if (!ParseDouble(a[1], seconds) || seconds < 0) return Fail("wait needs a number of seconds, not " + a[1]);
+    if (seconds > kLongestWaitSeconds)
+      return Fail("wait is at most 86400 seconds (a day of game time), not " + a[1]);
     driver_.Advance(seconds);
     return true;
   }
@@ -97,6 +107,7 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
     int frames = 0;
     if (!needs(2, "frames N")) return false;
     if (!ParseInt(a[1], frames) || frames < 0) return Fail("frames needs a whole number, not " + a[1]);
+    if (frames > kMostFrames) return Fail("frames is at most 5184000 (a day of game time), not " + a[1]);
     driver_.Frames(frames);
     return true;
   }

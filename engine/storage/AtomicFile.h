@@ -19,7 +19,8 @@ inline constexpr std::string_view kTemporaryMarker = ".cbtmp-";
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error = nullptr);
 
-// The whole content of a file, or nothing when it does not exist or cannot be read.
+// The whole content of a regular file, or nothing when it does not exist or cannot be read (a folder in
+// its place, a read error of the device). It never throws.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // Removes temporary files that an interrupted write left in `folder`; returns how many were removed.

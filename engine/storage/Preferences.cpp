@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveCrypto.h"
 #include "engine/storage/StorageText.h"
 
 namespace engine {
@@ -16,8 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// Version 2 files start with a line holding the marker and the checksum of the rest, so a flipped byte
+// anywhere is detected, even one that leaves valid JSON (a key's letter, a digit of a value). Version 1
+// files (plain JSON, from before the checksum) are still read; every flush writes version 2.
+constexpr std::string_view kMarker = "chalkbloom-preferences 2 ";
+constexpr size_t kChecksumSize = 64;
 constexpr std::string_view kFormat = "chalkbloom-preferences";
-constexpr int kVersion = 1;
+constexpr int kLegacyVersion = 1;
 
 // JSON has no literal for NaN or infinity, so those floats are written as words.
 json FloatToJson(float value) {
@@ -71,23 +77,85 @@ bool EntryFromJson(const json& entry, PreferenceValue& out) {
   return false;
 }
 
-// Reads a whole preference file; any malformed part makes the file damaged as a whole.
-bool ParseEntries(const std::string& text, std::map<std::string, PreferenceValue, std::less<>>& out) try {
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object() || document.value("format", "") != kFormat ||
-      document.value("version", 0) != kVersion)
-    return false;
-  const auto entries = document.find("entries");
-  if (entries == document.end() || !entries->is_object()) return false;
-  for (const auto& [key, entry] : entries->items()) {
+// One written state of the store, as a copy on disk holds it. Every flush numbers its state one above the
+// last, so of two sound copies the one with the higher number is the newer; files written before the
+// number existed count as 0.
+struct StoredGeneration {
+  unsigned long long number = 0;
+  std::map<std::string, PreferenceValue, std::less<>> entries;
+};
+
+bool EntriesFromJson(const json& entries, StoredGeneration& out) {
+  if (!entries.is_object()) return false;
+  for (const auto& [key, entry] : entries.items()) {
     PreferenceValue value;
     if (!EntryFromJson(entry, value)) return false;
-    out.emplace(key, std::move(value));
+    out.entries.emplace(key, std::move(value));
   }
   return true;
+}
+
+// The body of a version 2 file: {"generation": N, "entries": {...}} and nothing else.
+std::optional<StoredGeneration> ParseBody(std::string_view body) {
+  const json document = json::parse(body, nullptr, /*allow_exceptions=*/false);
+  if (!document.is_object() || document.size() != 2) return std::nullopt;
+  const auto number = document.find("generation");
+  const auto entries = document.find("entries");
+  if (number == document.end() || !number->is_number_unsigned() || entries == document.end())
+    return std::nullopt;
+  StoredGeneration generation;
+  generation.number = number->get<unsigned long long>();
+  if (!EntriesFromJson(*entries, generation)) return std::nullopt;
+  return generation;
+}
+
+// A version 1 file: {"format": "chalkbloom-preferences", "version": 1, "entries": {...}}, generation 0.
+std::optional<StoredGeneration> ParseLegacy(std::string_view text) {
+  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!document.is_object() || document.value("format", "") != kFormat ||
+      document.value("version", 0) != kLegacyVersion)
+    return std::nullopt;
+  const auto entries = document.find("entries");
+  StoredGeneration generation;
+  if (entries == document.end() || !EntriesFromJson(*entries, generation)) return std::nullopt;
+  return generation;
+}
+
+// Reads a whole preference file; any malformed part makes the file damaged as a whole.
+std::optional<StoredGeneration> ParseGeneration(std::string_view text) try {
+  if (!text.starts_with(kMarker)) return ParseLegacy(text);
+  const size_t bodyStart = kMarker.size() + kChecksumSize + 1;
+  if (text.size() < bodyStart || text[bodyStart - 1] != '\n') return std::nullopt;
+  const std::string_view body = text.substr(bodyStart);
+  if (text.substr(kMarker.size(), kChecksumSize) != SaveCrypto::Checksum(body)) return std::nullopt;
+  return ParseBody(body);
 } catch (const json::exception&) {
   // A field of the wrong type (a "version" that is text, say) is as damaged as broken syntax.
-  return false;
+  return std::nullopt;
+}
+
+// What one copy on disk holds: nothing, a sound generation, or something damaged (a file that does not
+// parse, or a name that cannot be read at all).
+struct CopyOnDisk {
+  bool present = false;
+  std::optional<StoredGeneration> generation;
+  bool Damaged() const { return present && !generation; }
+};
+
+CopyOnDisk ReadCopy(const fs::path& file) {
+  std::error_code ec;
+  CopyOnDisk copy;
+  // An error while looking counts as present, so the read below decides (and reports) it.
+  copy.present = fs::exists(file, ec) || ec;
+  if (!copy.present) return copy;
+  if (const std::optional<std::string> text = ReadWholeFile(file)) copy.generation = ParseGeneration(*text);
+  return copy;
+}
+
+// Moves a damaged copy aside, where the player's data stays for whoever looks into it, and says where.
+std::string MoveDamagedAside(const fs::path& file) {
+  const std::optional<fs::path> aside = MoveAside(file);
+  return aside ? "moved aside to " + aside->string() : std::string("could not move it aside");
 }
 
 json EntryToJson(const PreferenceValue& value) {
@@ -133,20 +201,44 @@ Preferences::Preferences(fs::path file, StorageReporter reporter)
   Load();
 }
 
+fs::path Preferences::BackupFile() const {
+  fs::path backup = file_;
+  backup += kBackupSuffix;
+  return backup;
+}
+
 void Preferences::Load() {
   if (file_.has_parent_path()) RemoveLeftoverTemporaries(file_.parent_path());
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
+  const fs::path backupFile = BackupFile();
+  const CopyOnDisk main = ReadCopy(file_);
+  const CopyOnDisk backup = ReadCopy(backupFile);
 
-  const std::optional<std::string> text = ReadWholeFile(file_);
-  std::map<std::string, PreferenceValue, std::less<>> loaded;
-  if (text && ParseEntries(*text, loaded)) {
-    entries_ = std::move(loaded);
-    return;
+  // The newer sound copy wins; of two equal ones the file itself. A kill between the two writes of a
+  // flush leaves the backup one generation ahead, which is the newest state the game reached.
+  const bool useBackup =
+      backup.generation && (!main.generation || backup.generation->number > main.generation->number);
+  const std::optional<StoredGeneration>& chosen = useBackup ? backup.generation : main.generation;
+
+  if (main.Damaged()) {
+    reporter_("preferences: damaged file " + file_.string() + " ignored; " + MoveDamagedAside(file_) +
+              (useBackup ? "; continuing from its backup copy " + backupFile.string() : std::string()));
+  } else if (!main.present && useBackup) {
+    reporter_("preferences: " + file_.string() + " is missing; continuing from its backup copy " +
+              backupFile.string());
   }
-  const std::optional<fs::path> aside = MoveAside(file_);
-  reporter_("preferences: damaged file " + file_.string() + " ignored; " +
-            (aside ? "moved aside to " + aside->string() : std::string("could not move it aside")));
+  if (backup.Damaged()) {
+    reporter_("preferences: damaged backup copy " + backupFile.string() + " ignored; " +
+              MoveDamagedAside(backupFile));
+  } else if (!backup.present && main.generation && main.generation->number > 0) {
+    // Every flush writes the backup, so a numbered file without one lost its second copy; a file from
+    // before the backups existed (generation 0) just has none yet.
+    reporter_("preferences: the backup copy " + backupFile.string() + " is missing");
+  }
+  if (!chosen) return;
+  entries_ = chosen->entries;
+  generation_ = chosen->number;
+  // Both copies are written again at the next flush unless they already hold the same generation.
+  dirty_ = !(main.generation && backup.generation && main.generation->number == backup.generation->number);
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -209,11 +301,12 @@ void Preferences::DeleteAll() {
   dirty_ = true;
 }
 
-std::string Preferences::Serialize() const {
+std::string Preferences::Serialize(unsigned long long generation) const {
   json entries = json::object();
   for (const auto& [key, value] : entries_) entries[key] = EntryToJson(value);
-  const json document = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(entries)}};
-  return document.dump(1, '\t');
+  const json document = {{"generation", generation}, {"entries", std::move(entries)}};
+  const std::string body = document.dump(1, '\t');
+  return std::string(kMarker) + SaveCrypto::Checksum(body) + "\n" + body;
 }
 
 bool Preferences::Flush() {
@@ -223,10 +316,18 @@ bool Preferences::Flush() {
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (ec) {
     error = "cannot create the folder " + file_.parent_path().string() + ": " + ec.message();
-  } else if (WriteFileAtomically(file_, Serialize(), &error)) {
-    dirty_ = false;
-    failureReported_ = false;
-    return true;
+  } else {
+    // The backup is replaced first and the file itself second, each atomically, so at every instant at
+    // least one of them holds a whole generation: the new one or the one before.
+    const std::string text = Serialize(generation_ + 1);
+    if (WriteFileAtomically(BackupFile(), text, &error)) {
+      ++generation_;
+      if (WriteFileAtomically(file_, text, &error)) {
+        dirty_ = false;
+        failureReported_ = false;
+        return true;
+      }
+    }
   }
   if (!failureReported_) reporter_("preferences: " + error + "; the changes stay pending");
   failureReported_ = true;

@@ -1,8 +1,12 @@
-// The preference store: small int, float and string values under string keys, kept in one JSON file.
+// The preference store: small int, float and string values under string keys, kept in one JSON file
+// behind a checksum line.
 // The engine owns one for the whole run; screens read and write it, and the engine calls Flush() at the
-// end of every frame and on quit, so a frame's changes reach the disk in one atomic write.
+// end of every frame and on quit, so a frame's changes reach the disk together as one generation.
 // Reading a key as another kind than it was stored with gives the default, as the phone platforms do.
-// A damaged file is reported, moved aside to "<name>.damaged" and the store starts empty.
+// Every flush writes the same numbered generation twice, to "<name>.backup" and then to the file itself,
+// so one damaged, truncated or deleted copy loses nothing: the store reads the newest sound copy and says
+// so in the report. A damaged copy is reported and moved aside to "<name>.damaged"; only when no sound
+// copy is left does the store start empty.
 // Not thread-safe: it belongs to the game's main thread.
 #pragma once
 
@@ -51,16 +55,22 @@ class Preferences {
   const std::map<std::string, PreferenceValue, std::less<>>& Entries() const { return entries_; }
 
   const std::filesystem::path& File() const { return file_; }
+  // The second copy of the file: "<name>.backup".
+  std::filesystem::path BackupFile() const;
+
+  static constexpr std::string_view kBackupSuffix = ".backup";
 
  private:
   void Load();
   void Set(std::string_view key, PreferenceValue value);
-  std::string Serialize() const;
+  std::string Serialize(unsigned long long generation) const;
 
   std::filesystem::path file_;
   StorageReporter reporter_;
   std::map<std::string, PreferenceValue, std::less<>> entries_;
   bool dirty_ = false;
+  // The number of the generation the copies on disk hold (0 before the first flush).
+  unsigned long long generation_ = 0;
   // A failing disk would otherwise repeat the same report every frame.
   bool failureReported_ = false;
 };

@@ -81,6 +81,10 @@ std::optional<std::string> SaveCrypto::Open(std::string_view sealed, std::string
 }
 
 std::string SaveCrypto::Checksum(std::string_view content) {
+  // The preference store checksums its file before any SaveCrypto exists; starting the library twice
+  // is harmless.
+  static const bool started = sodium_init() >= 0;
+  (void)started;
   std::array<unsigned char, crypto_generichash_BYTES> hash;
   crypto_generichash(hash.data(), hash.size(), Bytes(content), content.size(), nullptr, 0);
   std::string hex(hash.size() * 2 + 1, '\0');

@@ -40,9 +40,8 @@ std::array<bool, kStudentCount> TalkButtonsShown(const std::array<int, kStudentC
     if (flag == talkflag::kHeld) return shown;
   }
   // Student weekday − 1 has the day's lead elsewhere: on weekdays 1–4 she is left out; weekdays 0 and 5
-  // name no student.
-  const int leftOut = weekday - 1;
-  for (int s = 0; s < kStudentCount; ++s) shown[s] = talkOpen[s] == talkflag::kOffered && s != leftOut;
+  // name no student. Compared as s + 1, which cannot overflow whatever weekday is passed.
+  for (int s = 0; s < kStudentCount; ++s) shown[s] = talkOpen[s] == talkflag::kOffered && s + 1 != weekday;
   return shown;
 }
 

@@ -109,8 +109,10 @@ void CheckEffect(const ItemDetail& item, const ItemEffect& effect, int student, 
     return;
   }
   const int index = effect.paraIndex[0];
-  const int offset = index - base;
-  if (offset < 0 || offset >= kBlock || !OffsetFitsType(item.itemtype, offset)) {
+  // Tested against the block before subtracting, so an index near the lowest int cannot overflow.
+  const bool inBlock = index >= base && index < base + kBlock;
+  const int offset = inBlock ? index - base : -1;
+  if (!inBlock || !OffsetFitsType(item.itemtype, offset)) {
     fields.Fail(at + ".paraIndex", std::to_string(index) +
                                        " does not fit: " + std::string(TypeRule(item.itemtype)) +
                                        ", s = " + std::to_string(student));

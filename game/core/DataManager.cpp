@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "game/core/StoredRanges.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,12 @@ bool DataManager::LoadAll() {
     return false;
   }
   static_cast<GameData&>(*this) = std::move(loaded);
+  return true;
+}
+
+bool DataManager::LoadGame() {
+  if (!LoadAll()) return false;
+  ClampIntoStoredRanges(*this);
   return true;
 }
 

@@ -25,9 +25,9 @@ class DataManager : public GameData {
   engine::Preferences& Prefs() { return prefs_; }
 
   // ---- save settings and records ----
-  engine::SaveSettings settingpre;     // "SaveData", encrypted: the game records
-  engine::SaveSettings litesettings;   // "SaveData", plain: the timetable and the weekly report
-  engine::SaveSettings prefsSetting;   // encrypted entries kept in the preference store
+  engine::SaveSettings settingpre;    // "SaveData", encrypted: the game records
+  engine::SaveSettings litesettings;  // "SaveData", plain: the timetable and the weekly report
+  engine::SaveSettings prefsSetting;  // encrypted entries kept in the preference store
   // settingpre with another file name ("Temp_File", "Savedata").
   engine::SaveSettings SettingsForFile(const std::string& file) const;
 
@@ -46,8 +46,12 @@ class DataManager : public GameData {
   // any of them is missing or damaged, or has another length than the store's fixed indexes need (150
   // table entries, 6 calendar elements, 20 timetable characters, 5 quest slots, 80 quest counters, 72
   // hidden-quest counters); the store then keeps what it held, untouched, and the title screen treats
-  // the game as failing its consistency check.
+  // the game as failing its consistency check. Values come back exactly as they were saved.
   bool LoadAll();
+  // How the store takes the saved game into play at wake-up: LoadAll, then every loaded value clamped
+  // into the range the rules assume (StoredRanges.h), so a damaged or edited save cannot make a rule
+  // overflow.
+  bool LoadGame();
   // Deletes every preference key (and so every encrypted preference entry) and every save file.
   void WipeAllData();
 

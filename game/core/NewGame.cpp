@@ -1,10 +1,12 @@
 #include "game/core/NewGame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredRanges.h"
 
 namespace game {
 namespace {
@@ -140,7 +142,7 @@ void RestartRun(DataManager& store) {
   store.Saves().DeleteKey("WeeklyDelta", store.litesettings);
   store.RefreshClothUptoSeason();
   engine::Preferences& prefs = store.Prefs();
-  prefs.SetInt("PlayCount", prefs.GetInt("PlayCount") + 1);
+  prefs.SetInt("PlayCount", std::min(RunNumber(prefs) + 1, kLastRunNumber));
   for (int v = 0; v < kVisitKeyCount; ++v) prefs.DeleteKey(engine::Format("visit{0}", v));
   ForgetPendingEnding(store);
 }
@@ -172,6 +174,13 @@ std::optional<int> SecureInt(DataManager& store, const char* name) {
   return store.Saves().Load<int>(name, store.prefsSetting);
 }
 
+// The give-ups used so far, "ResetTime", within 0 … kMostGiveUps (nothing when none was counted yet).
+std::optional<int> GiveUpsUsed(DataManager& store) {
+  const std::optional<int> used = SecureInt(store, "ResetTime");
+  if (!used) return std::nullopt;
+  return ClampStoredValue(*used, 0, kMostGiveUps, "the entry \"ResetTime\"");
+}
+
 }  // namespace
 
 bool ConsistencyCheckPasses(DataManager& store) {
@@ -180,28 +189,44 @@ bool ConsistencyCheckPasses(DataManager& store) {
   return token && *token == store.Para(para::kConsistencyToken);
 }
 
+bool SaveOutlivedItsSettings(DataManager& store) {
+  return !store.Prefs().HasKey("PlayCount") && store.Saves().KeyExists("StudentList", store.settingpre);
+}
+
+void ReplaceUnusableGame(DataManager& store, engine::Random& random) {
+  InitializeListSetting(store, random);
+  engine::Preferences& prefs = store.Prefs();
+  prefs.DeleteKey("AllEndings");
+  prefs.DeleteKey("HiddenOpen");
+  prefs.SetInt("CoverIndex", 0);
+}
+
 TitleState OpenTitle(DataManager& store, engine::Random& random) {
   engine::Preferences& prefs = store.Prefs();
   TitleState state = TitleState::InProgress;
-  if (!prefs.HasKey("Player")) {
+  if (!prefs.HasKey("Player") && SaveOutlivedItsSettings(store)) {
+    // Building the first start's new game here would write over the only copy of the player's game
+    // just because the title opened; the player is told instead and chooses.
+    engine::LogWarning("a saved game exists but this device's settings were lost; it is left untouched");
+    state = TitleState::SettingsLost;
+  } else if (!prefs.HasKey("Player")) {
     InitializeListSetting(store, random);
     state = TitleState::NoGame;
   } else if (!ConsistencyCheckPasses(store)) {
     engine::LogWarning("the saved game does not belong to this device's settings; a new game is built");
-    InitializeListSetting(store, random);
-    prefs.DeleteKey("AllEndings");
-    prefs.DeleteKey("HiddenOpen");
-    prefs.SetInt("CoverIndex", 0);
+    ReplaceUnusableGame(store, random);
     state = TitleState::Inconsistent;
   } else if (store.Para(para::kEndingFlag) == 1) {
     state = TitleState::RunFinished;
   }
   // An old save may carry a reference value of quarter 0 that the definitions have since changed; it
   // is written with the next calendar save.
-  if (state != TitleState::NoGame && store.Dayinfo[day::kQuarter] == 0) {
+  if (state != TitleState::NoGame && state != TitleState::SettingsLost && store.Dayinfo[day::kQuarter] == 0) {
     store.Dayinfo[day::kReference] = QuarterReference(store, 0);
   }
-  SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
+  // A store that holds no game has no table to set the capacity in.
+  if (state != TitleState::SettingsLost)
+    SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
   if (!store.Saves().KeyExists("Showday", store.prefsSetting))
     store.Saves().Save("Showday", 0, store.prefsSetting);
   return state;
@@ -234,17 +259,21 @@ void ReStartSetting(DataManager& store) { RestartRun(store); }
 void SecondYearReStart(DataManager& store) { RestartInLaterYear(store, kSecondYear); }
 void ThirdYearRestart(DataManager& store) { RestartInLaterYear(store, kThirdYear); }
 
+int RunNumber(const engine::Preferences& prefs) {
+  return StoredInt(prefs, "PlayCount", 1, 1, kLastRunNumber);
+}
+
 void ForgiveRestart(DataManager& store) {
-  std::optional<int> used = SecureInt(store, "ResetTime");
+  std::optional<int> used = GiveUpsUsed(store);
   store.Saves().Save("ResetTime", used ? *used + 1 : 1, store.prefsSetting);
   ReStartSetting(store);
 }
 
 std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state) {
   if (state != TitleState::InProgress || store.Prefs().HasKey("FinalExam")) return std::nullopt;
-  std::optional<int> used = SecureInt(store, "ResetTime");
+  std::optional<int> used = GiveUpsUsed(store);
   if (used && *used >= kMostGiveUps) return std::nullopt;
-  const int run = store.Prefs().GetInt("PlayCount");
+  const int run = RunNumber(store.Prefs());
   if (used) {
     return engine::Format("{0}기 제자육성을 포기하고\n{1}기 제자육성으로 재시작합니까?\n({2}회 가능)", run,
                           run + 1, kMostGiveUps - *used);

@@ -17,8 +17,12 @@ namespace game {
 enum class TitleState {
   NoGame,        // no teacher name yet: first start
   Inconsistent,  // the save does not belong to this preference store: first start and the data-wipe panel
-  RunFinished,   // the run's ending has been reached: the three restarts
-  InProgress,    // continue, and the give-up offer
+  // A saved game is on disk but the preference store kept no sound copy of its settings (both copies
+  // damaged or deleted): the data-wipe panel, and no new game until the player chooses one, so opening
+  // the title never writes over the saved game.
+  SettingsLost,
+  RunFinished,  // the run's ending has been reached: the three restarts
+  InProgress,   // continue, and the give-up offer
 };
 
 // Whether the store holds a whole game that belongs to this preference store: a full parameter table
@@ -27,15 +31,29 @@ enum class TitleState {
 // consistency token, parameter 145.
 bool ConsistencyCheckPasses(DataManager& store);
 
+// Whether a saved game's table is on disk while the preference store holds no trace of a game created
+// on this device ("PlayCount"): its settings were lost, not never written.
+bool SaveOutlivedItsSettings(DataManager& store);
+
 // Decides the title's state and changes the store as the title does on opening: a new game where none
 // exists or the save is inconsistent (which also forgets the album's progress), the repair of the
-// reference value of quarter 0, the item capacity from its definition and the entry "Showday".
+// reference value of quarter 0, the item capacity from its definition and the entry "Showday". A save
+// whose settings were lost is left as it is on disk (SettingsLost).
 TitleState OpenTitle(DataManager& store, engine::Random& random);
+
+// The new game that replaces a save this device cannot continue: InitializeListSetting, and the album's
+// progress is forgotten with the old game. The title builds it on opening for an inconsistent save, and
+// when the player chooses a new game over a save whose settings were lost.
+void ReplaceUnusableGame(DataManager& store, engine::Random& random);
 
 // Builds a new game's data and writes every record of it: the parameter table from the definitions,
 // the calendar, the quest slots and counters, the timetable, the grade reports, the ending collection,
 // the run's preference keys with "PlayCount" 1, and a new consistency token drawn from `random`.
 void InitializeListSetting(DataManager& store, engine::Random& random);
+
+// The number of the current run, "PlayCount", within 1 … kLastRunNumber whatever the file holds.
+inline constexpr int kLastRunNumber = 999'999;
+int RunNumber(const engine::Preferences& prefs);
 
 // Restart with the next run's students in year 1, 2 or 3: the students, quests, grade reports,
 // timetable and the run's preference keys start again; the teacher's growth, the items, the token and

@@ -6,6 +6,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredRanges.h"
 #include "game/core/TeacherNameText.h"
 #include "game/exams/ExamForecast.h"
 
@@ -60,7 +61,10 @@ int ConvertedScore(int value, int reference) {
         engine::Format("exam: reference value {0} cannot measure a score; 0 is used", reference));
     return 0;
   }
-  return std::min(value * kFullScore / reference, kFullScore);
+  // In 64 bits: a hundred times a large subject value does not fit an int. A score is a share of the
+  // reference, 0-100; a value below zero scores 0, so the class row's sum of four stays in range.
+  const long long score = static_cast<long long>(value) * kFullScore / reference;
+  return static_cast<int>(std::clamp<long long>(score, 0, kFullScore));
 }
 
 std::string ExamMessage(std::string_view subjectName, std::string_view difficultyWord) {
@@ -93,6 +97,8 @@ GradeReportList LoadGradeReports(DataManager& store, int quarter) {
     std::optional<std::vector<int>> record =
         store.Saves().Load<std::vector<int>>(GradeRecordTag(n), store.settingpre);
     if (record && record->size() == static_cast<size_t>(kGradeRecordLength)) {
+      // A grade is 1-9, or 0 where none was given yet; the averages add them up.
+      ClampStoredList(*record, 0, kWorstGrade, GradeRecordTag(n));
       report.totalGrade = std::move(*record);
     } else {
       engine::LogWarning(engine::Format(

@@ -48,7 +48,8 @@ GradeBoundaries DetermineExamLevelOfDifficulty(const ExamConstants& constants, i
 int DrawDifficulty(engine::Random& random);
 // 1 + the first k with score ≥ boundary[k]; 9 below all eight. A score on a boundary gets the better grade.
 int DeterminStudentGrade(int score, const GradeBoundaries& boundaries);
-// value × 100 / reference (truncated), capped at 100. A reference of 0 or less measures nothing: 0 (logged).
+// value × 100 / reference (truncated), kept within 0-100. A reference of 0 or less measures nothing: 0
+// (logged).
 int ConvertedScore(int value, int reference);
 
 // "{1} {0}": the subject name, a space, the difficulty word.
@@ -74,7 +75,8 @@ using GradeReportList = std::array<GradeReport, kReportCount>;
 
 // "GradeReport{n}".
 std::string GradeRecordTag(int report);
-// The five records (a missing or mis-sized one is read as 44 zeros, logged) and NowGrade of `quarter`.
+// The five records (a missing or mis-sized one is read as 44 zeros, logged; grades outside 0-9 are clamped
+// into them) and NowGrade of `quarter`.
 GradeReportList LoadGradeReports(DataManager& store, int quarter);
 // Writes all five records at once; true when every one reached the disk.
 bool SaveGradeValues(DataManager& store, const GradeReportList& reports);

@@ -151,7 +151,8 @@ void CheckCountQuest(GameData& data, int classOrder) {
       quest.SubValues[1] = 0;
     }
     const int start = quest.SubValues[1];
-    const int n = kCellWidth * classOrder - start;
+    // In 64 bits: a "ClassOrder" or a count position far out of range must not overflow the window.
+    const long long n = static_cast<long long>(kCellWidth) * classOrder - start;
     if (n <= 1 || classOrder > kLastCountedOrder) continue;
     if (start < 0 || start >= table) {
       engine::LogWarning(std::string(kOperation) + ": quest slot " + std::to_string(slot) +
@@ -161,7 +162,7 @@ void CheckCountQuest(GameData& data, int classOrder) {
     }
     // The window is read period by period: only a whole two-character cell can hold the code, so the
     // end of one class and the start of the next never make up a third one.
-    const int end = std::min(start + n, table);
+    const int end = static_cast<int>(std::min<long long>(start + n, table));
     const std::string& code = quest.relatedString[0];
     bool held = false;
     for (int cell = (start + 1) / kCellWidth * kCellWidth; cell + kCellWidth <= end; cell += kCellWidth) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/storage/AtomicFile.h"
@@ -38,6 +39,17 @@ TEST_F(AtomicFileTest, ReplacesTheWholeContentAndKeepsEveryByte) {
   ASSERT_TRUE(WriteFileAtomically(target, second));
   EXPECT_EQ(ReadWholeFile(target), second);
   EXPECT_EQ(EntryCount(), 1) << "no temporary file may stay behind";
+}
+
+TEST_F(AtomicFileTest, AnUnreadableNameGivesNothingAndNeverThrows) {
+  // A folder where the file should be opens but fails the first read (EISDIR), as a failing device does
+  // with EIO; neither may escape as an exception.
+  fs::create_directory(folder / "folder");
+  EXPECT_EQ(ReadWholeFile(folder / "folder"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(folder / "absent"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(folder / std::string(300, 'n')), std::nullopt) << "a name too long to open";
+  std::ofstream(folder / "empty");
+  EXPECT_EQ(ReadWholeFile(folder / "empty"), std::string());
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {

@@ -9,10 +9,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
+#include "tests/fixtures/FileDamage.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace engine {
@@ -175,6 +177,19 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefused) {
   EXPECT_TRUE(prefs->Flush());
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsReportedAndTheStoreStartsEmpty) {
+  fs::create_directories(file / "inner");
+  Reopen();
+
+  EXPECT_TRUE(prefs->Entries().empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("damaged"), std::string::npos) << reports[0];
+  prefs->SetInt("fresh", 1);
+  ASSERT_TRUE(prefs->Flush());
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("fresh"), 1);
+}
+
 struct DamageCase {
   const char* label;
   std::string content;
@@ -217,6 +232,94 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"FractionAsInt",
                    R"({"format":"chalkbloom-preferences","version":1,"entries":{"a":{"int":1.5}}})"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// ---- the two copies ----
+
+using chalkbloom::testing::FileDamage;
+
+// Which copy is damaged (true: the backup), and how.
+class OneDamagedCopy : public PreferencesTest,
+                       public ::testing::WithParamInterface<std::tuple<bool, FileDamage>> {
+ protected:
+  void WriteTwoGenerations() {
+    prefs->SetString("Player", "김하늘");
+    prefs->SetInt("PlayCount", 2);
+    ASSERT_TRUE(prefs->Flush());
+    prefs->SetInt("PlayCount", 3);
+    prefs->SetFloat("BGMVolume", 0.25f);
+    ASSERT_TRUE(prefs->Flush());
+  }
+};
+
+TEST_P(OneDamagedCopy, LosesNothingAndBothCopiesAreSoundAfterTheNextFlush) {
+  const auto& [damageTheBackup, damage] = GetParam();
+  WriteTwoGenerations();
+  damage.damage(damageTheBackup ? prefs->BackupFile() : file);
+  Reopen();
+
+  EXPECT_EQ(prefs->GetString("Player"), "김하늘");
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 3) << "the newest generation, not the one before";
+  EXPECT_EQ(prefs->GetFloat("BGMVolume"), 0.25f);
+  ASSERT_EQ(reports.size(), 1u) << "what was damaged or missing is reported";
+  EXPECT_NE(reports[0].find(damageTheBackup ? "backup copy" : "preferences.json "), std::string::npos)
+      << reports[0];
+
+  // The next flush writes both copies again although nothing changed, so a second damage of the same
+  // copy is survived too.
+  ASSERT_TRUE(prefs->Flush());
+  reports.clear();
+  Reopen();
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  damage.damage(damageTheBackup ? file : prefs->BackupFile());
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, OneDamagedCopy,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::ValuesIn(chalkbloom::testing::kFileDamages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Backup" : "File") +
+                                  std::get<1>(info.param).label;
+                         });
+
+TEST_F(PreferencesTest, WithBothCopiesDamagedTheStoreStartsEmptyAndKeepsBothAside) {
+  prefs->SetInt("PlayCount", 3);
+  ASSERT_TRUE(prefs->Flush());
+  const std::string written = ReadWholeFile(file).value();
+  for (const fs::path& copy : {file, prefs->BackupFile()}) fs::resize_file(copy, 10);
+  Reopen();
+
+  EXPECT_TRUE(prefs->Entries().empty());
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(file.string() + ".damaged"), written.substr(0, 10));
+  EXPECT_EQ(ReadWholeFile(prefs->BackupFile().string() + ".damaged"), written.substr(0, 10));
+}
+
+TEST_F(PreferencesTest, AWriterKilledBetweenTheTwoCopiesLeavesTheNewerOneInTheBackup) {
+  prefs->SetInt("PlayCount", 1);
+  ASSERT_TRUE(prefs->Flush());
+  const std::string older = ReadWholeFile(file).value();
+  prefs->SetInt("PlayCount", 2);
+  ASSERT_TRUE(prefs->Flush());
+  // What a kill after the backup was replaced and before the file was leaves behind.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << older;
+  Reopen();
+
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 2);
+  EXPECT_TRUE(reports.empty()) << "both copies are sound: nothing is damaged";
+}
+
+TEST_F(PreferencesTest, AFileWrittenBeforeTheBackupExistedIsReadAndGetsItsBackup) {
+  WriteRaw(R"({"format":"chalkbloom-preferences","version":1,"entries":{"PlayCount":{"int":4}}})");
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 4);
+  EXPECT_TRUE(reports.empty());
+  ASSERT_TRUE(prefs->Flush());
+  fs::remove(file);
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 4);
+}
 
 }  // namespace
 }  // namespace engine

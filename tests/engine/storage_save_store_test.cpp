@@ -343,6 +343,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](std::string) { return std::string(R"({"day":{"value":31}})"); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(SaveStoreTest, AFolderInPlaceOfASaveFileIsReportedAndTreatedAsMissing) {
+  fs::create_directories(DiskFile("^save^data.cbsave") / "inner");
+  Reopen();
+
+  EXPECT_FALSE(Store().Load("day").has_value());
+  EXPECT_FALSE(Store().FileExists("SaveData"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("damaged"), std::string::npos) << reports[0];
+  EXPECT_TRUE(fs::is_directory(DiskFile("^save^data.cbsave.damaged") / "inner")) << "kept aside, untouched";
+  ASSERT_TRUE(Store().Save("day", 2));
+  Reopen();
+  EXPECT_EQ(Store().Load<int>("day"), 2);
+}
+
 TEST_F(SaveStoreTest, AWellFormedBodyOfTheWrongShapeIsDamaged) {
   for (const char* body :
        {R"([1,2])", R"({"day":31})", R"({"day":{"sealed":5}})", R"({"day":{"value":1,"x":2}})"}) {

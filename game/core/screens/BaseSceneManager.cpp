@@ -15,6 +15,12 @@ constexpr const char* kWipeDoneNotice =
     "<color=red>[어플리케이션 정보 - 저장공간 - 데이터삭제]</color>\n로 초기화를 한 번 더 진행하신 후 "
     "재접속해주세요.";
 
+// The data-wipe panel's text when a saved game is on disk but this device's settings were lost.
+constexpr const char* kSettingsLostNotice =
+    "설정 파일이 손상되어\n저장된 게임을 이어서 할 수 없어요.\n저장된 게임 파일은 그대로 두었어요.\n\n"
+    "[새 게임으로]는 그 위에 새 게임을 저장하고,\n[데이터 초기화]는 모든 데이터를 지워요.\n\n"
+    "<color=red>두 가지 모두 되돌릴 수 없어요.</color>";
+
 void SetShown(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -40,12 +46,15 @@ void BaseSceneManager::Start() {
 }
 
 void BaseSceneManager::ShowState() {
+  // With the settings lost there is no new game to start yet: first start appears once the player has
+  // chosen one in the panel.
   SetShown(SceneMoveButton[0], state_ == TitleState::NoGame || state_ == TitleState::Inconsistent);
   SetShown(SceneMoveButton[1], state_ == TitleState::RunFinished);
   SetShown(SceneMoveButton[2], state_ == TitleState::InProgress);
-  SetShown(SceneMoveButton[3], state_ == TitleState::Inconsistent);
+  SetShown(SceneMoveButton[3], state_ == TitleState::Inconsistent || state_ == TitleState::SettingsLost);
   SetShown(savealarmobj, state_ == TitleState::RunFinished);
-  const int run = datamanager->Prefs().GetInt("PlayCount");
+  if (state_ == TitleState::SettingsLost && errorNoticetext) errorNoticetext->SetText(kSettingsLostNotice);
+  const int run = RunNumber(datamanager->Prefs());
   if (continueHint) continueHint->SetText(engine::Format("{0}기 제자들이 교실에서 기다리고 있어요", run));
   if (restartHint) restartHint->SetText(engine::Format("{0}기 제자들과 시작할 학년을 골라 주세요", run + 1));
 }
@@ -160,13 +169,20 @@ void BaseSceneManager::initilizeConfirmButtonClick() {
     SetShown(savealarmobj, false);
     SetShown(forgiveButton, false);
     SetShown(SceneMoveButton[0], true);
-    SetShown(resetObjs[0], false);
+    CloseMaintenanceWindow();
   }
 }
 
 void BaseSceneManager::CloseResetWindow() {
   TouchSoundPlay();
+  CloseMaintenanceWindow();
+}
+
+void BaseSceneManager::CloseMaintenanceWindow() {
+  // Hidden first, so a syllable still being composed ends up in the text that is then cleared: an
+  // accepted code left in the field would act again on one tap of confirm the next time.
   SetShown(resetObjs[0], false);
+  if (resetcode) resetcode->SetText("");
 }
 
 void BaseSceneManager::UserInitilizingProcessOnClick() {
@@ -180,6 +196,12 @@ void BaseSceneManager::UserInitilizingProcessOnClick() {
 
 void BaseSceneManager::CloseErrorPanel() {
   TouchSoundPlay();
+  if (state_ == TitleState::SettingsLost && datamanager) {
+    // The player chose a new game over the saved one: only now is it written.
+    ReplaceUnusableGame(*datamanager, GetEngine().Rng());
+    state_ = TitleState::Inconsistent;
+    SetShown(SceneMoveButton[0], true);
+  }
   SetShown(SceneMoveButton[3], false);
 }
 

@@ -78,6 +78,8 @@ class BaseSceneManager : public engine::BehaviourOf<BaseSceneManager> {
 
  private:
   void ShowState();
+  // Hides the maintenance window and empties its code field.
+  void CloseMaintenanceWindow();
   void StartMusic();
   engine::Sequence ForgiveTimer();
   // Makes every restart button untouchable; false when no restart may run (one already ran, or there

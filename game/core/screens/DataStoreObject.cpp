@@ -53,7 +53,7 @@ void DataStoreObject::Awake() {
   DataManager::instance = manager_.get();
   engine.DontDestroyOnLoad(GetNode());
   // A store that cannot load keeps its empty table, which the title's consistency check then refuses.
-  if (prefs->HasKey("PlayCount") && !manager_->LoadAll()) {
+  if (prefs->HasKey("PlayCount") && !manager_->LoadGame()) {
     engine::LogWarning("the saved game could not be loaded at start");
   }
 }

@@ -3,6 +3,7 @@
 // asks for with one uniform draw, and an answer's strength gives the text and the change it announces.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -59,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"Weekday4LeavesOutStudent3", {1, 1, 1, 1}, 4, {true, true, true, false}},
                       ButtonCase{"Weekday5EveryStudent", {1, 1, 1, 1}, 5, {true, true, true, true}},
                       ButtonCase{"OnlyOfferedFlags", {0, 1, 0, 1}, 0, {false, true, false, true}},
-                      ButtonCase{"HeldTalkClosesAll", {1, 2, 1, 1}, 0, {false, false, false, false}}),
+                      ButtonCase{"HeldTalkClosesAll", {1, 2, 1, 1}, 0, {false, false, false, false}},
+                      ButtonCase{"LowestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MIN, {true, true, true, true}},
+                      ButtonCase{"HighestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MAX, {true, true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
 // A list that mixes the kinds so a wrong filter or a wrong draw range picks a wrong position.

@@ -4,6 +4,7 @@
 // workbook raise the wrong subject, point at a missing icon or let the seller sell past the capacity.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -113,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ItemList[0]: itemeffect: must be"},
         JsonFault{"AnotherStudentsEntry", [](json& f) { Effect(f, 0, 1)["paraIndex"] = {para::Stress(0)}; },
                   "ItemList[0]: itemeffect[1].paraIndex: 15 does not fit"},
+        JsonFault{"LowestIntEntry", [](json& f) { Effect(f, 0, 1)["paraIndex"] = {INT_MIN}; },
+                  "ItemList[0]: itemeffect[1].paraIndex: -2147483648 does not fit"},
         JsonFault{"StressItemRaisingStress", [](json& f) { Effect(f, 3, 2)["deltaValue"] = {5}; },
                   "ItemList[3]: itemeffect[2].deltaValue: 5 would raise"},
         JsonFault{"ZeroChange", [](json& f) { Effect(f, 4, 0)["deltaValue"] = {0}; }, "a change of 0"},

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "tests/fixtures/StoreOnDisk.h"
@@ -26,16 +25,7 @@ int ReferenceOf(int quarter) { return 100 + 50 * quarter; }
 int AcquisitionOf(int pair, int quarter) { return 10 + 6 * quarter + 2 * pair; }
 
 ParameterList MakeDefinitions() {
-  ParameterList list;
-  for (int index = 0; index < kParameterCount; ++index) {
-    Parameter definition;
-    definition.tag = engine::Format("para{0}", index);
-    definition.index = index;
-    definition.paraname = engine::Format("항목{0}", index);
-    definition.FixedValue = {0};
-    definition.maxValueType = 2;
-    list.Parameterlist.push_back(definition);
-  }
+  ParameterList list = chalkbloom::testing::PlainDefinitions();
   for (int quarter = 0; quarter <= calendar::kLastQuarter; ++quarter) {
     list.Parameterlist[para::kReferenceTable].FixedValue.resize(quarter + 1);
     list.Parameterlist[para::kReferenceTable].FixedValue[quarter] = ReferenceOf(quarter);

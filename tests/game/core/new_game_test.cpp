@@ -11,10 +11,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Session.h"
 #include "engine/core/Format.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -23,7 +25,9 @@
 #include "game/core/screens/BaseSceneManager.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/TitleScreen.h"
+#include "tests/fixtures/FileDamage.h"
 #include "tests/fixtures/HeadlessLaunch.h"
+#include "tests/fixtures/StoreOnDisk.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -39,16 +43,8 @@ int AcquisitionOf(int pair, int quarter) { return 20 + 5 * quarter + pair; }
 // A table whose every value says where it came from: subjects start at 120, every other entry at its
 // own index + 1000, acquisitions and the reference value of definition 64 by quarter.
 ParameterList MakeDefinitions() {
-  ParameterList list;
-  for (int index = 0; index < kParameterCount; ++index) {
-    Parameter definition;
-    definition.tag = engine::Format("para{0}", index);
-    definition.index = index;
-    definition.paraname = engine::Format("항목{0}", index);
-    definition.FixedValue = {1000 + index};
-    definition.maxValueType = 2;
-    list.Parameterlist.push_back(definition);
-  }
+  ParameterList list = chalkbloom::testing::PlainDefinitions();
+  for (int index = 0; index < kParameterCount; ++index) list.Parameterlist[index].FixedValue = {1000 + index};
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k)
       list.Parameterlist[para::SubjectValue(s, k)].FixedValue = {kSubjectStart};
@@ -465,7 +461,8 @@ TEST_F(NewGameTest, OpeningRepairsTheFirstQuartersReferenceAndSetsTheItemCapacit
 // same folder is a relaunch.
 class Launch : public chalkbloom::testing::HeadlessLaunch {
  public:
-  explicit Launch(const fs::path& data) : HeadlessLaunch(data, TestConfig()) {}
+  explicit Launch(const fs::path& data, const std::function<void(chalkbloom::Session&)>& prepare = {})
+      : HeadlessLaunch(data, TestConfig(), prepare) {}
 
   BaseSceneManager& Title() { return *GetSession().Engine().SceneRoot().GetComponent<BaseSceneManager>(); }
   engine::Button& FindButton(const std::string& name) { return *GetSession().Ui().FindButtons(name).at(0); }
@@ -546,6 +543,73 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       DamageCase{"ShortTable", WriteShortTable}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a damaged preference file ----
+
+using chalkbloom::testing::FileDamage;
+
+// Damage of the preference file alone (false) or of both its copies (true), each way a file gets damaged.
+class DamagedSettingsTest : public TitleScreenTest,
+                            public ::testing::WithParamInterface<std::tuple<bool, FileDamage>> {
+ protected:
+  // A named game with research points that only this save holds.
+  void CreatePlayedGame() {
+    CreateGame();
+    Launch launch(data());
+    launch.Run("set para 130 4321\nexpect visible SceneMoveButton:2\n");
+  }
+  void Damage() {
+    const auto& [bothCopies, damage] = GetParam();
+    const fs::path file = data() / "preferences.json";
+    damage.damage(file);
+    if (bothCopies) damage.damage(fs::path(file.string() + std::string(engine::Preferences::kBackupSuffix)));
+  }
+  std::string SaveFileBytes() const {
+    return engine::ReadWholeFile(data() / "saves" / "^save^data.cbsave").value_or("(none)");
+  }
+};
+
+TEST_P(DamagedSettingsTest, NeverWritesOverTheSavedGameJustByOpening) {
+  const bool bothCopies = std::get<0>(GetParam());
+  CreatePlayedGame();
+  const std::string saved = SaveFileBytes();
+  Damage();
+
+  // The timetable stands in empty: what matters is that continue goes there.
+  Launch again(data(), [](chalkbloom::Session& session) {
+    session.Engine().RegisterScene("1TimeTable", [](engine::Node&) {});
+  });
+  if (!bothCopies) {
+    // The backup copy holds the whole of the settings: the game goes on where it was.
+    EXPECT_EQ(again.Title().State(), TitleState::InProgress);
+    EXPECT_EQ(DataManager::instance->Para(para::kResearchPoints), 4321);
+    again.Run("press ContinuosSetting\nexpect screen 1TimeTable\n");
+    return;
+  }
+  EXPECT_EQ(again.Title().State(), TitleState::SettingsLost);
+  again.Run(
+      "expect visible SceneMoveButton:3\n"
+      "expect hidden SceneMoveButton:0\n"
+      "expect hidden SceneMoveButton:2\n"
+      "expect visible UserInitilizingProcessOnClick\n"
+      "expect visible CloseErrorPanel\n"
+      "wait 11\n"
+      "expect hidden forgiveButton\n");
+  EXPECT_TRUE(SaveFileBytes() == saved) << "opening the title wrote over the saved game";
+
+  // Choosing a new game is what writes one.
+  again.Run("press CloseErrorPanel\nexpect hidden SceneMoveButton:3\nexpect visible MovingScene:0Tutorial\n");
+  EXPECT_FALSE(SaveFileBytes() == saved);
+  EXPECT_TRUE(ConsistencyCheckPasses(*DataManager::instance));
+  EXPECT_EQ(again.Session().Preferences().GetInt("PlayCount"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedSettingsTest,
+    ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(chalkbloom::testing::kFileDamages)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) ? "BothCopies" : "FileOnly") + std::get<1>(info.param).label;
+    });
 
 TEST_F(TitleScreenTest, ASecondOpeningKeepsTheFirstStoreAndItsData) {
   CreateGame();

@@ -4,6 +4,7 @@
 // hall.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ TEST(ExamGrades, ScoresAreCappedAtTheFullMarkAndTheClassIsGradedOnItsTruncatedAv
   }
   EXPECT_EQ(GradeShort(reports, 0), (SubjectInts{1, 2, 6, 9}));
   EXPECT_EQ(ConvertedScore(50, 0), 0);
+  // A hundred times these does not fit an int; the score still comes out in range.
+  EXPECT_EQ(ConvertedScore(INT_MAX, 150), 100);
+  EXPECT_EQ(ConvertedScore(INT_MIN, 1), 0);
 }
 
 TEST(ExamRecords, AllFiveRecordsAreWrittenAndReadBackForTheQuarter) {
