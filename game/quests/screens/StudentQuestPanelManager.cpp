@@ -30,7 +30,7 @@ constexpr Color kObjectivePaper{247, 241, 230};
 constexpr Color kRewardPaper{234, 245, 234};
 constexpr Color kPenaltyPaper{251, 235, 230};
 constexpr Color kCompare{240, 244, 250};
-constexpr Color kPenaltyInk{190, 84, 70};
+constexpr Color kPenaltyInk{170, 70, 58};
 
 // The two layouts: the request's blocks sit below the tabs; the result has no tabs, so its blocks move
 // up, and the comparison follows whichever block is shown.

@@ -27,7 +27,7 @@ class StudentQuestPanelManager : public engine::ComponentOf<StudentQuestPanelMan
   static constexpr int kItemSlots = 5;
   // Tab colours: [0] the other tabs, [1] the chosen one.
   static constexpr std::array<engine::Color, 2> inactivecolor{engine::Color{226, 218, 204},
-                                                              engine::Color{226, 110, 140}};
+                                                              engine::Color{236, 150, 172}};
 
   // What an item icon shows: its picture and its effect text.
   struct ItemLook {

@@ -41,7 +41,7 @@ constexpr std::array<Spot, town::kPlaceCount> kPlaceButtons{{{60, 496}, {410, 49
 constexpr float kPlaceButtonW = 250;
 constexpr float kPlaceButtonH = 84;
 constexpr std::array<const char*, town::kPlaceCount> kPlaceLabels{"버스터미널", "문고", "가구점"};
-constexpr std::array<Color, town::kPlaceCount> kPlaceColors{house::kChalkGreen, Color{214, 160, 40},
+constexpr std::array<Color, town::kPlaceCount> kPlaceColors{house::kChalkGreen, Color{168, 118, 28},
                                                            house::kLilac};
 
 Node& Picture(Node& parent, std::string name, const RectTransform& rect, std::string sprite) {
