@@ -554,6 +554,42 @@ TEST_F(DummySoundCard, StreamsALongTuneBesideEveryChannel) {
   for (int voice : voices) EXPECT_TRUE(device_.IsPlaying(voice));
 }
 
+// The game's own window ends with its process, so its exit does not wait the two or three device
+// buffers SDL lets the sound drain for when the card closes; the tunes and sounds still playing are let
+// go of first, so the card, still mixing silence, never reads them after they are freed.
+TEST(SdlPlatformExit, AWindowThatEndsWithItsProcessClosesWithoutTheSoundsDrain) {
+  ScopedEnvironment drivers{{"SDL_VIDEODRIVER", "offscreen"},
+                            {"SDL_RENDER_DRIVER", "software"},
+                            {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+                            {"SDL_AUDIODRIVER", "dummy"}};
+  const std::filesystem::path assets = chalkbloom::testing::MakeTestFolder("chalkbloom-platform-exit");
+  SdlWindowOptions options;
+  options.width = 200;
+  options.height = 320;
+  options.assetRoot = assets;
+  options.endsWithProcess = true;
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options);
+  ASSERT_NE(platform, nullptr);
+  ASSERT_FALSE(platform->Sound().Silent());
+  Tune tune;
+  tune.name = "long_tune";
+  tune.tempo = 60;
+  tune.voices.emplace_back().notes.push_back(NoteEvent{{Pitch{440, 440}}, 3.0});
+  ASSERT_GT(platform->Audio().Play(std::make_shared<AudioClip>(MakeTuneClip(tune)), 1, true), 0);
+  ASSERT_GT(platform->Audio().Play(Tone(0.05), 1, true), 0);
+  // Let the card mix both for a few buffers, so the streams are in use when the window closes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  const auto start = std::chrono::steady_clock::now();
+  platform.reset();
+  const double closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // SDL's drain alone is two buffers; the close without it takes a small part of one.
+  const double buffer = static_cast<double>(SdlAudioDevice::kBufferFrames) / SdlAudioDevice::kRate;
+  EXPECT_LT(closing, buffer);
+  std::error_code ignored;
+  std::filesystem::remove_all(assets, ignored);
+}
+
 }  // namespace
 }  // namespace engine
 
