@@ -214,6 +214,31 @@ TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
   EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
 }
 
+// The rasterised art is held to a budget of window pixels: a screen left behind gives its textures back,
+// oldest first, while the textures of the frame on show all stay, even when it alone is over the budget.
+TEST_F(OffscreenWindow, GivesBackTheArtOfScreensNoLongerShown) {
+  SdlRenderer& window = platform_->WindowRenderer();
+  const size_t budget = SdlRenderer::kSpriteBudgetWindows * kWidth * kHeight * 4;
+  // Each size is a texture of its own (the square art keeps its shape: a square as wide as the rectangle).
+  auto squareArt = [](IRenderer& r, float width) { r.DrawImage({"white.svg", {0, 0, width, 1280}, kRed}); };
+  for (int screen = 0; screen < 16; ++screen) {
+    Draw([&](IRenderer& r) { squareArt(r, 720.0f - 10.0f * static_cast<float>(screen)); });
+    EXPECT_LE(window.SpriteBytes(), budget) << "after screen " << screen;
+  }
+  // One busy screen over the budget keeps everything it draws, so nothing is rasterised again.
+  const auto busyScreen = [&](IRenderer& r) {
+    for (int layer = 0; layer < 16; ++layer) squareArt(r, 600.0f - 10.0f * static_cast<float>(layer));
+  };
+  Draw(busyScreen);
+  const size_t busy = window.SpriteBytes();
+  EXPECT_GT(busy, budget);
+  // A frame drawn anew (a changed clear colour) with the same art finds every texture still there.
+  Draw(busyScreen, kBlue);
+  EXPECT_EQ(window.SpriteBytes(), busy);
+  Draw([&](IRenderer& r) { squareArt(r, 720); });
+  EXPECT_LE(window.SpriteBytes(), budget);
+}
+
 // A turned picture turns about its pivot, counter-clockwise on the screen: a bar lying to the right of
 // its left end stands upward from it after a quarter turn.
 TEST_F(OffscreenWindow, TurnsAPictureAboutItsPivot) {
