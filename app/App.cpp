@@ -111,6 +111,8 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.assetRoot = paths.assets;
+  // The window's platform is the last thing the run closes, after the session has written its saves.
+  window.endsWithProcess = true;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);
   if (!platform) return 1;
   // A script plays as it would headless, on the same seed; a player's game gets a fresh one.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -153,12 +152,19 @@ FontCoverage FontCoverage::FromRanges(std::vector<Range> ranges) {
 }
 
 std::optional<FontCoverage> FontCoverage::FromFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "cannot open " + file.string();
     return std::nullopt;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The font is several megabytes, read at every start: in one read of its known size, not character
+  // by character into a growing string (which cost more than all the content loading).
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    error = "cannot read " + file.string();
+    return std::nullopt;
+  }
   std::optional<FontCoverage> coverage = FromBytes(bytes, error);
   if (!coverage) error = file.string() + ": " + error;
   return coverage;

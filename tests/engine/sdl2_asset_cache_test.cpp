@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl2/AssetPath.h"
 #include "engine/backends/sdl2/LruCache.h"
@@ -64,6 +65,25 @@ TEST(LruCache, ReplacingAnEntryKeepsOneCopyAndRefreshesIt) {
   EXPECT_EQ(cache.Find(2), nullptr);
   ASSERT_NE(cache.Find(1), nullptr);
   EXPECT_EQ(**cache.Find(1), 11);
+}
+
+TEST(LruCache, ForgetsOldestEntriesUntilOneIsKept) {
+  LruCache<std::string, int> cache(4);
+  cache.Insert("a", 1);
+  cache.Insert("b", 2);
+  cache.Insert("c", 3);
+  ASSERT_NE(cache.Find("a"), nullptr);  // oldest first: b, c, a
+  std::vector<int> asked;
+  cache.ForgetOldestWhile([&](int value) {
+    asked.push_back(value);
+    return value != 3;
+  });
+  EXPECT_EQ(asked, (std::vector<int>{2, 3}));
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.Find("b"), nullptr);
+  EXPECT_NE(cache.Find("c"), nullptr);
+  cache.ForgetOldestWhile([](int) { return true; });
+  EXPECT_EQ(cache.Size(), 0u);
 }
 
 TEST(LruCache, AlwaysHoldsTheNewestEntry) {

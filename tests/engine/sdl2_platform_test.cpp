@@ -214,6 +214,31 @@ TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
   EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
 }
 
+// The rasterised art is held to a budget of window pixels: a screen left behind gives its textures back,
+// oldest first, while the textures of the frame on show all stay, even when it alone is over the budget.
+TEST_F(OffscreenWindow, GivesBackTheArtOfScreensNoLongerShown) {
+  SdlRenderer& window = platform_->WindowRenderer();
+  const size_t budget = SdlRenderer::kSpriteBudgetWindows * kWidth * kHeight * 4;
+  // Each size is a texture of its own (the square art keeps its shape: a square as wide as the rectangle).
+  auto squareArt = [](IRenderer& r, float width) { r.DrawImage({"white.svg", {0, 0, width, 1280}, kRed}); };
+  for (int screen = 0; screen < 16; ++screen) {
+    Draw([&](IRenderer& r) { squareArt(r, 720.0f - 10.0f * static_cast<float>(screen)); });
+    EXPECT_LE(window.SpriteBytes(), budget) << "after screen " << screen;
+  }
+  // One busy screen over the budget keeps everything it draws, so nothing is rasterised again.
+  const auto busyScreen = [&](IRenderer& r) {
+    for (int layer = 0; layer < 16; ++layer) squareArt(r, 600.0f - 10.0f * static_cast<float>(layer));
+  };
+  Draw(busyScreen);
+  const size_t busy = window.SpriteBytes();
+  EXPECT_GT(busy, budget);
+  // A frame drawn anew (a changed clear colour) with the same art finds every texture still there.
+  Draw(busyScreen, kBlue);
+  EXPECT_EQ(window.SpriteBytes(), busy);
+  Draw([&](IRenderer& r) { squareArt(r, 720); });
+  EXPECT_LE(window.SpriteBytes(), budget);
+}
+
 // A turned picture turns about its pivot, counter-clockwise on the screen: a bar lying to the right of
 // its left end stands upward from it after a quarter turn.
 TEST_F(OffscreenWindow, TurnsAPictureAboutItsPivot) {
@@ -552,6 +577,42 @@ TEST_F(DummySoundCard, StreamsALongTuneBesideEveryChannel) {
   device_.Stop(streamed);
   EXPECT_FALSE(device_.IsPlaying(streamed));
   for (int voice : voices) EXPECT_TRUE(device_.IsPlaying(voice));
+}
+
+// The game's own window ends with its process, so its exit does not wait the two or three device
+// buffers SDL lets the sound drain for when the card closes; the tunes and sounds still playing are let
+// go of first, so the card, still mixing silence, never reads them after they are freed.
+TEST(SdlPlatformExit, AWindowThatEndsWithItsProcessClosesWithoutTheSoundsDrain) {
+  ScopedEnvironment drivers{{"SDL_VIDEODRIVER", "offscreen"},
+                            {"SDL_RENDER_DRIVER", "software"},
+                            {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+                            {"SDL_AUDIODRIVER", "dummy"}};
+  const std::filesystem::path assets = chalkbloom::testing::MakeTestFolder("chalkbloom-platform-exit");
+  SdlWindowOptions options;
+  options.width = 200;
+  options.height = 320;
+  options.assetRoot = assets;
+  options.endsWithProcess = true;
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options);
+  ASSERT_NE(platform, nullptr);
+  ASSERT_FALSE(platform->Sound().Silent());
+  Tune tune;
+  tune.name = "long_tune";
+  tune.tempo = 60;
+  tune.voices.emplace_back().notes.push_back(NoteEvent{{Pitch{440, 440}}, 3.0});
+  ASSERT_GT(platform->Audio().Play(std::make_shared<AudioClip>(MakeTuneClip(tune)), 1, true), 0);
+  ASSERT_GT(platform->Audio().Play(Tone(0.05), 1, true), 0);
+  // Let the card mix both for a few buffers, so the streams are in use when the window closes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  const auto start = std::chrono::steady_clock::now();
+  platform.reset();
+  const double closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // SDL's drain alone is two buffers; the close without it takes a small part of one.
+  const double buffer = static_cast<double>(SdlAudioDevice::kBufferFrames) / SdlAudioDevice::kRate;
+  EXPECT_LT(closing, buffer);
+  std::error_code ignored;
+  std::filesystem::remove_all(assets, ignored);
 }
 
 }  // namespace

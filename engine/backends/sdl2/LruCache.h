@@ -1,6 +1,7 @@
 // A cache of at most `capacity` entries that forgets the least recently used one first. The renderer
 // keeps its rasterised sprites, text textures and open font sizes in these, so a long session (window
-// resizes, ever-changing numbers on screen) never grows without bound.
+// resizes, ever-changing numbers on screen) never grows without bound; the sprites are also held to a
+// memory budget through ForgetOldestWhile.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,16 @@ class LruCache {
       entries_.pop_back();
     }
     return entries_.front().second;
+  }
+
+  // Forgets entries from the least recently used one on, for as long as `forget(value)` (asked just
+  // before each is forgotten) says so; stops at the first entry it keeps.
+  template <class Forget>
+  void ForgetOldestWhile(Forget forget) {
+    while (!entries_.empty() && forget(entries_.back().second)) {
+      index_.erase(entries_.back().first);
+      entries_.pop_back();
+    }
   }
 
   void Clear() {

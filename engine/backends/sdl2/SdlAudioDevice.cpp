@@ -61,12 +61,26 @@ SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AU
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open_) return;
+  ReleaseSounds();
+  Mix_CloseAudio();
+}
+
+void SdlAudioDevice::ReleaseSounds() {
   // Unhooking and halting first guarantee the mixer no longer reads any stream or chunk when they are
   // freed (both take the audio lock, so a mix in progress finishes first).
   Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   mixerVoices_.clear();
-  Mix_CloseAudio();
+  streamVoices_.clear();
+  streams_.reset();
+}
+
+void SdlAudioDevice::LeaveOpenUntilExit() {
+  if (!open_) return;
+  ReleaseSounds();
+  // From here the card mixes silence on SDL's own thread, which the end of the process stops.
+  audio_.LeaveToProcessExit();
+  open_ = false;
 }
 
 int SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {

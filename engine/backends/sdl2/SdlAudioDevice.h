@@ -43,6 +43,13 @@ class SdlAudioDevice final : public IAudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
   ~SdlAudioDevice() override;
 
+  // Lets go of every sound of the game and silences the card, but leaves the card open until the
+  // process ends: closing it makes SDL let the sound drain for two more buffers and the one in flight,
+  // about 30 ms of every exit that nobody hears. Only for the device of a process that ends right
+  // after (the game's own exit, after its saves are on disk); sounds played later are only kept track
+  // of, and destroying the device closes nothing.
+  void LeaveOpenUntilExit();
+
   // True when no device could be opened and sounds are only kept track of.
   bool Silent() const { return !open_; }
   bool Paused() const { return paused_; }
@@ -66,6 +73,8 @@ class SdlAudioDevice final : public IAudioDevice {
   int PlayOnMixer(const AudioClip& clip, float volume, bool loop);
   int PlayStreamed(const AudioClip& clip, float volume, bool loop);
   bool SoundsOnMixer(const MixerVoice& voice) const;
+  // Stops the mixer reading any stream or chunk of ours and frees them.
+  void ReleaseSounds();
   // Frees the voices whose sound has ended, so their chunks do not pile up.
   void ForgetFinished();
 

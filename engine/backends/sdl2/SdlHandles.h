@@ -35,6 +35,8 @@ class SdlSubsystems {
   ~SdlSubsystems();
 
   bool Ok() const { return ok_; }
+  // Leaves the subsystems running until the process ends: the guard no longer shuts them down.
+  void LeaveToProcessExit() { ok_ = false; }
 
  private:
   uint32_t flags_;

@@ -66,7 +66,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlWindowOptions& options) 
 }
 
 SdlPlatform::SdlPlatform(Token, const SdlWindowOptions& options)
-    : start_(SteadyClock::now()), nextFrame_(start_), video_(PrepareVideo()) {
+    : start_(SteadyClock::now()),
+      nextFrame_(start_),
+      video_(PrepareVideo()),
+      endsWithProcess_(options.endsWithProcess) {
   if (!video_.Ok()) {
     LogError(std::string("window: SDL cannot start its video: ") + SDL_GetError());
     return;
@@ -88,6 +91,7 @@ SdlPlatform::SdlPlatform(Token, const SdlWindowOptions& options)
 
 // The sound and the renderer go before the window, and the window before SDL's video.
 SdlPlatform::~SdlPlatform() {
+  if (audio_ && endsWithProcess_) audio_->LeaveOpenUntilExit();
   audio_.reset();
   renderer_.reset();
   window_.reset();

@@ -30,6 +30,9 @@ struct SdlWindowOptions {
   int height = 960;
   // The folder holding fonts/ and art/.
   std::filesystem::path assetRoot;
+  // The process ends when the platform closes (the game's own run, not a test that opens several):
+  // the sound card is then left to the end of the process instead of waiting for SDL to drain it.
+  bool endsWithProcess = false;
 };
 
 class SdlPlatform final : public IPlatform {
@@ -83,6 +86,7 @@ class SdlPlatform final : public IPlatform {
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlAudioDevice> audio_;
   bool ready_ = false;
+  bool endsWithProcess_;
   int targetFrameRate_ = 60;
   bool textInput_ = false;
   bool composing_ = false;  // the IME holds a composition, which owns Backspace and Enter

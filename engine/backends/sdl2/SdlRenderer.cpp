@@ -145,6 +145,8 @@ void SdlRenderer::Redraw(const DrawList& list) {
   }
 
   inFrame_ = false;
+  sprites_->EndFrame(kSpriteBudgetWindows * static_cast<size_t>(list.width) *
+                     static_cast<size_t>(list.height) * 4);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get()) framePresented_ = true;

@@ -31,6 +31,10 @@ class SdlRenderer final : public IRenderer {
  public:
   // Rendered lines kept as textures: a screen's worth of texts several times over.
   static constexpr size_t kTextTextures = 512;
+  // The sprite textures a frame did not draw are kept up to this many windows' worth of pixels: enough
+  // to go back to the last screen or two without rasterising again, while the art of screens left long
+  // ago is given back.
+  static constexpr size_t kSpriteBudgetWindows = 3;
   // What a sprite that cannot be found is drawn as, so it stands out on every screen.
   static constexpr Color kMissingSprite{255, 0, 255};
 
@@ -65,6 +69,8 @@ class SdlRenderer final : public IRenderer {
   std::optional<Frame> ReadFrame();
   // How many of the frames so far drew their picture anew; the others showed the last picture again.
   long FramesRedrawn() const { return framesRedrawn_; }
+  // The bytes of pixels the rasterised sprites hold.
+  size_t SpriteBytes() const { return sprites_ ? sprites_->Bytes() : 0; }
 
  private:
   struct PixelRect {

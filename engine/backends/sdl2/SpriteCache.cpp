@@ -42,7 +42,10 @@ SpriteCache::Sprite SpriteCache::Get(const std::string& name, int pixelWidth, in
     key.width = std::clamp(pixelWidth, 1, maxSide_);
     key.height = std::clamp(pixelHeight, 1, maxSide_);
   }
-  if (Entry* entry = textures_.Find(key)) return {entry->texture.get(), entry->width, entry->height};
+  if (Entry* entry = textures_.Find(key)) {
+    entry->lastFrame = frame_;
+    return {entry->texture.get(), entry->width, entry->height};
+  }
 
   SdlSurfacePtr surface = file ? Load(*file, svg, key.width, key.height) : nullptr;
   SdlTexturePtr texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get()) : nullptr);
@@ -57,8 +60,26 @@ SpriteCache::Sprite SpriteCache::Get(const std::string& name, int pixelWidth, in
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   // A PNG is stretched to its rectangle and an SVG may be stretched past the largest raster.
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  Entry& entry = textures_.Insert(key, Entry{std::move(texture), surface->w, surface->h});
+  // Room is made here rather than by the cache itself, so the count of bytes stays exact.
+  ForgetOldestWhile([this](const Entry&) { return textures_.Size() >= textures_.Capacity(); });
+  Entry& entry = textures_.Insert(key, Entry{std::move(texture), surface->w, surface->h, frame_});
+  bytes_ += entry.Bytes();
   return {entry.texture.get(), entry.width, entry.height};
+}
+
+template <class Forget>
+void SpriteCache::ForgetOldestWhile(Forget forget) {
+  textures_.ForgetOldestWhile([&](const Entry& entry) {
+    if (!forget(entry)) return false;
+    bytes_ -= entry.Bytes();
+    return true;
+  });
+}
+
+void SpriteCache::EndFrame(size_t budgetBytes) {
+  // Every texture this frame drew is more recent than any it did not, so the first one met ends it.
+  ForgetOldestWhile([&](const Entry& entry) { return bytes_ > budgetBytes && entry.lastFrame != frame_; });
+  ++frame_;
 }
 
 }  // namespace engine
