@@ -20,6 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "engine/audio/TuneSource.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/backends/sdl2/SdlAudioDevice.h"
@@ -605,12 +608,13 @@ TEST(SdlPlatformExit, AWindowThatEndsWithItsProcessClosesWithoutTheSoundsDrain) 
   // Let the card mix both for a few buffers, so the streams are in use when the window closes.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-  const auto start = std::chrono::steady_clock::now();
   platform.reset();
-  const double closing = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // SDL's drain alone is two buffers; the close without it takes a small part of one.
-  const double buffer = static_cast<double>(SdlAudioDevice::kBufferFrames) / SdlAudioDevice::kRate;
-  EXPECT_LT(closing, buffer);
+  // Closing the card is what makes SDL drain it: a window that ends with its process leaves the card
+  // open (mixing silence) instead. Measured as a state, not a time, so a busy machine cannot fail it.
+  EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the card was closed, and drained";
+  // This process goes on with other tests: close it as a window that does not end with it would.
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   std::error_code ignored;
   std::filesystem::remove_all(assets, ignored);
 }
