@@ -49,7 +49,7 @@ class Soak {
     // The relaunch plays one frame of the title screen (which loads the data) and dumps what it shows.
     checkScript_ = options_.work / "relaunch.txt";
     std::ofstream(checkScript_) << "dump " << (options_.work / "relaunch.json").string() << "\n";
-    if (!Reference()) return result_;
+    if (!Reference() || !TimePlainRun()) return result_;
     for (int kill = 0; kill < options_.kills && result_.ok; ++kill) KillOnce(kill);
     return result_;
   }
@@ -73,11 +73,9 @@ class Soak {
     const fs::path log = options_.work / "reference.savelog";
     std::vector<std::string> args = GameArgs(data, options_.script);
     args.insert(args.end(), {"--save-log", log.string()});
-    const auto start = Clock::now();
     std::optional<GameProcess> game = GameProcess::Start(args, options_.work / "reference.log");
     if (!game) return Found("cannot start " + options_.game).ok;
     const GameProcess::Ending ending = game->Wait(kRunTimeout);
-    runTime_ = Clock::now() - start;
     if (ending.signal != 0 || ending.exitCode != 0) {
       return Found("the reference run failed (" + ending.Describe() + "): " + ReadAll(options_.work / "reference.log")).ok;
     }
@@ -87,6 +85,24 @@ class Soak {
     if (!history) return Found(error).ok;
     history_ = std::move(history);
     result_.referenceStates = history_->Size();
+    return true;
+  }
+
+  // How long the script plays without a save log: the kills are drawn from that span. The run must end
+  // in the reference's last state, or the script does not play the same every time.
+  bool TimePlainRun() {
+    const fs::path data = options_.work / "plain";
+    const auto start = Clock::now();
+    std::optional<GameProcess> game = GameProcess::Start(GameArgs(data, options_.script), options_.work / "plain.log");
+    if (!game) return Found("cannot start " + options_.game).ok;
+    const GameProcess::Ending ending = game->Wait(kRunTimeout);
+    runTime_ = Clock::now() - start;
+    if (ending.signal != 0 || ending.exitCode != 0) return Found("the plain run failed (" + ending.Describe() + ")").ok;
+    const FolderContent left = ReadDataFolder(data, password_);
+    if (left.state != history_->Last()) {
+      return Found("a second run of the script left other data than the reference run: it does not play the same "
+                   "every time, so the soak cannot judge a kill").ok;
+    }
     return true;
   }
 
@@ -129,14 +145,14 @@ class Soak {
 
     std::string problem;
     if (!floor.reports.empty()) problem = "a file on the disk was half written while the game ran: " + floor.reports.front();
-    if (problem.empty()) problem = Relaunch(data, ending.signal == 0, floor.state);
+    if (problem.empty()) problem = Relaunch(data, floor.state);
     if (problem.empty()) return;
     Found("kill " + std::to_string(kill + 1) + ": " + problem);
     KeepReproducer(left);
   }
 
   // Starts the game on the data the kill left; "" when what it shows is sound.
-  std::string Relaunch(const fs::path& data, bool runFinished, const SavedState& floor) {
+  std::string Relaunch(const fs::path& data, const SavedState& floor) {
     const fs::path log = options_.work / "kill" / "relaunch.log";
     std::optional<GameProcess> game = GameProcess::Start(GameArgs(data, checkScript_), log);
     if (!game) return "cannot start " + options_.game;
@@ -147,10 +163,6 @@ class Soak {
     const nlohmann::json shown = nlohmann::json::parse(ReadAll(options_.work / "relaunch.json"), nullptr, false);
     if (shown.is_discarded()) return "the relaunch's dump is not JSON";
     const SavedState after = Flatten(shown);
-    if (runFinished && after != history_->Last()) {
-      return "a run that played to its end left other data than the reference run: the script does not play the same "
-             "every time, so the soak cannot judge it";
-    }
     const std::vector<std::string> problems = history_->CheckAfterKill(floor, after);
     return problems.empty() ? "" : problems.front();
   }

@@ -35,6 +35,9 @@ bool Number(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Reproducers name the game and their folders in full, so they can be run from anywhere.
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
 std::vector<std::string> Lines(const std::string& file) {
   std::vector<std::string> lines;
   std::ifstream in(file);
@@ -46,10 +49,12 @@ std::vector<std::string> Lines(const std::string& file) {
 
 int Crash(std::map<std::string, std::string>& flags) {
   CrashOptions options;
-  options.game = flags["--game"];
-  options.script = flags["--script"];
-  options.work = flags["--work"];
-  if (options.game.empty() || options.script.empty() || options.work.empty()) return Usage("crash needs --game, --script and --work");
+  if (flags["--game"].empty() || flags["--script"].empty() || flags["--work"].empty()) {
+    return Usage("crash needs --game, --script and --work");
+  }
+  options.game = Absolute(flags["--game"]);
+  options.script = Absolute(flags["--script"]);
+  options.work = Absolute(flags["--work"]);
   if (flags.count("--kills") && !Number(flags["--kills"], options.kills)) return Usage("--kills needs a number");
   if (flags.count("--seed") && !Number(flags["--seed"], options.seed)) return Usage("--seed needs a number");
   const CrashResult result = SoakCrashes(options);
@@ -76,9 +81,9 @@ int Report(const PlayResult& result, uint64_t seed) {
 
 int Random(std::map<std::string, std::string>& flags) {
   PlayOptions options;
-  options.game = flags["--game"];
-  const std::string work = flags["--work"];
-  if (options.game.empty() || work.empty()) return Usage("random needs --game and --work");
+  if (flags["--game"].empty() || flags["--work"].empty()) return Usage("random needs --game and --work");
+  options.game = Absolute(flags["--game"]);
+  const std::string work = Absolute(flags["--work"]);
   int runs = 1;
   if (flags.count("--steps") && !Number(flags["--steps"], options.steps)) return Usage("--steps needs a number");
   if (flags.count("--runs") && !Number(flags["--runs"], runs)) return Usage("--runs needs a number");
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
     if (rest.size() != 1 || flags["--game"].empty() || flags["--work"].empty()) {
       return Usage("replay needs --game, --work and one reproducer");
     }
-    return Report(Replay(flags["--game"], rest[0], flags["--work"]), 0);
+    return Report(Replay(Absolute(flags["--game"]), rest[0], Absolute(flags["--work"])), 0);
   }
   return Usage("unknown soak \"" + mode + "\"");
 }
