@@ -1,6 +1,7 @@
 #include "tools/soak/Invariants.h"
 
 #include <array>
+#include <set>
 
 #include "engine/core/Utf8.h"
 
@@ -44,8 +45,10 @@ void CheckTable(const nlohmann::json& dump, std::vector<std::string>& problems) 
     return;
   }
   auto value = [&](int i) { return para[static_cast<size_t>(i)].get<int>(); };
+  // An entry is named once, even when both its kind and its meaning bound it.
+  std::set<int> named;
   auto within = [&](int i, int lo, int hi, const std::string& what) {
-    if (value(i) < lo || value(i) > hi) {
+    if ((value(i) < lo || value(i) > hi) && named.insert(i).second) {
       problems.push_back(what + " (para " + std::to_string(i) + ") is " + std::to_string(value(i)) + ", outside " +
                          std::to_string(lo) + "–" + std::to_string(hi));
     }

@@ -211,6 +211,9 @@ class Run {
     if (!left.reports.empty()) return Found("the data the game left does not read back: " + left.reports.front());
     std::optional<json> dump = Launch();
     if (!dump) return std::nullopt;
+    // Until the tutorial has stored a teacher's name there is no game to keep: the title builds a new one
+    // at every start.
+    if (!left.state.count("prefs/Player")) return dump;
     const SavedState shown = Flatten(*dump);
     for (const auto& [record, value] : left.state) {
       const auto it = shown.find(record);

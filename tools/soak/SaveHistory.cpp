@@ -60,7 +60,7 @@ const nlohmann::json* SaveHistory::ValueAt(size_t moment, const std::string& rec
   return it == state.end() ? nullptr : &it->second;
 }
 
-bool SaveHistory::Matches(size_t moment, const SavedState& state) const {
+std::vector<std::string> SaveHistory::Misfits(size_t moment, const SavedState& state) const {
   auto holds = [&](size_t m, const std::string& record, const nlohmann::json* value) {
     const nlohmann::json* had = ValueAt(m, record);
     return had == nullptr ? value == nullptr : value != nullptr && *had == *value;
@@ -71,12 +71,30 @@ bool SaveHistory::Matches(size_t moment, const SavedState& state) const {
   if (moment > 0) {
     for (const auto& [record, value] : states_[moment - 1].state) records.insert(record);
   }
+  std::vector<std::string> misfits;
   for (const std::string& record : records) {
     const auto it = state.find(record);
     const nlohmann::json* value = it == state.end() ? nullptr : &it->second;
-    if (!holds(moment, record, value) && !(moment > 0 && holds(moment - 1, record, value))) return false;
+    if (!holds(moment, record, value) && !(moment > 0 && holds(moment - 1, record, value))) {
+      misfits.push_back(value == nullptr ? record + " (missing)" : record);
+    }
   }
-  return true;
+  return misfits;
+}
+
+bool SaveHistory::Matches(size_t moment, const SavedState& state) const { return Misfits(moment, state).empty(); }
+
+size_t SaveHistory::BestMoment(const SavedState& state) const {
+  size_t best = 0;
+  size_t fewest = Misfits(0, state).size();
+  for (size_t m = 1; m < states_.size(); ++m) {
+    // Later moments win ties: the newest explanation of the data is the one a player would expect.
+    if (const size_t misfits = Misfits(m, state).size(); misfits <= fewest) {
+      best = m;
+      fewest = misfits;
+    }
+  }
+  return best;
 }
 
 std::vector<size_t> SaveHistory::MomentsOf(const SavedState& state) const {
@@ -118,8 +136,9 @@ std::vector<std::string> SaveHistory::CheckAfterKill(const SavedState& floor, co
     if (!unknown.empty()) {
       return {"records the run never wrote (torn, or reset to values of their own): " + Listed(unknown)};
     }
-    return {"every record holds a value of the run, but they never held them together (records of "
-            "different moments mixed)"};
+    const size_t best = BestMoment(after);
+    return {"every record holds a value of the run, but never all together: beside " + Describe(best) +
+            " these do not fit: " + Listed(Misfits(best, after))};
   }
   const std::vector<size_t> floorMoments = MomentsOf(floor);
   if (floorMoments.empty()) {

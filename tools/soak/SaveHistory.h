@@ -55,6 +55,10 @@ class SaveHistory {
   // The record's value at a moment; null when the record is not there.
   const nlohmann::json* ValueAt(size_t moment, const std::string& record) const;
   bool Matches(size_t moment, const SavedState& state) const;
+  // The records of `state` that do not fit the moment (a missing one marked so).
+  std::vector<std::string> Misfits(size_t moment, const SavedState& state) const;
+  // The moment `state` fits best, for a report.
+  size_t BestMoment(const SavedState& state) const;
   // Records of `state` whose value the run never gave them (absence included).
   std::vector<std::string> UnknownRecords(const SavedState& state) const;
 
