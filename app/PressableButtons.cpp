@@ -25,7 +25,8 @@ bool SinglesOut(engine::UiSystem& ui, const std::string& name, const engine::Nod
 
 std::string ScriptName(engine::UiSystem& ui, const engine::Node& target, const Acts& acts) {
   std::string name;
-  for (const engine::Node* node = &target; node != nullptr && node->Parent() != nullptr; node = node->Parent()) {
+  for (const engine::Node* node = &target; node != nullptr && node->Parent() != nullptr;
+       node = node->Parent()) {
     name = name.empty() ? node->Name() : node->Name() + "/" + name;
     if (SinglesOut(ui, name, target, acts)) return name;
   }
@@ -44,7 +45,8 @@ void Collect(engine::UiSystem& ui, engine::Node& node, const Acts& acts, const A
   for (const auto& child : node.Children()) Collect(ui, *child, acts, usable, out);
 }
 
-std::vector<std::string> Reachable(engine::Engine& engine, engine::UiSystem& ui, const Acts& acts, const Acts& usable) {
+std::vector<std::string> Reachable(engine::Engine& engine, engine::UiSystem& ui, const Acts& acts,
+                                   const Acts& usable) {
   std::vector<std::string> names;
   Collect(ui, engine.PersistentRoot(), acts, usable, names);
   Collect(ui, engine.SceneRoot(), acts, usable, names);

@@ -1,12 +1,12 @@
 // The random player's invariants over a dump: a sound state passes, and each kind of broken value is
 // named.
+#include "tools/soak/Invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "tools/soak/Invariants.h"
 
 namespace chalkbloom::soak {
 namespace {
@@ -73,9 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"WeekdaySix", [](json& d) { d["dayinfo"][4] = 6; }, "calendar element 4"},
         Broken{"PlanOf19", [](json& d) { d["timetable"] = "k1k1k1k1k1k1ggggggg"; }, "20 characters"},
         Broken{"FourQuestSlots", [](json& d) { d["quests"].erase(4); }, "4 quest slots"},
-        Broken{"UnknownQuestStatus", [](json& d) { d["quests"][2] = {{"QuestIndex", 3}, {"Qtype", 0}, {"Queststatus", 4}}; }, "quest slot 2"},
+        Broken{"UnknownQuestStatus",
+               [](json& d) {
+                 d["quests"][2] = {{"QuestIndex", 3}, {"Qtype", 0}, {"Queststatus", 4}};
+               },
+               "quest slot 2"},
         Broken{"EmptySlotInProgress", [](json& d) { d["quests"][1]["Queststatus"] = 1; }, "empty but"},
-        Broken{"ARecordThatDoesNotOpen", [](json& d) { d["records"]["SaveData"]["QCount"] = {{"encrypted", true}}; },
+        Broken{"ARecordThatDoesNotOpen",
+               [](json& d) {
+                 d["records"]["SaveData"]["QCount"] = {{"encrypted", true}};
+               },
                "SaveData/QCount does not open"}),
     [](const auto& info) { return std::string(info.param.name); });
 

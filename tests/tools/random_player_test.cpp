@@ -45,7 +45,9 @@ TEST_F(RandomPlayerOnPlantedScreens, FindsAButtonThatActsTwiceAndReproducesIt) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("# seed 5\n"), std::string::npos) << text.str();
-  EXPECT_NE(text.str().find("set pref string Player 하늘\nload ItemUseTwice\npress UseMilk\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("set pref string Player 하늘\nload ItemUseTwice\npress UseMilk\n"),
+            std::string::npos)
+      << text.str();
 
   const PlayResult replayed = Replay(SCENARIO_HOST, found.reproducer, folder / "replay");
   EXPECT_FALSE(replayed.ok);

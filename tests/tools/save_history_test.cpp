@@ -1,7 +1,7 @@
 // The crash soak's judgement of the data a killed run left, held against hand-made states of a small run:
-// a new game (t1), the teacher's name (t2), a played day (t3), a second one (t4). What a kill may leave passes; a torn record,
-// records of two moments that never stood together, and a relaunch older than the disk before the kill do
-// not.
+// a new game (t1), the teacher's name (t2), a played day (t3), a second one (t4). What a kill may leave
+// passes; a torn record, records of two moments that never stood together, and a relaunch older than the disk
+// before the kill do not.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -87,19 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         AfterKill{"TheStateOnTheDiskBeforeTheKill", Named(), Named(), ""},
         AfterKill{"NothingYet", {}, {}, ""},
         // Killed while the played day was written: the table is new, the calendar not yet.
-        AfterKill{"HalfwayThroughOneFrame", Named(), With(PlayedDay(), "SaveData/Dayinfo", json::array({1, 0, 0, 0, 0})), ""},
+        AfterKill{"HalfwayThroughOneFrame", Named(),
+                  With(PlayedDay(), "SaveData/Dayinfo", json::array({1, 0, 0, 0, 0})), ""},
         // The new game's first record is written and nothing else yet.
         AfterKill{"TheFirstRecordOfANewGame", {}, {{"SaveData/StudentList", json::array({10, 20, 30})}}, ""},
-        AfterKill{"ATornRecord", Named(), With(PlayedDay(), "SaveData/StudentList", json::array({11, 22, 30})),
-                  "never wrote"},
+        AfterKill{"ATornRecord", Named(),
+                  With(PlayedDay(), "SaveData/StudentList", json::array({11, 22, 30})), "never wrote"},
         AfterKill{"ALostRecord", Named(), Without(PlayedDay(), "prefs/Player"), "prefs/Player (missing)"},
         // The second day's table beside the first day's calendar: a kill in one frame cannot leave that.
-        AfterKill{"RecordsOfTwoMoments", Named(), With(SecondDay(), "SaveData/Dayinfo", json::array({1, 0, 0, 0, 0})),
-                  "SaveData/Dayinfo"},
+        AfterKill{"RecordsOfTwoMoments", Named(),
+                  With(SecondDay(), "SaveData/Dayinfo", json::array({1, 0, 0, 0, 0})), "SaveData/Dayinfo"},
         AfterKill{"ANewGameOverTheSavedOne", PlayedDay(), kNewGame, "silent reset"},
         AfterKill{"AnEmptyFolderAfterAPlayedDay", Named(), {}, "silent reset"},
-        AfterKill{"ATornFileReadWhileTheGameRan", With(Named(), "prefs/Player", json{{"string", "하"}}), Named(),
-                  "before the kill was no state"}),
+        AfterKill{"ATornFileReadWhileTheGameRan", With(Named(), "prefs/Player", json{{"string", "하"}}),
+                  Named(), "before the kill was no state"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveHistoryLog, ReadsTheSaveLogOfARun) {
@@ -112,9 +113,8 @@ TEST(SaveHistoryLog, ReadsTheSaveLogOfARun) {
   const std::optional<SaveHistory> history = SaveHistory::Read({}, log, error);
   ASSERT_TRUE(history) << error;
   EXPECT_EQ(history->Size(), 3u);
-  const SavedState expected{{"prefs/PlayCount", json{{"int", 1}}},
-                            {"secure/random", 5},
-                            {"SaveData/Dayinfo", json::array({2})}};
+  const SavedState expected{
+      {"prefs/PlayCount", json{{"int", 1}}}, {"secure/random", 5}, {"SaveData/Dayinfo", json::array({2})}};
   EXPECT_EQ(history->Last(), expected);
 
   std::istringstream broken("{\"frame\": 2}\n");

@@ -2,11 +2,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/soak/DataFolder.h"
 #include "tools/soak/GameProcess.h"
@@ -64,8 +63,9 @@ class Soak {
   }
 
   std::vector<std::string> GameArgs(const fs::path& data, const fs::path& script) const {
-    return {options_.game, "--headless", "--data-dir", data.string(), "--seed", std::to_string(options_.seed),
-            "--script", script.string()};
+    return {options_.game, "--headless",   "--data-dir",
+            data.string(), "--seed",       std::to_string(options_.gameSeed),
+            "--script",    script.string()};
   }
 
   bool Reference() {
@@ -77,7 +77,9 @@ class Soak {
     if (!game) return Found("cannot start " + options_.game).ok;
     const GameProcess::Ending ending = game->Wait(kRunTimeout);
     if (ending.signal != 0 || ending.exitCode != 0) {
-      return Found("the reference run failed (" + ending.Describe() + "): " + ReadAll(options_.work / "reference.log")).ok;
+      return Found("the reference run failed (" + ending.Describe() +
+                   "): " + ReadAll(options_.work / "reference.log"))
+          .ok;
     }
     std::ifstream in(log);
     std::string error;
@@ -93,15 +95,20 @@ class Soak {
   bool TimePlainRun() {
     const fs::path data = options_.work / "plain";
     const auto start = Clock::now();
-    std::optional<GameProcess> game = GameProcess::Start(GameArgs(data, options_.script), options_.work / "plain.log");
+    std::optional<GameProcess> game =
+        GameProcess::Start(GameArgs(data, options_.script), options_.work / "plain.log");
     if (!game) return Found("cannot start " + options_.game).ok;
     const GameProcess::Ending ending = game->Wait(kRunTimeout);
     runTime_ = Clock::now() - start;
-    if (ending.signal != 0 || ending.exitCode != 0) return Found("the plain run failed (" + ending.Describe() + ")").ok;
+    if (ending.signal != 0 || ending.exitCode != 0)
+      return Found("the plain run failed (" + ending.Describe() + ")").ok;
     const FolderContent left = ReadDataFolder(data, password_);
     if (left.state != history_->Last()) {
-      return Found("a second run of the script left other data than the reference run: it does not play the same "
-                   "every time, so the soak cannot judge a kill").ok;
+      return Found(
+                 "a second run of the script left other data than the reference run: it does not play the "
+                 "same "
+                 "every time, so the soak cannot judge a kill")
+          .ok;
     }
     return true;
   }
@@ -120,8 +127,8 @@ class Soak {
     }
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(runTime_);
     const bool duringAWrite = std::uniform_int_distribution<int>(0, 1)(rng_) == 1;
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<long>(0, span.count() * (duringAWrite ? 9 : 11) / 10)(rng_)));
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        std::uniform_int_distribution<long>(0, span.count() * (duringAWrite ? 9 : 11) / 10)(rng_)));
     // What is on the disk now must never be lost: it is the floor of what the relaunch may show.
     CopyDataFolder(data, options_.work / "kill" / "floor");
     const FolderContent floor = ReadDataFolder(options_.work / "kill" / "floor", password_);
@@ -129,7 +136,8 @@ class Soak {
       GameProcess::Ending ending;
       while (!HasTemporaries(data) && !game->Ended(ending)) {
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(rng_)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(rng_)));
     }
     game->Kill();
     const GameProcess::Ending ending = game->Wait(kRunTimeout);
@@ -144,7 +152,8 @@ class Soak {
     CopyDataFolder(data, left);
 
     std::string problem;
-    if (!floor.reports.empty()) problem = "a file on the disk was half written while the game ran: " + floor.reports.front();
+    if (!floor.reports.empty())
+      problem = "a file on the disk was half written while the game ran: " + floor.reports.front();
     if (problem.empty()) problem = Relaunch(data, floor.state);
     if (problem.empty()) return;
     Found("kill " + std::to_string(kill + 1) + ": " + problem);
@@ -158,9 +167,11 @@ class Soak {
     if (!game) return "cannot start " + options_.game;
     const GameProcess::Ending ending = game->Wait(kRunTimeout);
     const std::string text = ReadAll(log);
-    if (ending.signal != 0 || ending.exitCode != 0) return "the relaunch failed (" + ending.Describe() + "): " + text;
+    if (ending.signal != 0 || ending.exitCode != 0)
+      return "the relaunch failed (" + ending.Describe() + "): " + text;
     if (std::string error = FirstErrorLine(text); !error.empty()) return "the relaunch logged " + error;
-    const nlohmann::json shown = nlohmann::json::parse(ReadAll(options_.work / "relaunch.json"), nullptr, false);
+    const nlohmann::json shown =
+        nlohmann::json::parse(ReadAll(options_.work / "relaunch.json"), nullptr, false);
     if (shown.is_discarded()) return "the relaunch's dump is not JSON";
     const SavedState after = Flatten(shown);
     const std::vector<std::string> problems = history_->CheckAfterKill(floor, after);
@@ -173,12 +184,13 @@ class Soak {
     result_.reproducer = kept / "relaunch.sh";
     std::ofstream(result_.reproducer)
         << "#!/bin/sh\n"
-        << "# The data folder a kill left (played with seed " << options_.seed << " from " << options_.script.string()
-        << "); the relaunch that showed the finding:\n"
+        << "# The data folder a kill left (played with seed " << options_.gameSeed << " from "
+        << options_.script.string() << "); the relaunch that showed the finding:\n"
         << "# " << result_.finding << "\n"
-        << "rm -rf /tmp/chalkbloom-relaunch && cp -r '" << (kept / "data").string() << "' /tmp/chalkbloom-relaunch\n"
+        << "rm -rf /tmp/chalkbloom-relaunch && cp -r '" << (kept / "data").string()
+        << "' /tmp/chalkbloom-relaunch\n"
         << "printf 'dump /tmp/chalkbloom-relaunch.json\\n' | '" << options_.game
-        << "' --headless --data-dir /tmp/chalkbloom-relaunch --seed " << options_.seed << " --script -\n";
+        << "' --headless --data-dir /tmp/chalkbloom-relaunch --seed " << options_.gameSeed << " --script -\n";
     fs::permissions(result_.reproducer, fs::perms::owner_exec, fs::perm_options::add);
   }
 

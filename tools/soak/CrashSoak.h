@@ -17,7 +17,10 @@ struct CrashOptions {
   std::filesystem::path script;
   // The soak's folder (emptied first): the reference, each kill's data, and a finding's reproducer.
   std::filesystem::path work;
+  // The seed of the kill instants; the game plays the script with `gameSeed`, which the script is written
+  // for.
   uint64_t seed = 1;
+  uint64_t gameSeed = 1;
   int kills = 50;
 };
 

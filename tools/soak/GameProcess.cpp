@@ -110,7 +110,8 @@ std::optional<std::string> GameProcess::ReadLine(std::chrono::milliseconds timeo
       return line;
     }
     if (output_ < 0) return std::nullopt;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd fd{output_, POLLIN, 0};
     const int ready = ::poll(&fd, 1, static_cast<int>(left.count()));

@@ -23,7 +23,8 @@ class GameProcess {
   };
 
   // Starts `argv` (argv[0] the program); nothing when it cannot be started.
-  static std::optional<GameProcess> Start(const std::vector<std::string>& argv, const std::filesystem::path& errors);
+  static std::optional<GameProcess> Start(const std::vector<std::string>& argv,
+                                          const std::filesystem::path& errors);
   GameProcess(GameProcess&& other) noexcept;
   GameProcess& operator=(GameProcess&&) = delete;
   GameProcess(const GameProcess&) = delete;

@@ -49,8 +49,8 @@ void CheckTable(const nlohmann::json& dump, std::vector<std::string>& problems) 
   std::set<int> named;
   auto within = [&](int i, int lo, int hi, const std::string& what) {
     if ((value(i) < lo || value(i) > hi) && named.insert(i).second) {
-      problems.push_back(what + " (para " + std::to_string(i) + ") is " + std::to_string(value(i)) + ", outside " +
-                         std::to_string(lo) + "–" + std::to_string(hi));
+      problems.push_back(what + " (para " + std::to_string(i) + ") is " + std::to_string(value(i)) +
+                         ", outside " + std::to_string(lo) + "–" + std::to_string(hi));
     }
   };
   constexpr int kNoLimit = 1 << 30;
@@ -97,11 +97,13 @@ void CheckQuests(const nlohmann::json& quests, std::vector<std::string>& problem
     const int type = q.value("Qtype", -1);
     const int status = q.value("Queststatus", -1);
     if (index < -1) problems.push_back(where + " has the quest index " + std::to_string(index));
-    if (type < 0 || type > kLastQuestType) problems.push_back(where + " has the quest type " + std::to_string(type));
+    if (type < 0 || type > kLastQuestType)
+      problems.push_back(where + " has the quest type " + std::to_string(type));
     if (status < 0 || status > kLastQuestStatus) {
       problems.push_back(where + " has the status " + std::to_string(status));
     }
-    if (index == -1 && status != 0) problems.push_back(where + " is empty but has the status " + std::to_string(status));
+    if (index == -1 && status != 0)
+      problems.push_back(where + " is empty but has the status " + std::to_string(status));
   }
 }
 
@@ -127,7 +129,8 @@ std::vector<std::string> CheckInvariants(const nlohmann::json& dump) {
   if (dump.contains("dayinfo")) CheckCalendar(dump.at("dayinfo"), problems);
   if (dump.contains("timetable")) {
     const std::string plan = dump.at("timetable").get<std::string>();
-    if (engine::CodePointCount(plan) != kPlanLength) problems.push_back("the plan \"" + plan + "\" is not 20 characters");
+    if (engine::CodePointCount(plan) != kPlanLength)
+      problems.push_back("the plan \"" + plan + "\" is not 20 characters");
   }
   if (dump.contains("quests")) CheckQuests(dump.at("quests"), problems);
   return problems;

@@ -5,10 +5,9 @@
 // valid quest slots and every save record readable. The random player checks them after every step.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace chalkbloom::soak {
 

@@ -3,11 +3,10 @@
 #include <array>
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/soak/DataFolder.h"
 #include "tools/soak/GameProcess.h"
@@ -30,7 +29,8 @@ constexpr std::array<const char*, 8> kWaits{"frames 1", "wait 0.1", "wait 0.3", 
 
 // What a player types into a field: names the game takes, and some it must refuse (empty, too long,
 // Latin letters, a letter the font cannot draw).
-constexpr std::array<const char*, 7> kNames{"하늘", "김선생", "이", "", "가나다라마바사아자차", "Teacher", "꿀☺"};
+constexpr std::array<const char*, 7> kNames{"하늘",    "김선생", "이", "", "가나다라마바사아자차",
+                                            "Teacher", "꿀☺"};
 
 // Where the next line of a run comes from: the seeded choices, or a reproducer.
 class Actions {
@@ -43,7 +43,10 @@ class Actions {
 class RandomActions final : public Actions {
  public:
   explicit RandomActions(const PlayOptions& options)
-      : rng_(options.seed), prologue_(options.prologue), steps_(options.steps), relaunchEvery_(options.relaunchEvery) {}
+      : rng_(options.seed),
+        prologue_(options.prologue),
+        steps_(options.steps),
+        relaunchEvery_(options.relaunchEvery) {}
 
   std::optional<std::string> Next(const json& dump) override {
     if (nextPrologue_ < prologue_.size()) return prologue_[nextPrologue_++];
@@ -111,7 +114,8 @@ class ScriptedActions final : public Actions {
 // even when the game takes the machine down with it), and the checks after every step.
 class Run {
  public:
-  Run(std::string game, fs::path work, uint64_t seed) : game_(std::move(game)), work_(std::move(work)), seed_(seed) {}
+  Run(std::string game, fs::path work, uint64_t seed)
+      : game_(std::move(game)), work_(std::move(work)), seed_(seed) {}
 
   PlayResult Play(Actions& actions) {
     std::error_code ec;
@@ -119,10 +123,12 @@ class Run {
     fs::create_directories(work_ / "data");
     result_.reproducer = work_ / "reproducer.txt";
     reproducer_.open(result_.reproducer);
-    reproducer_ << "# The random player's run with seed " << seed_ << ", in an empty data folder. Play it again with\n"
+    reproducer_ << "# The random player's run with seed " << seed_
+                << ", in an empty data folder. Play it again with\n"
                 << "#   scripts/soak --replay " << result_.reproducer.string() << "\n"
                 << "# or, up to its first relaunch, with\n"
-                << "#   chalkbloom --headless --data-dir EMPTY_FOLDER --seed " << seed_ << " --script THIS_FILE\n"
+                << "#   chalkbloom --headless --data-dir EMPTY_FOLDER --seed " << seed_
+                << " --script THIS_FILE\n"
                 << kSeedLine << seed_ << "\n";
     std::string passwordError;
     password_ = ConfiguredPassword(passwordError);
@@ -162,9 +168,10 @@ class Run {
     log_ = work_ / ("game-" + std::to_string(launches_) + ".log");
     logRead_ = 0;
     process_.reset();
-    std::optional<GameProcess> started = GameProcess::Start(
-        {game_, "--headless", "--data-dir", (work_ / "data").string(), "--seed", std::to_string(seed_), "--script", "-"},
-        log_);
+    std::optional<GameProcess> started =
+        GameProcess::Start({game_, "--headless", "--data-dir", (work_ / "data").string(), "--seed",
+                            std::to_string(seed_), "--script", "-"},
+                           log_);
     if (!started) return Found("cannot start " + game_);
     process_.emplace(std::move(*started));
     return Dump();
@@ -184,8 +191,10 @@ class Run {
     const std::optional<std::string> line = game.ReadLine(kAnswerTimeout);
     if (!line) return Ended("the game did not answer");
     json dump = json::parse(*line, nullptr, /*allow_exceptions=*/false);
-    if (dump.is_discarded()) return Found("the game answered something that is not a dump: " + line->substr(0, 200));
-    for (const std::string& problem : CheckInvariants(dump)) return Found(problem + " on " + dump.value("screen", "?"));
+    if (dump.is_discarded())
+      return Found("the game answered something that is not a dump: " + line->substr(0, 200));
+    for (const std::string& problem : CheckInvariants(dump))
+      return Found(problem + " on " + dump.value("screen", "?"));
     if (std::string error = NewLogError(); !error.empty()) return Found("the game logged " + error);
     return dump;
   }
@@ -205,10 +214,13 @@ class Run {
     GameProcess& game = *process_;
     game.CloseInput();
     const GameProcess::Ending ending = game.Wait(kAnswerTimeout);
-    if (ending.signal != 0 || ending.exitCode != 0) return Found("the game did not quit cleanly (" + ending.Describe() + "): " + LogTail());
-    if (std::string error = NewLogError(); !error.empty()) return Found("the game logged " + error + " while quitting");
+    if (ending.signal != 0 || ending.exitCode != 0)
+      return Found("the game did not quit cleanly (" + ending.Describe() + "): " + LogTail());
+    if (std::string error = NewLogError(); !error.empty())
+      return Found("the game logged " + error + " while quitting");
     const FolderContent left = ReadDataFolder(work_ / "data", password_);
-    if (!left.reports.empty()) return Found("the data the game left does not read back: " + left.reports.front());
+    if (!left.reports.empty())
+      return Found("the data the game left does not read back: " + left.reports.front());
     std::optional<json> dump = Launch();
     if (!dump) return std::nullopt;
     // Until the tutorial has stored a teacher's name there is no game to keep: the title builds a new one

@@ -41,6 +41,7 @@ struct PlayResult {
 PlayResult PlayRandomly(const PlayOptions& options);
 
 // Plays a reproducer written by PlayRandomly (its seed is read from it) with the same checks.
-PlayResult Replay(const std::string& game, const std::filesystem::path& reproducer, const std::filesystem::path& work);
+PlayResult Replay(const std::string& game, const std::filesystem::path& reproducer,
+                  const std::filesystem::path& work);
 
 }  // namespace chalkbloom::soak

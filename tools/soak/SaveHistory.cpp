@@ -15,7 +15,8 @@ std::string Shortened(const nlohmann::json& value) {
 std::string Listed(const std::vector<std::string>& records) {
   std::string text;
   for (size_t i = 0; i < records.size() && i < kShownRecords; ++i) text += (i ? ", " : "") + records[i];
-  if (records.size() > kShownRecords) text += " and " + std::to_string(records.size() - kShownRecords) + " more";
+  if (records.size() > kShownRecords)
+    text += " and " + std::to_string(records.size() - kShownRecords) + " more";
   return text;
 }
 
@@ -82,7 +83,9 @@ std::vector<std::string> SaveHistory::Misfits(size_t moment, const SavedState& s
   return misfits;
 }
 
-bool SaveHistory::Matches(size_t moment, const SavedState& state) const { return Misfits(moment, state).empty(); }
+bool SaveHistory::Matches(size_t moment, const SavedState& state) const {
+  return Misfits(moment, state).empty();
+}
 
 size_t SaveHistory::BestMoment(const SavedState& state) const {
   size_t best = 0;
@@ -120,7 +123,8 @@ std::vector<std::string> SaveHistory::UnknownRecords(const SavedState& state) co
       const nlohmann::json* had = ValueAt(m, record);
       seen = had == nullptr ? value == nullptr : value != nullptr && *had == *value;
     }
-    if (!seen) unknown.push_back(value == nullptr ? record + " (missing)" : record + " = " + Shortened(*value));
+    if (!seen)
+      unknown.push_back(value == nullptr ? record + " (missing)" : record + " = " + Shortened(*value));
   }
   return unknown;
 }
@@ -159,8 +163,10 @@ std::vector<std::string> SaveHistory::CheckAfterKill(const SavedState& floor, co
     for (const auto& [record, value] : after) {
       if (!floor.count(record)) lost.push_back(record + " (new)");
     }
-    return {"silent reset: the disk held " + Describe(floorMoments.front()) + " before the kill, the relaunch "
-            "shows " + Describe(moments.back()) + " at the latest; changed records: " + Listed(lost)};
+    return {"silent reset: the disk held " + Describe(floorMoments.front()) +
+            " before the kill, the relaunch "
+            "shows " +
+            Describe(moments.back()) + " at the latest; changed records: " + Listed(lost)};
   }
   return {};
 }

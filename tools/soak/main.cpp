@@ -1,5 +1,5 @@
 // chalkbloom-soak: the crash soak and the random player as one command line tool (docs/soak.md).
-//   chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S]
+//   chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S] [--game-seed G]
 //   chalkbloom-soak random --game PROGRAM --work DIR [--steps N] [--runs K] [--seed S] [--relaunch-every N]
 //                          [--prologue FILE]
 //   chalkbloom-soak replay --game PROGRAM --work DIR REPRODUCER
@@ -19,7 +19,8 @@ namespace {
 using namespace chalkbloom::soak;
 
 constexpr const char* kUsage =
-    "usage: chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S]\n"
+    "usage: chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S] "
+    "[--game-seed G]\n"
     "       chalkbloom-soak random --game PROGRAM --work DIR [--steps N] [--runs K] [--seed S]\n"
     "                              [--relaunch-every N] [--prologue FILE]\n"
     "       chalkbloom-soak replay --game PROGRAM --work DIR REPRODUCER\n";
@@ -36,7 +37,9 @@ bool Number(const std::string& text, T& out) {
 }
 
 // Reproducers name the game and their folders in full, so they can be run from anywhere.
-std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+std::string Absolute(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 std::vector<std::string> Lines(const std::string& file) {
   std::vector<std::string> lines;
@@ -55,12 +58,17 @@ int Crash(std::map<std::string, std::string>& flags) {
   options.game = Absolute(flags["--game"]);
   options.script = Absolute(flags["--script"]);
   options.work = Absolute(flags["--work"]);
-  if (flags.count("--kills") && !Number(flags["--kills"], options.kills)) return Usage("--kills needs a number");
+  if (flags.count("--kills") && !Number(flags["--kills"], options.kills))
+    return Usage("--kills needs a number");
   if (flags.count("--seed") && !Number(flags["--seed"], options.seed)) return Usage("--seed needs a number");
+  if (flags.count("--game-seed") && !Number(flags["--game-seed"], options.gameSeed))
+    return Usage("--game-seed needs a number");
   const CrashResult result = SoakCrashes(options);
-  std::printf("crash soak (seed %llu): %d kills, %d during a write, %d runs ended by themselves; %zu states in the reference\n",
-              static_cast<unsigned long long>(options.seed), result.kills, result.killsDuringAWrite,
-              result.runsThatFinished, result.referenceStates);
+  std::printf(
+      "crash soak (seed %llu): %d kills, %d during a write, %d runs ended by themselves; %zu states in the "
+      "reference\n",
+      static_cast<unsigned long long>(options.seed), result.kills, result.killsDuringAWrite,
+      result.runsThatFinished, result.referenceStates);
   if (result.ok && result.kills >= 20 && result.killsDuringAWrite == 0) {
     std::printf("FINDING: no kill landed during a write, so the soak proved nothing; run it again\n");
     return 1;
@@ -72,8 +80,8 @@ int Crash(std::map<std::string, std::string>& flags) {
 }
 
 int Report(const PlayResult& result, uint64_t seed) {
-  std::printf("random play (seed %llu): %d steps, %d presses, %d relaunches\n", static_cast<unsigned long long>(seed),
-              result.steps, result.presses, result.relaunches);
+  std::printf("random play (seed %llu): %d steps, %d presses, %d relaunches\n",
+              static_cast<unsigned long long>(seed), result.steps, result.presses, result.relaunches);
   if (result.ok) return 0;
   std::printf("FINDING: %s\nreproducer: %s\n", result.finding.c_str(), result.reproducer.c_str());
   return 1;
@@ -85,7 +93,8 @@ int Random(std::map<std::string, std::string>& flags) {
   options.game = Absolute(flags["--game"]);
   const std::string work = Absolute(flags["--work"]);
   int runs = 1;
-  if (flags.count("--steps") && !Number(flags["--steps"], options.steps)) return Usage("--steps needs a number");
+  if (flags.count("--steps") && !Number(flags["--steps"], options.steps))
+    return Usage("--steps needs a number");
   if (flags.count("--runs") && !Number(flags["--runs"], runs)) return Usage("--runs needs a number");
   if (flags.count("--seed") && !Number(flags["--seed"], options.seed)) return Usage("--seed needs a number");
   if (flags.count("--relaunch-every") && !Number(flags["--relaunch-every"], options.relaunchEvery)) {
