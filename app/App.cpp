@@ -10,6 +10,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Paths.h"
+#include "app/SaveLog.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "game/classhours/screens/ClassRoomScreen.h"
@@ -33,7 +34,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: chalkbloom [--data-dir DIR] [--seed N] [--window WxH] [--frames N] [--screenshot FILE]\n"
     "                  [--shot-frame N] [--screen NAME]\n"
-    "       chalkbloom --headless --data-dir DIR [--seed N] --script FILE   (FILE \"-\" reads stdin)\n"
+    "       chalkbloom --headless --data-dir DIR [--seed N] [--save-log FILE] --script FILE\n"
+    "                                                         (FILE \"-\" reads stdin)\n"
     "       chalkbloom --window WxH --data-dir DIR [--seed N] --script FILE (the script in a window)\n"
     "       chalkbloom --check-data\n";
 
@@ -94,6 +96,11 @@ int RunHeadless(const Options& options, const Config& config, const RunPaths& pa
   engine::HeadlessPlatform platform;
   Session session(platform, config, paths.data, paths.assets, options.seed);
   if (!LoadContent(session, paths)) return 2;
+  std::optional<SaveLog> saveLog;
+  if (!options.saveLog.empty() && !saveLog.emplace(session, options.saveLog).Ok()) {
+    std::fprintf(stderr, "cannot write the save log %s\n", options.saveLog.c_str());
+    return 2;
+  }
   HeadlessDriver driver(session.Engine(), platform);
   return PlayScript(session, driver, hooks, *script);
 }

@@ -34,6 +34,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.verbose = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--save-log") {
+      if (!value(o.saveLog)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--config") {
@@ -78,6 +80,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.headless && o.script.empty() && !o.checkData) {
     error = "--headless needs --script FILE (\"-\" reads standard input)";
+    return std::nullopt;
+  }
+  if (!o.saveLog.empty() && !o.headless) {
+    error = "--save-log goes with --headless";
     return std::nullopt;
   }
   // A script runs its own frames and takes its screenshots with its `screenshot` command.

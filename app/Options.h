@@ -1,7 +1,8 @@
 // The command line of the game:
 //   chalkbloom [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE] [--shot-frame N]
 //              [--screen NAME] [--window WxH]
-//   chalkbloom --headless --data-dir DIR [--seed N] --script FILE      (FILE "-" reads standard input)
+//   chalkbloom --headless --data-dir DIR [--seed N] [--save-log FILE] --script FILE
+//                                                                      (FILE "-" reads standard input)
 //   chalkbloom --window WxH --data-dir DIR [--seed N] --script FILE    (the script played in the window)
 //   chalkbloom --check-data
 #pragma once
@@ -17,6 +18,7 @@ struct Options {
   bool headless = false;
   bool checkData = false;
   std::string script;      // headless, or in the window without --headless
+  std::string saveLog;     // headless: every state of the saved data, one JSON line per changed frame
   std::string dataDir;     // empty: $CHALKBLOOM_HOME, else the XDG data directory
   std::string configFile;  // empty: config/chalkbloom.json of the installation
   std::string assetsDir;   // empty: assets/ of the installation

@@ -20,6 +20,10 @@ std::filesystem::path DataDirectory(const std::string& given) {
   return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / "chalkbloom";
 }
 
+std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir) { return dataDir / "preferences.json"; }
+
+std::filesystem::path SavesFolder(const std::filesystem::path& dataDir) { return dataDir / "saves"; }
+
 std::filesystem::path InstallRoot() {
   if (std::string root = Env("CHALKBLOOM_ROOT"); !root.empty()) return root;
   return CHALKBLOOM_SOURCE_DIR;

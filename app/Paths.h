@@ -10,6 +10,10 @@ namespace chalkbloom {
 // ~/.local/share/chalkbloom.
 std::filesystem::path DataDirectory(const std::string& given);
 
+// Where in a data folder the session keeps the preference store and the save files.
+std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir);
+std::filesystem::path SavesFolder(const std::filesystem::path& dataDir);
+
 // The installation's folder holding assets/, config/ and data/: $CHALKBLOOM_ROOT if set, else the source
 // folder the game was built from.
 std::filesystem::path InstallRoot();

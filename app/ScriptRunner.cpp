@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
@@ -322,7 +323,15 @@ bool ScriptRunner::ForGame(const ScriptLine& line, bool call) {
 }
 
 bool ScriptRunner::Dump(const ScriptLine& line) {
+  // The buttons it lists are the ones a press would find: a screen loaded in the last frame has started.
+  session_.Engine().RunStarts();
   nlohmann::json state = DumpState(session_, game_);
+  if (line.args[1] == "-") {
+    // One line on standard output, flushed, so a program driving the game through a pipe reads one dump
+    // per request.
+    std::cout << state.dump() << std::endl;
+    return std::cout.good() || Fail("cannot write the dump to standard output");
+  }
   std::ofstream out(line.args[1], std::ios::binary | std::ios::trunc);
   out << state.dump(2) << "\n";
   if (!out) return Fail("cannot write " + Quoted(line.args[1]));

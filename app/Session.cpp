@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/Paths.h"
 #include "engine/core/Log.h"
 #include "game/core/screens/AdStandInPanel.h"
 
@@ -18,8 +19,8 @@ class Session::PreferenceFlusher : public engine::IEngineSystem {
 Session::Session(engine::IPlatform& platform, const Config& config, const std::filesystem::path& dataDir,
                  const std::filesystem::path& assetsDir, uint64_t seed)
     : config_(config), dataDir_(dataDir) {
-  preferences_ = std::make_unique<engine::Preferences>(dataDir / "preferences.json");
-  saveStore_ = std::make_unique<engine::SaveStore>(dataDir / "saves", *preferences_);
+  preferences_ = std::make_unique<engine::Preferences>(PreferencesFile(dataDir));
+  saveStore_ = std::make_unique<engine::SaveStore>(SavesFolder(dataDir), *preferences_);
   engine_ = std::make_unique<engine::Engine>(platform, seed);
   audio_ = std::make_unique<engine::AudioSystem>(platform.Audio(), assetsDir / "audio");
   ui_ = std::make_unique<engine::UiSystem>(*engine_);

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/PressableButtons.h"
+
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -32,30 +34,33 @@ nlohmann::json PreferenceJson(const engine::PreferenceValue& value) {
 
 }  // namespace
 
-nlohmann::json DumpState(Session& session, const IGameBridge* game) {
-  nlohmann::json state;
-  engine::Engine& engine = session.Engine();
-  state["screen"] = engine.ActiveSceneName();
-
-  engine::SaveStore& saves = session.SaveStore();
-  const std::string& password = session.GetConfig().savePassword;
+nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves, std::string_view password) {
   nlohmann::json prefs = nlohmann::json::object();
   nlohmann::json secure = nlohmann::json::object();
-  for (const auto& [key, value] : session.Preferences().Entries()) {
+  for (const auto& [key, value] : preferences.Entries()) {
     if (std::optional<engine::SaveValue> record = saves.PreferenceRecord(key, password)) {
       secure[key] = *record;
     } else {
       prefs[key] = PreferenceJson(value);
     }
   }
-  state["prefs"] = std::move(prefs);
-  state["secure"] = std::move(secure);
-  state["records"] = saves.Dump(password);
+  return {{"prefs", std::move(prefs)}, {"secure", std::move(secure)}, {"records", saves.Dump(password)}};
+}
+
+nlohmann::json DumpState(Session& session, const IGameBridge* game) {
+  nlohmann::json state;
+  engine::Engine& engine = session.Engine();
+  state["screen"] = engine.ActiveSceneName();
+
+  state.update(DumpSaves(session.Preferences(), session.SaveStore(), session.GetConfig().savePassword));
 
   nlohmann::json texts = nlohmann::json::object();
   CollectTexts(engine.PersistentRoot(), texts);
   CollectTexts(engine.SceneRoot(), texts);
   state["texts"] = std::move(texts);
+  state["buttons"] = PressableButtons(engine, session.Ui());
+  state["inputs"] = TypableInputs(engine, session.Ui());
+  state["quitRequested"] = engine.QuitRequested();
 
   nlohmann::json sources = nlohmann::json::array();
   for (const engine::AudioSourceInfo& source : session.Audio().Sources()) {

@@ -379,6 +379,8 @@ Node* UiSystem::HitTest(Vec2 canvasPoint) {
   return HitTestNoLayout(canvasPoint);
 }
 
+Node* UiSystem::PressTarget(Vec2 canvasPoint) { return PressHandler(HitTest(canvasPoint)); }
+
 void UiSystem::Render(IRenderer& renderer) {
   if (engine_.Platform().Headless()) return;
   RunLayout();

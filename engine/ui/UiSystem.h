@@ -37,6 +37,9 @@ class UiSystem : public IEngineSystem {
   // above everything (see Overlay), survivors above the screen; hidden subtrees, destroyed nodes and
   // points outside a clipping node's rectangle are passed over.
   Node* HitTest(Vec2 canvasPoint);
+  // The node a tap at the point reaches: the hit node, or its nearest ancestor that handles presses (so a
+  // button's icon passes the tap on to the button); null where nothing stops presses.
+  Node* PressTarget(Vec2 canvasPoint);
 
   // Nodes named `nameOrPathSuffix`, or whose path ends in it on whole names ("Panel/Button" matches
   // ".../Panel/Button" but not ".../MyPanel/Button"), survivors and screen; destroyed nodes are never

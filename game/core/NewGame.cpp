@@ -245,7 +245,6 @@ void InitializeListSetting(DataManager& store, engine::Random& random) {
   WriteGradeReports(store, 0);
   store.GetLevelValueCalculate();
   store.selectedQuest = QuestData{};
-  store.Prefs().SetInt("PlayCount", 1);
   const int token = random.Range(kTokenLow, kTokenHigh);
   SetPara(store, para::kConsistencyToken, token);
   store.Saves().Save("random", token, store.prefsSetting);
@@ -253,6 +252,9 @@ void InitializeListSetting(DataManager& store, engine::Random& random) {
   store.Saves().Save("EDList", std::vector<int>(kEndingCount, -1), store.settingpre);
   store.Saves().Save("GRInfo", std::vector<std::string>(kGraduateInfoCount, "None"), store.settingpre);
   ForgetPendingEnding(store);
+  // The mark that a game exists comes last: the token's write above flushes the preferences at once, and
+  // a mark written with it would tell the next start to load records that a kill kept from the disk.
+  store.Prefs().SetInt("PlayCount", 1);
 }
 
 void ReStartSetting(DataManager& store) { RestartRun(store); }

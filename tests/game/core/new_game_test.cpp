@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -165,6 +166,29 @@ TEST_F(NewGameTest, ANewGameWritesTheInitialValueOfEveryRecordAndKey) {
   EXPECT_EQ(Ints("EDList"), std::vector<int>(66, -1));
   EXPECT_EQ(saves.Load<std::vector<std::string>>("GRInfo", store.settingpre),
             std::vector<std::string>(60, "None"));
+}
+
+// A game killed in the middle of building a new game must not leave a device that claims a game whose
+// records are not there (the next start would fail to load it): the mark that a game exists, "PlayCount",
+// reaches the disk only after the records. A save folder that cannot be written leaves the disk as a kill
+// before the records would; the preferences the new game flushes early (the consistency token) must not
+// carry the mark along.
+TEST(NewGameOrder, TheGameIsMarkedAsCreatedOnlyAfterItsRecordsAreWritten) {
+  const fs::path dir = TestFolder("order");
+  std::ofstream(dir / "saves") << "a file where the save folder would go";
+  const engine::StorageReporter quiet = [](std::string_view) {};
+  ParameterList definitions = MakeDefinitions();
+  {
+    engine::Preferences prefs{dir / "preferences.json", quiet};
+    engine::SaveStore saves{dir / "saves", prefs, quiet};
+    DataManager store{saves, prefs, definitions, "test-password"};
+    engine::Random random{7};
+    InitializeListSetting(store, random);
+    const engine::Preferences onDisk{dir / "preferences.json", quiet};
+    EXPECT_TRUE(onDisk.HasKey("random")) << "the token is flushed at once, as the test needs";
+    EXPECT_FALSE(onDisk.HasKey("PlayCount"));
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(NewGameTest, TheConsistencyTokenIsDrawnFromItsWholeRange) {
