@@ -77,10 +77,6 @@ void WriteScratchFile(const fs::path& path, std::string_view text) {
   if (!out) Fail("cannot write " + path.string());
 }
 
-void SilenceEngineLog() {
-  engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-}
-
 std::optional<std::string> WithRepairedChecksum(std::string_view text, std::string_view marker) {
   const size_t bodyStart = marker.size() + kChecksumSize + 1;
   if (text.size() < bodyStart || !text.starts_with(marker) || text[bodyStart - 1] != '\n')
@@ -90,3 +86,8 @@ std::optional<std::string> WithRepairedChecksum(std::string_view text, std::stri
 }
 
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+  return 0;
+}

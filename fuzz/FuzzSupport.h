@@ -1,6 +1,8 @@
-// What the fuzz targets share: the input as text, a quiet engine log, the game's own files read from the
-// source tree (the fixed companions of the file being fuzzed), a scratch folder for the readers that
-// only read from disk, and the checksum line that the storage formats put before their body.
+// What the fuzz targets share: the input as text, the game's own files read from the source tree (the
+// fixed companions of the file being fuzzed), a scratch folder for the readers that only read from disk,
+// and the checksum line that the storage formats put before their body. Every target also starts with
+// the engine log silenced (FuzzSupport.cpp defines libFuzzer's initialisation hook): the readers report
+// each damaged input, and a run makes millions of them. Sanitizer reports go to stderr regardless.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +30,6 @@ const std::filesystem::path& FreshScratchFolder();
 
 // Writes `text` to `path`; aborts when it cannot, since the target would then test nothing.
 void WriteScratchFile(const std::filesystem::path& path, std::string_view text);
-
-// Drops every line of the engine log (where the storage readers report too): the readers report each
-// damaged input, and a fuzz run makes millions of them. Sanitizer reports go to stderr regardless.
-void SilenceEngineLog();
 
 // The text of a file that starts with `marker`, 64 hex digits and a line break, with those digits
 // replaced by the checksum of the rest; nothing when `text` does not have that first line. Mutated

@@ -53,11 +53,6 @@ void ReadPreferences(std::string_view main, std::optional<std::string_view> back
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceEngineLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::InputText(data, size);
   const std::optional<std::string> repaired = fuzz::WithRepairedChecksum(text, kPreferencesMarker);

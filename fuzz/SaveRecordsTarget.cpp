@@ -21,11 +21,6 @@ const game::ParameterList& RealDefinitions() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceEngineLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const engine::SaveValue records =
       engine::SaveValue::parse(fuzz::InputText(data, size), nullptr, /*allow_exceptions=*/false);
