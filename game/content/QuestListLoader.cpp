@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -25,6 +26,13 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "QuestList";
+
+// Whether every check passed. The checks are the list's elements, so all of them have run (and reported)
+// before this is called, in the order they are written.
+bool AllOf(std::initializer_list<bool> checks) {
+  return std::all_of(checks.begin(), checks.end(), [](bool ok) { return ok; });
+}
+
 constexpr int kQuestsPerStudent = 15;
 constexpr int kStudentLevels = 3;
 // The item catalogue holds ten items; a student quest's item rewards index it.
@@ -536,12 +544,14 @@ struct StudentQuestCheck {
   // Whether the objective's arrays fit its type.
   bool CheckShape(size_t level, const Objective& objective) const {
     switch (objective.qType) {
-      // The size checks are joined with & rather than && so that every problem is reported at once.
+      // The size checks are all made before their results are joined, so that every problem is reported
+      // at once.
       case QuestType::OnePara: {
         Lines(level, objective, 1);
-        const bool ok = Watched(level, objective, {1}) & Sized(level, "Subvalues", objective.Subvalues, 1) &
-                        Sized(level, "Mainvalues", objective.Mainvalues, 1) &
-                        Sized(level, "NowValues", objective.NowValues, 1);
+        const bool ok =
+            AllOf({Watched(level, objective, {1}), Sized(level, "Subvalues", objective.Subvalues, 1),
+                   Sized(level, "Mainvalues", objective.Mainvalues, 1),
+                   Sized(level, "NowValues", objective.NowValues, 1)});
         Gains(level, objective);
         Zeros(level, "Mainvalues", objective.Mainvalues, "the value at acceptance is filled in then");
         Zeros(level, "NowValues", objective.NowValues, "progress starts at 0");
@@ -549,9 +559,10 @@ struct StudentQuestCheck {
       }
       case QuestType::TwoPara: {
         Lines(level, objective, 2);
-        const bool ok = Watched(level, objective, {2}) & Sized(level, "Subvalues", objective.Subvalues, 1) &
-                        Sized(level, "Mainvalues", objective.Mainvalues, 2) &
-                        Sized(level, "NowValues", objective.NowValues, 2);
+        const bool ok =
+            AllOf({Watched(level, objective, {2}), Sized(level, "Subvalues", objective.Subvalues, 1),
+                   Sized(level, "Mainvalues", objective.Mainvalues, 2),
+                   Sized(level, "NowValues", objective.NowValues, 2)});
         Gains(level, objective);
         if (ok && objective.Mainvalues[0] != 0)
           Add(level, "Mainvalues[0]", "must be 0: the value at acceptance is filled in then");
@@ -565,9 +576,9 @@ struct StudentQuestCheck {
         const bool watched = Watched(level, objective, {2, 4});
         const size_t size = objective.TargetIndex.size();
         Lines(level, objective, size == 2 ? 2 : 1);
-        const bool ok = watched & Sized(level, "Subvalues", objective.Subvalues, size) &
-                        Sized(level, "Mainvalues", objective.Mainvalues, size) &
-                        Sized(level, "NowValues", objective.NowValues, size);
+        const bool ok = AllOf({watched, Sized(level, "Subvalues", objective.Subvalues, size),
+                               Sized(level, "Mainvalues", objective.Mainvalues, size),
+                               Sized(level, "NowValues", objective.NowValues, size)});
         Gains(level, objective);
         Zeros(level, "Mainvalues", objective.Mainvalues, "the values at acceptance are filled in then");
         Zeros(level, "NowValues", objective.NowValues, "progress starts at 0");
@@ -575,9 +586,9 @@ struct StudentQuestCheck {
       }
       case QuestType::ClassOrder: {
         Lines(level, objective, 1);
-        bool ok = Sized(level, "Subvalues", objective.Subvalues, 2) &
-                  Sized(level, "Mainvalues", objective.Mainvalues, 1) &
-                  Sized(level, "NowValues", objective.NowValues, 1);
+        bool ok = AllOf({Sized(level, "Subvalues", objective.Subvalues, 2),
+                         Sized(level, "Mainvalues", objective.Mainvalues, 1),
+                         Sized(level, "NowValues", objective.NowValues, 1)});
         Zeros(level, "Subvalues", objective.Subvalues, "the count starts unscanned");
         Zeros(level, "NowValues", objective.NowValues, "progress starts at 0");
         if (ok && !InRange(objective.Mainvalues[0], 1, kMostClassCount))
@@ -911,7 +922,8 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
 }  // namespace
 
 QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<QuestListLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadList);
+  return content::ParseListFile<QuestListLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
+                                                     ReadList);
 }
 
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file) {

@@ -212,7 +212,8 @@ std::optional<json> ParseNotingRepeatedKeys(std::string_view text, std::string_v
     json root = json::parse(text.begin(), text.end(), watchKeys);
     RefuseTeacherNameOutside(root, listField, teacherName, report);
     return root;
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Not only broken syntax: a number beyond any double is an out-of-range error of the parser.
     report.Add("", "", std::string("not valid JSON: ") + error.what());
     return std::nullopt;
   }

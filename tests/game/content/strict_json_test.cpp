@@ -103,6 +103,26 @@ TEST_P(TopObject, AGoodNoteIsNotAProblem) {
   }
 }
 
+// Text that is not JSON the loader can keep is a problem of the file, never an exception: a number too
+// large for any double once ended the game's start (and --check-data) with an uncaught exception.
+TEST_P(TopObject, TextThatIsNoUsableJsonIsReported) {
+  const struct {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"Unfinished", "{\"" + List() + "\": ["},
+      {"NumberTooLarge", "{\"_note\": [7777777777777777777777777777.777E777777], \"" + List() + "\": []}"},
+      {"NegativeNumberTooLarge", "{\"" + List() + "\": [-1e999]}"},
+      {"BrokenUtf8", "{\"_note\": \"\xff\", \"" + List() + "\": []}"},
+  };
+  for (const auto& row : rows) {
+    std::string problems;
+    EXPECT_NO_THROW(problems = JoinLines(GetParam().parse(row.text))) << row.name;
+    EXPECT_NE(problems.find(std::string(kFile) + ": not valid JSON: "), std::string::npos) << row.name << "\n"
+                                                                                           << problems;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Loaders, TopObject, ::testing::ValuesIn(kLoaders),
                          [](const ::testing::TestParamInfo<Loader>& info) { return info.param.name; });
 
