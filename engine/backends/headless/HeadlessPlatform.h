@@ -1,5 +1,6 @@
 // The headless backend: no window, no sound card, a virtual clock. It draws nothing, measures text
-// with ApproxFontMetrics and keeps audio state as a real device would (what plays, how loud, until
+// with ApproxFontMetrics (or metrics a test gives it: a real font's, to lay screens out as a window
+// would) and keeps audio state as a real device would (what plays, how loud, until
 // when), so tests and the script runner can inspect it. Owned by the app or a test.
 #pragma once
 
@@ -19,11 +20,14 @@ class HeadlessRenderer : public IRenderer {
   void PushClip(const RectF&) override {}
   void PopClip() override {}
   void EndFrame() override {}
-  const IFontMetrics& Metrics() const override { return metrics_; }
+  const IFontMetrics& Metrics() const override { return metrics_ != nullptr ? *metrics_ : approx_; }
+  // Text is measured with `metrics` from now on; they must outlive the renderer's use of them.
+  void UseMetrics(const IFontMetrics& metrics) { metrics_ = &metrics; }
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:
-  ApproxFontMetrics metrics_;
+  ApproxFontMetrics approx_;
+  const IFontMetrics* metrics_ = nullptr;
 };
 
 class HeadlessPlatform : public IPlatform {
@@ -36,6 +40,8 @@ class HeadlessPlatform : public IPlatform {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override { return now_; }
   IRenderer& Renderer() override { return renderer_; }
+  // Screens and texts measure with `metrics` instead of the estimate (see HeadlessRenderer::UseMetrics).
+  void UseFontMetrics(const IFontMetrics& metrics) { renderer_.UseMetrics(metrics); }
   IAudioDevice& Audio() override { return audio_; }
   void SetTextInput(bool enabled, const RectF&) override { textInput_ = enabled; }
   bool TextInputEnabled() const { return textInput_; }

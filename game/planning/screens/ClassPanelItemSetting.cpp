@@ -48,8 +48,11 @@ ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name
     const float side = std::min(56.0f, h * 0.42f);
     engine::Node& icon = engine::MakeImage(node, "Icon", engine::RectTransform::At(10, 8, side, side), "");
     cell.icon = icon.GetComponent<engine::Image>();
+    // On a narrow card a quest period's "n교시 Quest" takes two lines: the text may reach a little into
+    // the top of the name's box, where the name, centred in it, leaves room.
+    const float periodHeight = std::max(28.0f, h * 0.5f - 4);
     cell.periodtext =
-        &CellText(node, "PeriodText", engine::RectTransform::At(side + 14, 8, w - side - 26, 28),
+        &CellText(node, "PeriodText", engine::RectTransform::At(side + 14, 8, w - side - 26, periodHeight),
                   w >= 180 ? 22 : 19, engine::HorizontalAlignment::Right);
     cell.classname = &CellText(node, "ClassName", engine::RectTransform::At(6, h * 0.5f, w - 12, h * 0.42f),
                                w >= 180 ? 26 : 22, engine::HorizontalAlignment::Center);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -24,19 +24,6 @@ constexpr int kBoxTextSize = 20;
 constexpr int kLineTextSize = 21;
 // The values in blue beside their objectives in ink.
 constexpr engine::Color kValueColor{62, 104, 160};
-
-// The width a one-line text takes at `size`: Hangul and other wide characters about the font size,
-// Latin letters, digits and punctuation a little over half of it. The row places its texts one after
-// the other by this estimate, so a short objective keeps its value close instead of far to the right.
-float EstimatedWidth(std::string_view text, int size) {
-  float width = 0;
-  for (size_t at = 0; at < text.size();) {
-    const engine::DecodedCodePoint decoded = engine::DecodeCodePoint(text, at);
-    at += decoded.length;
-    width += decoded.codePoint < 0x80 ? 0.52f * static_cast<float>(size) : 0.9f * static_cast<float>(size);
-  }
-  return width;
-}
 
 // One text of a line, on one row: Arrange places it after the one before.
 void MakeLineText(engine::Node& parent, std::string_view name, engine::Color color) {
@@ -108,9 +95,13 @@ void QuestSimpleItem::Arrange() {
   for (size_t k = 0; k < order.size(); ++k) {
     engine::Node* node = GetNode().FindDescendant(order[k]);
     if (node == nullptr) continue;
-    const std::string text = TextOf(order[k]);
+    auto* text = node->GetComponent<engine::Text>();
+    if (text == nullptr) continue;
     const float gap = k == 1 || k == 3 ? 4.0f : 0.0f;
-    const float width = std::min(EstimatedWidth(text, kLineTextSize) + 2, std::max(0.0f, kLineWidth - x - gap));
+    // Measured with the font the line is drawn in: an estimate falls short of the real glyphs on some
+    // texts, and the last text of the row would then run past the box.
+    const float measured = text->Layout(GetEngine().Platform().Renderer().Metrics(), kLineWidth).width;
+    const float width = std::min(measured + 2, std::max(0.0f, kLineWidth - x - gap));
     node->rect = RectTransform::At(x + gap, 0, width, kLineHeight);
     x += gap + width;
   }
