@@ -18,8 +18,6 @@ namespace {
 
 using game::DataManager;
 
-constexpr size_t kDayinfoLength = 6;
-constexpr size_t kTimeTableLength = 20;
 constexpr int kLastQuestType = static_cast<int>(game::QuestType::MultyPara);
 constexpr int kLastQuestStatus = static_cast<int>(game::QuestStatus::Fail);
 
@@ -196,8 +194,8 @@ class GameStoreBridge final : public IGameBridge {
     if (field == "timetable") {
       if (a.size() != 3) return Usage("set timetable STRING", error);
       const size_t length = engine::CodePointCount(a[2]);
-      if (length != kTimeTableLength) {
-        error = "a timetable has " + std::to_string(kTimeTableLength) + " characters, not " +
+      if (length != static_cast<size_t>(game::kTimeTableLength)) {
+        error = "a timetable has " + std::to_string(game::kTimeTableLength) + " characters, not " +
                 std::to_string(length);
         return false;
       }
@@ -265,7 +263,7 @@ class GameStoreBridge final : public IGameBridge {
 
   static bool SetDayinfo(DataManager& store, const ScriptLine& line, std::string& error) {
     std::vector<int> values;
-    if (line.args.size() != kDayinfoLength + 2)
+    if (line.args.size() != game::kDayinfoLength + 2)
       return Usage("set dayinfo YEAR QUARTER MONTH WEEK DAY REFERENCE", error);
     if (!ParseInts(line, 2, values, error)) return false;
     // Only the record changes: the day number is the calendar's to recompute, and a script may want

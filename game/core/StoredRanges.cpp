@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,10 +136,14 @@ int ClampStoredValue(int value, int low, int high, std::string_view what) {
   return clamped;
 }
 
-int StoredInt(const engine::Preferences& prefs, std::string_view key, int fallback, int low, int high) {
-  if (!prefs.HasKey(key)) return fallback;
-  return ClampStoredValue(prefs.GetInt(key, fallback), low, high,
-                          "the preference \"" + std::string(key) + "\"");
+float ClampStoredValue(float value, float low, float high, std::string_view what) {
+  const float clamped = std::isnan(value) ? low : std::clamp(value, low, high);
+  if (clamped != value) {
+    engine::LogWarning(std::string(what) + " held " + std::to_string(value) + ", outside " +
+                       std::to_string(low) + "-" + std::to_string(high) + "; " + std::to_string(clamped) +
+                       " is used");
+  }
+  return clamped;
 }
 
 }  // namespace game
