@@ -12,6 +12,7 @@
 #include "engine/storage/SaveLayout.h"
 #include "game/core/DataManager.h"
 #include "game/quests/QuestProgress.h"
+#include "game/core/StoredKeys.h"
 
 namespace chalkbloom {
 namespace {
@@ -162,13 +163,13 @@ const std::vector<Operation>& Operations() {
          error = "SaveDataAllInOne: at least one of the seven records could not be written";
          return false;
        }},
-      SaveOperation("SaveStudentList", "StudentList", &DataManager::SaveStudentList),
-      SaveOperation("SaveDayInfo", "Dayinfo", &DataManager::SaveDayInfo),
-      SaveOperation("SaveTimeTable", "CurrentTable", &DataManager::SaveTimeTable),
-      SaveOperation("SaveCurrentQuestList", "CurrentQuestList", &DataManager::SaveCurrentQuestList),
-      SaveOperation("SaveSelectedQuest", "SelectedQuest", &DataManager::SaveSelectedQuest),
-      SaveOperation("SaveQCount", "QCount", &DataManager::SaveQCount),
-      SaveOperation("SaveHiddenQuestCount", "HQCount", &DataManager::SaveHiddenQuestCount),
+      SaveOperation("SaveStudentList", game::keys::StudentList.DeclaredName(), &DataManager::SaveStudentList),
+      SaveOperation("SaveDayInfo", game::keys::Dayinfo.DeclaredName(), &DataManager::SaveDayInfo),
+      SaveOperation("SaveTimeTable", game::keys::CurrentTable.DeclaredName(), &DataManager::SaveTimeTable),
+      SaveOperation("SaveCurrentQuestList", game::keys::CurrentQuestList.DeclaredName(), &DataManager::SaveCurrentQuestList),
+      SaveOperation("SaveSelectedQuest", game::keys::SelectedQuest.DeclaredName(), &DataManager::SaveSelectedQuest),
+      SaveOperation("SaveQCount", game::keys::QCount.DeclaredName(), &DataManager::SaveQCount),
+      SaveOperation("SaveHiddenQuestCount", game::keys::HQCount.DeclaredName(), &DataManager::SaveHiddenQuestCount),
   };
   return operations;
 }
@@ -200,7 +201,7 @@ class GameStoreBridge final : public IGameBridge {
         return false;
       }
       store.CurrentTimeTable = a[2];
-      return Saved(store.SaveTimeTable(), "CurrentTable", error);
+      return Saved(store.SaveTimeTable(), game::keys::CurrentTable.DeclaredName(), error);
     }
     if (field == "quest") return SetQuest(store, line, error);
     return Usage("set para|dayinfo|nowday|timetable|quest ...", error);
@@ -258,7 +259,7 @@ class GameStoreBridge final : public IGameBridge {
     if (line.args.size() != 4) return Usage("set para INDEX VALUE", error);
     if (!ParseInts(line, 2, values, error) || !CheckParaIndex(store, values[0], error)) return false;
     store.StudentParaList[static_cast<size_t>(values[0])].ParaValue = values[1];
-    return Saved(store.SaveStudentList(), "StudentList", error);
+    return Saved(store.SaveStudentList(), game::keys::StudentList.DeclaredName(), error);
   }
 
   static bool SetDayinfo(DataManager& store, const ScriptLine& line, std::string& error) {
@@ -269,7 +270,7 @@ class GameStoreBridge final : public IGameBridge {
     // Only the record changes: the day number is the calendar's to recompute, and a script may want
     // to see exactly that.
     store.Dayinfo = std::move(values);
-    return Saved(store.SaveDayInfo(), "Dayinfo", error);
+    return Saved(store.SaveDayInfo(), game::keys::Dayinfo.DeclaredName(), error);
   }
 
   static bool SetQuest(DataManager& store, const ScriptLine& line, std::string& error) {
@@ -290,7 +291,7 @@ class GameStoreBridge final : public IGameBridge {
     game::QuestSaveData quest;
     if (!ParseQuestSlot(line.RestAfter(3), quest, error)) return false;
     store.CurrentQuestList[static_cast<size_t>(slot)] = std::move(quest);
-    return Saved(store.SaveCurrentQuestList(), "CurrentQuestList", error);
+    return Saved(store.SaveCurrentQuestList(), game::keys::CurrentQuestList.DeclaredName(), error);
   }
 };
 

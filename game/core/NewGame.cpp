@@ -157,7 +157,7 @@ void RestartInLaterYear(DataManager& store, const RunStart& start) {
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k) {
       const int index = para::LastWeekValue(s, k);
-      lastValues.push_back(store.HasEntry(index, "LastValues") ? store.Para(index) : 0);
+      lastValues.push_back(store.HasEntry(index, keys::LastValues.DeclaredName()) ? store.Para(index) : 0);
     }
   }
   keys::LastValues.Save(store, lastValues);

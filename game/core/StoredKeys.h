@@ -195,6 +195,8 @@ class RecordKey {
   }
 
   std::string Tag() const { return KeyName(tag_, index_); }
+  // The declared tag (the pattern of an indexed record), for messages that name the record.
+  constexpr std::string_view DeclaredName() const { return tag_; }
   std::string_view File() const { return file_; }
 
   std::optional<T> Load(DataManager& store) const { return store.Saves().Load<T>(Tag(), Settings(store)); }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SaveLayout.h"
 #include "game/core/Calendar.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -88,13 +89,13 @@ void ClampCalendar(std::vector<int>& dayinfo) {
                                      {0, calendar::kWeekend},
                                      // Subject values are measured by the reference value, so it divides.
                                      {1, kStoredValueLimit}}};
-  ClampLog log("Dayinfo");
+  ClampLog log(keys::Dayinfo.DeclaredName());
   for (size_t i = 0; i < dayinfo.size() && i < ranges.size(); ++i)
     dayinfo[i] = log.Clamp(dayinfo[i], ranges[i].low, ranges[i].high, "Dayinfo[" + std::to_string(i) + "]");
 }
 
 void ClampTable(std::vector<ParaItems>& table) {
-  ClampLog log("StudentList");
+  ClampLog log(keys::StudentList.DeclaredName());
   for (size_t i = 0; i < table.size(); ++i) {
     ParaItems& entry = table[i];
     int low = -kStoredValueLimit;
@@ -114,10 +115,10 @@ void ClampTable(std::vector<ParaItems>& table) {
 void ClampIntoStoredRanges(GameData& data) {
   ClampTable(data.StudentParaList);
   ClampCalendar(data.Dayinfo);
-  ClampRecord("CurrentQuestList", data.CurrentQuestList);
-  ClampRecord("SelectedQuest", data.selectedQuest);
-  ClampRecord("QCount", data.qcount);
-  ClampRecord("HQCount", data.hiddencount);
+  ClampRecord(keys::CurrentQuestList.DeclaredName(), data.CurrentQuestList);
+  ClampRecord(keys::SelectedQuest.DeclaredName(), data.selectedQuest);
+  ClampRecord(keys::QCount.DeclaredName(), data.qcount);
+  ClampRecord(keys::HQCount.DeclaredName(), data.hiddencount);
 }
 
 void ClampStoredList(std::vector<int>& list, int low, int high, std::string_view record) {
