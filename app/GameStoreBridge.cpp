@@ -12,14 +12,13 @@
 #include "engine/storage/SaveLayout.h"
 #include "game/core/DataManager.h"
 #include "game/quests/QuestProgress.h"
+#include "game/core/StoredKeys.h"
 
 namespace chalkbloom {
 namespace {
 
 using game::DataManager;
 
-constexpr size_t kDayinfoLength = 6;
-constexpr size_t kTimeTableLength = 20;
 constexpr int kLastQuestType = static_cast<int>(game::QuestType::MultyPara);
 constexpr int kLastQuestStatus = static_cast<int>(game::QuestStatus::Fail);
 
@@ -164,13 +163,13 @@ const std::vector<Operation>& Operations() {
          error = "SaveDataAllInOne: at least one of the seven records could not be written";
          return false;
        }},
-      SaveOperation("SaveStudentList", "StudentList", &DataManager::SaveStudentList),
-      SaveOperation("SaveDayInfo", "Dayinfo", &DataManager::SaveDayInfo),
-      SaveOperation("SaveTimeTable", "CurrentTable", &DataManager::SaveTimeTable),
-      SaveOperation("SaveCurrentQuestList", "CurrentQuestList", &DataManager::SaveCurrentQuestList),
-      SaveOperation("SaveSelectedQuest", "SelectedQuest", &DataManager::SaveSelectedQuest),
-      SaveOperation("SaveQCount", "QCount", &DataManager::SaveQCount),
-      SaveOperation("SaveHiddenQuestCount", "HQCount", &DataManager::SaveHiddenQuestCount),
+      SaveOperation("SaveStudentList", game::keys::StudentList.DeclaredName(), &DataManager::SaveStudentList),
+      SaveOperation("SaveDayInfo", game::keys::Dayinfo.DeclaredName(), &DataManager::SaveDayInfo),
+      SaveOperation("SaveTimeTable", game::keys::CurrentTable.DeclaredName(), &DataManager::SaveTimeTable),
+      SaveOperation("SaveCurrentQuestList", game::keys::CurrentQuestList.DeclaredName(), &DataManager::SaveCurrentQuestList),
+      SaveOperation("SaveSelectedQuest", game::keys::SelectedQuest.DeclaredName(), &DataManager::SaveSelectedQuest),
+      SaveOperation("SaveQCount", game::keys::QCount.DeclaredName(), &DataManager::SaveQCount),
+      SaveOperation("SaveHiddenQuestCount", game::keys::HQCount.DeclaredName(), &DataManager::SaveHiddenQuestCount),
   };
   return operations;
 }
@@ -196,13 +195,13 @@ class GameStoreBridge final : public IGameBridge {
     if (field == "timetable") {
       if (a.size() != 3) return Usage("set timetable STRING", error);
       const size_t length = engine::CodePointCount(a[2]);
-      if (length != kTimeTableLength) {
-        error = "a timetable has " + std::to_string(kTimeTableLength) + " characters, not " +
+      if (length != static_cast<size_t>(game::kTimeTableLength)) {
+        error = "a timetable has " + std::to_string(game::kTimeTableLength) + " characters, not " +
                 std::to_string(length);
         return false;
       }
       store.CurrentTimeTable = a[2];
-      return Saved(store.SaveTimeTable(), "CurrentTable", error);
+      return Saved(store.SaveTimeTable(), game::keys::CurrentTable.DeclaredName(), error);
     }
     if (field == "quest") return SetQuest(store, line, error);
     return Usage("set para|dayinfo|nowday|timetable|quest ...", error);
@@ -260,18 +259,18 @@ class GameStoreBridge final : public IGameBridge {
     if (line.args.size() != 4) return Usage("set para INDEX VALUE", error);
     if (!ParseInts(line, 2, values, error) || !CheckParaIndex(store, values[0], error)) return false;
     store.StudentParaList[static_cast<size_t>(values[0])].ParaValue = values[1];
-    return Saved(store.SaveStudentList(), "StudentList", error);
+    return Saved(store.SaveStudentList(), game::keys::StudentList.DeclaredName(), error);
   }
 
   static bool SetDayinfo(DataManager& store, const ScriptLine& line, std::string& error) {
     std::vector<int> values;
-    if (line.args.size() != kDayinfoLength + 2)
+    if (line.args.size() != game::kDayinfoLength + 2)
       return Usage("set dayinfo YEAR QUARTER MONTH WEEK DAY REFERENCE", error);
     if (!ParseInts(line, 2, values, error)) return false;
     // Only the record changes: the day number is the calendar's to recompute, and a script may want
     // to see exactly that.
     store.Dayinfo = std::move(values);
-    return Saved(store.SaveDayInfo(), "Dayinfo", error);
+    return Saved(store.SaveDayInfo(), game::keys::Dayinfo.DeclaredName(), error);
   }
 
   static bool SetQuest(DataManager& store, const ScriptLine& line, std::string& error) {
@@ -292,7 +291,7 @@ class GameStoreBridge final : public IGameBridge {
     game::QuestSaveData quest;
     if (!ParseQuestSlot(line.RestAfter(3), quest, error)) return false;
     store.CurrentQuestList[static_cast<size_t>(slot)] = std::move(quest);
-    return Saved(store.SaveCurrentQuestList(), "CurrentQuestList", error);
+    return Saved(store.SaveCurrentQuestList(), game::keys::CurrentQuestList.DeclaredName(), error);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/core/StoredKeys.h"
 
 namespace chalkbloom {
 namespace {
@@ -41,6 +43,17 @@ const std::string* ShownText(const engine::Node& node) {
   if (auto* text = node.GetComponent<engine::Text>()) return &text->GetText();
   if (auto* input = node.GetComponent<engine::InputField>()) return &input->GetText();
   return nullptr;
+}
+
+// A script that sets a key the game declares as another kind would leave a value the game reads as its
+// default; the line is refused instead, naming the declared kind. Keys the game does not declare (a test
+// screen's own) are set as written.
+std::optional<std::string> KindProblem(const std::string& key, const std::string& kind) {
+  const game::keys::Declaration* declaration = game::keys::FindDeclaration(key);
+  if (declaration == nullptr || declaration->kept != game::keys::Kept::Plain) return std::nullopt;
+  const std::string_view declared = game::keys::ValueKindName(declaration->kind);
+  if (declared == kind) return std::nullopt;
+  return "the preference " + std::string("\"") + key + "\" is declared as " + std::string(declared) + ", not " + kind;
 }
 
 }  // namespace
@@ -269,6 +282,7 @@ bool ScriptRunner::Set(const ScriptLine& line) {
   }
   if (a.size() >= 2 && a[1] == "pref") {
     if (a.size() != 5) return Fail("usage: set pref int|float|string KEY VALUE");
+    if (const std::optional<std::string> problem = KindProblem(a[3], a[2])) return Fail(*problem);
     if (a[2] == "int") {
       int v = 0;
       if (!ParseInt(a[4], v)) return Fail("not an int: " + a[4]);

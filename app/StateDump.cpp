@@ -4,6 +4,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/StoredKeys.h"
 
 namespace chalkbloom {
 namespace {
@@ -32,19 +33,53 @@ nlohmann::json PreferenceJson(const engine::PreferenceValue& value) {
   return {{"string", std::get<std::string>(value)}};
 }
 
+// The registry of the game's keys and save tags: what each is, who owns it and where it is kept, so a
+// dump can be read without the source at hand.
+nlohmann::json DeclaredKeys() {
+  using game::keys::Kept;
+  using game::keys::ValueKind;
+  nlohmann::json out = nlohmann::json::object();
+  for (const game::keys::Declaration& d : game::keys::Declarations()) {
+    nlohmann::json entry = {{"domain", d.domain},
+                            {"kept", game::keys::KeptName(d.kept)},
+                            {"type", game::keys::ValueKindName(d.kind)}};
+    if (d.indexCount > 0) entry["indexes"] = d.indexCount;
+    if (!d.file.empty()) entry["file"] = d.file;
+    if (d.kept == Kept::Plain) {
+      if (d.kind == ValueKind::String) {
+        entry["default"] = d.fallbackText;
+      } else if (d.kind == ValueKind::Int) {
+        entry["default"] = static_cast<int>(d.fallback);
+      } else {
+        entry["default"] = d.fallback;
+      }
+      if (d.low && d.high) entry["range"] = {*d.low, *d.high};
+    }
+    out[std::string(d.name)] = std::move(entry);
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves, std::string_view password) {
   nlohmann::json prefs = nlohmann::json::object();
   nlohmann::json secure = nlohmann::json::object();
+  nlohmann::json undeclared = nlohmann::json::array();
   for (const auto& [key, value] : preferences.Entries()) {
+    if (!game::keys::IsPreferenceKey(key)) undeclared.push_back(key);
     if (std::optional<engine::SaveValue> record = saves.PreferenceRecord(key, password)) {
       secure[key] = *record;
     } else {
       prefs[key] = PreferenceJson(value);
     }
   }
-  return {{"prefs", std::move(prefs)}, {"secure", std::move(secure)}, {"records", saves.Dump(password)}};
+  // Entries no declaration covers: a test screen's own keys, or a key an older version left behind.
+  return {{"prefs", std::move(prefs)},
+          {"secure", std::move(secure)},
+          {"keys", DeclaredKeys()},
+          {"undeclared", std::move(undeclared)},
+          {"records", saves.Dump(password)}};
 }
 
 nlohmann::json DumpState(Session& session, const IGameBridge* game) {

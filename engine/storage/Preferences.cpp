@@ -242,18 +242,21 @@ void Preferences::Load() {
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
+  Check(key);
   const auto it = entries_.find(key);
   const int* value = it == entries_.end() ? nullptr : std::get_if<int>(&it->second);
   return value ? *value : defaultValue;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+  Check(key);
   const auto it = entries_.find(key);
   const float* value = it == entries_.end() ? nullptr : std::get_if<float>(&it->second);
   return value ? *value : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  Check(key);
   const auto it = entries_.find(key);
   const std::string* value = it == entries_.end() ? nullptr : std::get_if<std::string>(&it->second);
   return value ? *value : std::string(defaultValue);
@@ -271,6 +274,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
+  Check(key);
   if (!IsUtf8Text(key)) {
     reporter_("preferences: a key that is not UTF-8 text was refused");
     return;
@@ -286,9 +290,13 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
   dirty_ = true;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+  Check(key);
+  return entries_.find(key) != entries_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
+  Check(key);
   const auto it = entries_.find(key);
   if (it == entries_.end()) return;
   entries_.erase(it);

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/storage/StorageReporter.h"
@@ -51,6 +52,12 @@ class Preferences {
   // the write failed; the changes stay pending and the next flush tries again.
   bool Flush();
 
+  // Called with the key of every read, write, existence check and deletion. The game's tests install
+  // one that fails on a key the game never declared, so a misspelt key cannot pass unnoticed; the game
+  // itself runs without one.
+  using KeyCheck = std::function<void(std::string_view key)>;
+  void SetKeyCheck(KeyCheck check) { keyCheck_ = std::move(check); }
+
   // Every entry with its value (the variant's index is its kind), in key order, for dumps.
   const std::map<std::string, PreferenceValue, std::less<>>& Entries() const { return entries_; }
 
@@ -64,6 +71,9 @@ class Preferences {
   void Load();
   void Set(std::string_view key, PreferenceValue value);
   std::string Serialize(unsigned long long generation) const;
+  void Check(std::string_view key) const {
+    if (keyCheck_) keyCheck_(key);
+  }
 
   std::filesystem::path file_;
   StorageReporter reporter_;
@@ -73,6 +83,7 @@ class Preferences {
   unsigned long long generation_ = 0;
   // A failing disk would otherwise repeat the same report every frame.
   bool failureReported_ = false;
+  KeyCheck keyCheck_;
 };
 
 }  // namespace engine

@@ -39,13 +39,14 @@ std::string AfterSchoolSlot(std::string_view currentTimeTable, int classOrder) {
 // The day's two keys: the calendar advances at the next opening of the timetable, and the next day
 // starts at its first period.
 void AppendDayOver(std::vector<PrefWrite>& writes) {
-  writes.push_back({kPlusOneDayKey, 1});
-  writes.push_back({kClassOrderKey, kFirstPeriod});
+  writes.push_back({keys::PlusOneDay.Name(), 1});
+  writes.push_back({keys::ClassOrder.Name(), kFirstPeriod});
 }
 
 std::vector<PrefWrite> StressWrites(const std::vector<StressStatusChange>& changes) {
   std::vector<PrefWrite> writes;
-  for (const StressStatusChange& change : changes) writes.push_back({StressStatusKey(change.student), change.status});
+  for (const StressStatusChange& change : changes)
+    writes.push_back({keys::Stress.At(change.student).Name(), change.status});
   return writes;
 }
 
@@ -124,7 +125,7 @@ DayEnd ClassFinishedByEvent(const StudentInts& stressStatus, const StudentInts& 
   DayEnd end;
   end.writes = StressWrites(checkStressStatus(stressStatus, stressValues));
   AppendDayOver(end.writes);
-  end.writes.push_back({kTalkEventKey, *storyKey});
+  end.writes.push_back({keys::TalkEventKey.Name(), *storyKey});
   end.notice = {std::string(noticeMessages[kEventNotice]), false};
   end.nextScreen = kEventScreen;
   end.seconds = kEventFirstWait + kEventSecondWait;
@@ -133,7 +134,7 @@ DayEnd ClassFinishedByEvent(const StudentInts& stressStatus, const StudentInts& 
 
 TimetableOpening OpenTimetableDay(int plusOneDay) {
   if (plusOneDay != 1) return {};
-  return {true, {{kClassOrderKey, kFirstPeriod}}};
+  return {true, {{keys::ClassOrder.Name(), kFirstPeriod}}};
 }
 
 }  // namespace game

@@ -15,14 +15,12 @@
 #include "game/classhours/ClassDay.h"
 #include "game/classhours/StressStatus.h"
 #include "game/core/QuestRecords.h"
+#include "game/core/StoredKeys.h"
 #include "game/planning/ClassCode.h"
 
 namespace game {
 
 namespace classflow {
-inline constexpr const char* kClassOrderKey = "ClassOrder";
-inline constexpr const char* kPlusOneDayKey = "PlusOneDay";
-inline constexpr const char* kTalkEventKey = "TalkEventKey";
 inline constexpr const char* kTimeTableScreen = "1TimeTable";
 inline constexpr const char* kEventScreen = "3Event";
 // The first class order of a day, and the first of the two after-school periods.

@@ -3,6 +3,7 @@
 #include "game/classhours/ClassEffects.h"
 #include "game/classhours/MiniEventRules.h"
 #include "game/classhours/StressStatus.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -53,9 +54,9 @@ ClassDayRunResult RunClassDay(DataManager& store, const ClassCodeList& catalogue
   // statuses of this visit.
   ClassCodeList room = catalogue;
   ClassHourDataSetting(room, store);
-  int classOrder = prefs.GetInt(classflow::kClassOrderKey, classflow::kFirstPeriod);
+  int classOrder = keys::ClassOrder.Get(prefs);
   for (int s = 0; s < kStudentCount; ++s) {
-    day.stressStatus[s] = StressStatusFromStored(prefs.GetInt(StressStatusKey(s), kChronicStress), s);
+    day.stressStatus[s] = StressStatusFromStored(keys::Stress.At(s).Get(prefs), s);
   }
 
   ClassEffects effects(day, store, random);
@@ -72,7 +73,7 @@ ClassDayRunResult RunClassDay(DataManager& store, const ClassCodeList& catalogue
     }
     day.selectedClassItem = room.ClassList[static_cast<size_t>(period.entry)];
     classOrder = period.classOrder + 1;
-    prefs.SetInt(classflow::kClassOrderKey, classOrder);
+    keys::ClassOrder.Set(prefs, classOrder);
     PlayPeriod(period, room, day, effects, random);
     result.periods.push_back(period);
   }

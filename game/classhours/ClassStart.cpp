@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ int SpeedIndexFromStored(std::optional<int> stored) {
   const int index = std::clamp(*stored, 0, kLastSpeed);
   if (index != *stored) {
     engine::LogWarning(engine::Format("{0} holds {1}, not a speed index (0 to {2}); read as {3}",
-                                      classspeed::kSpeedSettingKey, *stored, kLastSpeed, index));
+                                      keys::SettingSP.Name(), *stored, kLastSpeed, index));
   }
   return index;
 }

@@ -13,8 +13,6 @@
 namespace game {
 
 namespace classspeed {
-// The preference that keeps the chosen speed index between days.
-inline constexpr std::string_view kSpeedSettingKey = "SettingSP";
 inline constexpr int kSpeedCount = 4;
 // Seconds of each timed display step of a try (the class room's TimeFastFactor). Only these steps follow
 // the speed: the class room's fixed waits before a period's first try and between periods do not, so the

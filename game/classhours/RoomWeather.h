@@ -9,7 +9,6 @@
 namespace game::roomweather {
 
 // The day number (the quest day count of the calendar) of the last rainy day.
-inline constexpr const char* kRainDayKey = "RainDay";
 
 // The weather of day `today`: rain when it is the kept rainy day.
 Weather OfDay(const engine::Preferences& prefs, int today);

@@ -7,13 +7,11 @@
 
 namespace game {
 
-std::string StressStatusKey(int student) { return engine::Format("Stress{0}", student); }
-
 int StressStatusFromStored(int stored, int student) {
   const int status = std::clamp(stored, kChronicStress, kNormalStress);
   if (status != stored) {
     engine::LogWarning(engine::Format("{0} holds {1}, not a stress status (0 or 1); read as {2}",
-                                      StressStatusKey(student), stored, status));
+                                      keys::Stress.At(student).Name(), stored, status));
   }
   return status;
 }

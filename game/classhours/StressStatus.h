@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "game/classhours/ClassDay.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 
-constexpr int kChronicStress = 0;
-constexpr int kNormalStress = 1;
 // A normal student whose stress ends the day at this value or above turns chronic.
 constexpr int kChronicStressFrom = 80;
 // A chronic student whose stress ends the day below this value recovers.
 constexpr int kStressRecoveredBelow = 20;
-
-// The preference key of student s's status.
-std::string StressStatusKey(int student);
 
 // The status a stored value stands for. A missing key is read as 0 by the caller, i.e. chronic; a value
 // other than 0 or 1 would multiply the student's gains, so it is clamped into 0–1 and logged.

@@ -16,8 +16,6 @@ constexpr int kYearThreeFromQuarter = 8;
 
 }  // namespace
 
-std::string TalkFlagKey(int student) { return engine::Format("LD{0}", student); }
-
 TalkFlagsOfDay StudentTalkFlags(std::optional<int> storedDay,
                                 const std::array<int, kStudentCount>& storedFlags, int weekday,
                                 engine::Random& random) {

@@ -26,9 +26,8 @@ inline constexpr int kHeld = 2;     // a talk was held today
 // Chance of a talk per student and weekday: she asks when rnd(0..100) ≤ portion, 16 in 101.
 inline constexpr int portion = 15;
 
-// The preference keys: "LD" the weekday the stored flags belong to, "LD{0}" student s's flag.
-inline constexpr const char* kTalkDayKey = "LD";
-std::string TalkFlagKey(int student);
+// The preference keys (keys::TalkDay, keys::TalkFlag): "LD" the weekday the stored flags belong to,
+// "LD{0}" student s's flag.
 
 // The talk flags of the class room's visit.
 struct TalkFlagsOfDay {

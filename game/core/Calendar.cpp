@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 
@@ -76,11 +77,6 @@ std::optional<int> SeasonOutfit(std::string_view series, int month) {
 
 namespace {
 
-constexpr std::string_view kPlusOneDayKey = "PlusOneDay";
-constexpr std::string_view kSeriesKey = "Series";
-constexpr std::string_view kOutfitKey = "antmsdht";
-constexpr size_t kDayinfoLength = 6;
-
 // A loaded calendar record of the wrong length must not make the calendar write past its end; the
 // operation is skipped and the fault is left in the log for whoever looks at the save.
 bool CalendarRecordIsWhole(const std::vector<int>& dayinfo, std::string_view operation) {
@@ -116,7 +112,7 @@ void DataManager::AddOneday() {
     }
     SaveStudentList();
   }
-  prefs_.SetInt(kPlusOneDayKey, 0);
+  keys::PlusOneDay.Set(prefs_, 0);
   SaveDayInfo();
   // The run day number; the quest status check later replaces it with the school-year day number.
   nowday = calendar::RunDayNumber(Dayinfo);
@@ -146,9 +142,9 @@ void DataManager::QueaterValueChanged() {
 }
 
 void DataManager::RefreshClothUptoSeason() {
-  if (!prefs_.HasKey(kSeriesKey)) return;
+  if (!keys::Series.Has(prefs_)) return;
   if (!CalendarRecordIsWhole(Dayinfo, "RefreshClothUptoSeason")) return;
-  const std::string series = prefs_.GetString(kSeriesKey);
+  const std::string series = keys::Series.Get(prefs_);
   const std::optional<int> outfit = calendar::SeasonOutfit(series, Dayinfo[day::kMonth]);
   if (!outfit) {
     engine::LogWarning(
@@ -156,7 +152,7 @@ void DataManager::RefreshClothUptoSeason() {
                        engine::ToValidUtf8(series), Dayinfo[day::kMonth]));
     return;
   }
-  prefs_.SetInt(kOutfitKey, *outfit);
+  keys::Outfit.Set(prefs_, *outfit);
 }
 
 void DataManager::MakeNextWeekDelayQuest() {

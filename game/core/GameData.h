@@ -20,6 +20,16 @@ constexpr int kSubjectCount = 4;
 constexpr int kQuestSlotCount = 5;
 constexpr int kQuestCounterCount = 80;
 constexpr int kHiddenQuestCount = 72;
+// The grade reports "GradeReport{0}": one per student and one of the class, each four subjects of
+// eleven exams (quarters 0-10).
+constexpr int kGradeReportCount = 5;
+constexpr int kGradeReportLength = 44;
+// The calendar record Dayinfo: year, quarter counter, month, week, weekday, reference value.
+constexpr size_t kDayinfoLength = 6;
+// The timetable string CurrentTimeTable: one character per period slot, "0" for a free one.
+constexpr int kTimeTableLength = 20;
+constexpr std::string_view kEmptyTimeTable = "00000000000000000000";
+static_assert(kEmptyTimeTable.size() == kTimeTableLength);
 
 // Fixed indexes of the parameter table.
 namespace para {

@@ -6,17 +6,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/StoredRanges.h"
 
 namespace game {
 namespace {
 
-constexpr int kGradeReportCount = 5;
-constexpr int kGradeReportLength = 44;
 constexpr int kEndingCount = 66;
 constexpr int kGraduateInfoCount = 60;
-constexpr int kVisitKeyCount = 4;
-constexpr const char* kEmptyTimeTable = "00000000000000000000";
 // The last entry of the block of student values that a restart sets back to its definition.
 constexpr int kLastStudentEntry = 97;
 // Give-ups allowed per device; the offer stops once "ResetTime" passes this.
@@ -66,28 +63,26 @@ void StartCalendar(GameData& data, int year, int quarter) {
 
 // The run's preference keys at the start of a run.
 void ResetRunPreferences(engine::Preferences& prefs) {
-  prefs.SetInt("PlusOneDay", 0);
-  prefs.SetInt("DDay", -1);
-  prefs.SetInt("ClassOrder", 0);
-  prefs.SetInt("BusCount", 9);
-  prefs.SetInt("PeroidCheck", -1);
-  for (int s = 0; s < kStudentCount; ++s) prefs.SetInt(engine::Format("Stress{0}", s), 1);
+  keys::PlusOneDay.Set(prefs, 0);
+  keys::DDay.Set(prefs, -1);
+  keys::ClassOrder.Set(prefs, 0);
+  keys::BusCount.Set(prefs, keys::BusCount.Default());
+  keys::PeroidCheck.Set(prefs, -1);
+  for (int s = 0; s < kStudentCount; ++s) keys::Stress.At(s).Set(prefs, kNormalStress);
 }
 
 // A new run never inherits the previous run's pending ending: without this the next continue would
 // open the ending sequence of a run that no longer exists.
 void ForgetPendingEnding(DataManager& store) {
-  store.Prefs().DeleteKey("FinalExam");
-  store.Saves().DeleteFile("Temp_File");
+  keys::FinalExam.Delete(store.Prefs());
+  store.Saves().DeleteFile(keys::kEndingTempFile);
 }
 
 // The five grade reports, each 44 ints whose first `gradedElements` are 9 and the rest 0.
 void WriteGradeReports(DataManager& store, int gradedElements) {
   std::vector<int> report(kGradeReportLength, 0);
   for (int i = 0; i < gradedElements && i < kGradeReportLength; ++i) report[static_cast<size_t>(i)] = 9;
-  for (int r = 0; r < kGradeReportCount; ++r) {
-    store.Saves().Save(engine::Format("GradeReport{0}", r), report, store.settingpre);
-  }
+  for (int r = 0; r < kGradeReportCount; ++r) keys::GradeReport.At(r).Save(store, report);
 }
 
 // The students start again (InitilizeParaValue): their entries take the authored initial values and
@@ -138,12 +133,12 @@ void RestartRun(DataManager& store) {
   WriteGradeReports(store, 0);
   store.CurrentTimeTable = kEmptyTimeTable;
   store.SaveTimeTable();
-  store.Saves().DeleteKey("WeeklyStrings", store.litesettings);
-  store.Saves().DeleteKey("WeeklyDelta", store.litesettings);
+  keys::WeeklyStrings.Delete(store);
+  keys::WeeklyDelta.Delete(store);
   store.RefreshClothUptoSeason();
   engine::Preferences& prefs = store.Prefs();
-  prefs.SetInt("PlayCount", std::min(RunNumber(prefs) + 1, kLastRunNumber));
-  for (int v = 0; v < kVisitKeyCount; ++v) prefs.DeleteKey(engine::Format("visit{0}", v));
+  keys::PlayCount.Set(prefs, std::min(RunNumber(prefs) + 1, kLastRunNumber));
+  for (int v = 0; v < keys::Visit.Describe().indexCount; ++v) keys::Visit.At(v).Delete(prefs);
   ForgetPendingEnding(store);
 }
 
@@ -162,21 +157,17 @@ void RestartInLaterYear(DataManager& store, const RunStart& start) {
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k) {
       const int index = para::LastWeekValue(s, k);
-      lastValues.push_back(store.HasEntry(index, "LastValues") ? store.Para(index) : 0);
+      lastValues.push_back(store.HasEntry(index, keys::LastValues.DeclaredName()) ? store.Para(index) : 0);
     }
   }
-  store.Saves().Save("LastValues", lastValues, store.settingpre);
+  keys::LastValues.Save(store, lastValues);
   store.GetLevelValueCalculate();
   store.SaveStudentList();
 }
 
-std::optional<int> SecureInt(DataManager& store, const char* name) {
-  return store.Saves().Load<int>(name, store.prefsSetting);
-}
-
 // The give-ups used so far, "ResetTime", within 0 … kMostGiveUps (nothing when none was counted yet).
 std::optional<int> GiveUpsUsed(DataManager& store) {
-  const std::optional<int> used = SecureInt(store, "ResetTime");
+  const std::optional<int> used = keys::ResetTime.Load(store);
   if (!used) return std::nullopt;
   return ClampStoredValue(*used, 0, kMostGiveUps, "the entry \"ResetTime\"");
 }
@@ -185,31 +176,31 @@ std::optional<int> GiveUpsUsed(DataManager& store) {
 
 bool ConsistencyCheckPasses(DataManager& store) {
   if (store.StudentParaList.size() != static_cast<size_t>(kParameterCount)) return false;
-  std::optional<int> token = SecureInt(store, "random");
+  std::optional<int> token = keys::ConsistencyToken.Load(store);
   return token && *token == store.Para(para::kConsistencyToken);
 }
 
 bool SaveOutlivedItsSettings(DataManager& store) {
-  return !store.Prefs().HasKey("PlayCount") && store.Saves().KeyExists("StudentList", store.settingpre);
+  return !keys::PlayCount.Has(store.Prefs()) && keys::StudentList.Exists(store);
 }
 
 void ReplaceUnusableGame(DataManager& store, engine::Random& random) {
   InitializeListSetting(store, random);
   engine::Preferences& prefs = store.Prefs();
-  prefs.DeleteKey("AllEndings");
-  prefs.DeleteKey("HiddenOpen");
-  prefs.SetInt("CoverIndex", 0);
+  keys::AllEndings.Delete(prefs);
+  keys::HiddenOpen.Delete(prefs);
+  keys::CoverIndex.Set(prefs, 0);
 }
 
 TitleState OpenTitle(DataManager& store, engine::Random& random) {
   engine::Preferences& prefs = store.Prefs();
   TitleState state = TitleState::InProgress;
-  if (!prefs.HasKey("Player") && SaveOutlivedItsSettings(store)) {
+  if (!keys::Player.Has(prefs) && SaveOutlivedItsSettings(store)) {
     // Building the first start's new game here would write over the only copy of the player's game
     // just because the title opened; the player is told instead and chooses.
     engine::LogWarning("a saved game exists but this device's settings were lost; it is left untouched");
     state = TitleState::SettingsLost;
-  } else if (!prefs.HasKey("Player")) {
+  } else if (!keys::Player.Has(prefs)) {
     InitializeListSetting(store, random);
     state = TitleState::NoGame;
   } else if (!ConsistencyCheckPasses(store)) {
@@ -227,8 +218,7 @@ TitleState OpenTitle(DataManager& store, engine::Random& random) {
   // A store that holds no game has no table to set the capacity in.
   if (state != TitleState::SettingsLost)
     SetPara(store, para::kItemCapacity, AuthoredValue(store, para::kItemCapacity, 0));
-  if (!store.Saves().KeyExists("Showday", store.prefsSetting))
-    store.Saves().Save("Showday", 0, store.prefsSetting);
+  if (!keys::Showday.Exists(store)) keys::Showday.Save(store, 0);
   return state;
 }
 
@@ -247,32 +237,30 @@ void InitializeListSetting(DataManager& store, engine::Random& random) {
   store.selectedQuest = QuestData{};
   const int token = random.Range(kTokenLow, kTokenHigh);
   SetPara(store, para::kConsistencyToken, token);
-  store.Saves().Save("random", token, store.prefsSetting);
+  keys::ConsistencyToken.Save(store, token);
   store.SaveDataAllInOne();
-  store.Saves().Save("EDList", std::vector<int>(kEndingCount, -1), store.settingpre);
-  store.Saves().Save("GRInfo", std::vector<std::string>(kGraduateInfoCount, "None"), store.settingpre);
+  keys::EDList.Save(store, std::vector<int>(kEndingCount, -1));
+  keys::GRInfo.Save(store, std::vector<std::string>(kGraduateInfoCount, "None"));
   ForgetPendingEnding(store);
   // The mark that a game exists comes last: the token's write above flushes the preferences at once, and
   // a mark written with it would tell the next start to load records that a kill kept from the disk.
-  store.Prefs().SetInt("PlayCount", 1);
+  keys::PlayCount.Set(store.Prefs(), 1);
 }
 
 void ReStartSetting(DataManager& store) { RestartRun(store); }
 void SecondYearReStart(DataManager& store) { RestartInLaterYear(store, kSecondYear); }
 void ThirdYearRestart(DataManager& store) { RestartInLaterYear(store, kThirdYear); }
 
-int RunNumber(const engine::Preferences& prefs) {
-  return StoredInt(prefs, "PlayCount", 1, 1, kLastRunNumber);
-}
+int RunNumber(const engine::Preferences& prefs) { return keys::PlayCount.Get(prefs); }
 
 void ForgiveRestart(DataManager& store) {
   std::optional<int> used = GiveUpsUsed(store);
-  store.Saves().Save("ResetTime", used ? *used + 1 : 1, store.prefsSetting);
+  keys::ResetTime.Save(store, used ? *used + 1 : 1);
   ReStartSetting(store);
 }
 
 std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state) {
-  if (state != TitleState::InProgress || store.Prefs().HasKey("FinalExam")) return std::nullopt;
+  if (state != TitleState::InProgress || keys::FinalExam.Has(store.Prefs())) return std::nullopt;
   std::optional<int> used = GiveUpsUsed(store);
   if (used && *used >= kMostGiveUps) return std::nullopt;
   const int run = RunNumber(store.Prefs());
@@ -285,8 +273,9 @@ std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state
 }
 
 std::optional<std::string> ContinueTarget(const engine::Preferences& prefs) {
-  if (!prefs.HasKey("FinalExam")) return "1TimeTable";
-  if (prefs.GetInt("FinalExam") > 0) return "3Ending";
+  const std::optional<int> finalExam = keys::FinalExam.Find(prefs);
+  if (!finalExam) return "1TimeTable";
+  if (*finalExam > 0) return "3Ending";
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 
@@ -52,7 +53,6 @@ void ReplaceUnusableGame(DataManager& store, engine::Random& random);
 void InitializeListSetting(DataManager& store, engine::Random& random);
 
 // The number of the current run, "PlayCount", within 1 … kLastRunNumber whatever the file holds.
-inline constexpr int kLastRunNumber = 999'999;
 int RunNumber(const engine::Preferences& prefs);
 
 // Restart with the next run's students in year 1, 2 or 3: the students, quests, grade reports,

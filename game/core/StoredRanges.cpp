@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SaveLayout.h"
 #include "game/core/Calendar.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -87,13 +89,13 @@ void ClampCalendar(std::vector<int>& dayinfo) {
                                      {0, calendar::kWeekend},
                                      // Subject values are measured by the reference value, so it divides.
                                      {1, kStoredValueLimit}}};
-  ClampLog log("Dayinfo");
+  ClampLog log(keys::Dayinfo.DeclaredName());
   for (size_t i = 0; i < dayinfo.size() && i < ranges.size(); ++i)
     dayinfo[i] = log.Clamp(dayinfo[i], ranges[i].low, ranges[i].high, "Dayinfo[" + std::to_string(i) + "]");
 }
 
 void ClampTable(std::vector<ParaItems>& table) {
-  ClampLog log("StudentList");
+  ClampLog log(keys::StudentList.DeclaredName());
   for (size_t i = 0; i < table.size(); ++i) {
     ParaItems& entry = table[i];
     int low = -kStoredValueLimit;
@@ -113,10 +115,10 @@ void ClampTable(std::vector<ParaItems>& table) {
 void ClampIntoStoredRanges(GameData& data) {
   ClampTable(data.StudentParaList);
   ClampCalendar(data.Dayinfo);
-  ClampRecord("CurrentQuestList", data.CurrentQuestList);
-  ClampRecord("SelectedQuest", data.selectedQuest);
-  ClampRecord("QCount", data.qcount);
-  ClampRecord("HQCount", data.hiddencount);
+  ClampRecord(keys::CurrentQuestList.DeclaredName(), data.CurrentQuestList);
+  ClampRecord(keys::SelectedQuest.DeclaredName(), data.selectedQuest);
+  ClampRecord(keys::QCount.DeclaredName(), data.qcount);
+  ClampRecord(keys::HQCount.DeclaredName(), data.hiddencount);
 }
 
 void ClampStoredList(std::vector<int>& list, int low, int high, std::string_view record) {
@@ -135,10 +137,14 @@ int ClampStoredValue(int value, int low, int high, std::string_view what) {
   return clamped;
 }
 
-int StoredInt(const engine::Preferences& prefs, std::string_view key, int fallback, int low, int high) {
-  if (!prefs.HasKey(key)) return fallback;
-  return ClampStoredValue(prefs.GetInt(key, fallback), low, high,
-                          "the preference \"" + std::string(key) + "\"");
+float ClampStoredValue(float value, float low, float high, std::string_view what) {
+  const float clamped = std::isnan(value) ? low : std::clamp(value, low, high);
+  if (clamped != value) {
+    engine::LogWarning(std::string(what) + " held " + std::to_string(value) + ", outside " +
+                       std::to_string(low) + "-" + std::to_string(high) + "; " + std::to_string(clamped) +
+                       " is used");
+  }
+  return clamped;
 }
 
 }  // namespace game

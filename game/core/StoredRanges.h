@@ -34,7 +34,7 @@ void ClampStoredList(std::vector<int>& list, int low, int high, std::string_view
 // `value` clamped into [low, high]; a value that had to be clamped is logged under `what`.
 int ClampStoredValue(int value, int low, int high, std::string_view what);
 
-// A plain int preference clamped into [low, high] (`fallback` when it is absent), logged when clamped.
-int StoredInt(const engine::Preferences& prefs, std::string_view key, int fallback, int low, int high);
+// As above for a float; a value that is not a number is taken as `low`.
+float ClampStoredValue(float value, float low, float high, std::string_view what);
 
 }  // namespace game

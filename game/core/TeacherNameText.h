@@ -12,9 +12,6 @@
 
 namespace game {
 
-// The preference that keeps the teacher's name, written by the tutorial.
-inline constexpr std::string_view kTeacherNamePreference = "Player";
-
 // Whether the line holds a "P" that stands for the teacher's name.
 bool HasTeacherNamePlaceholder(std::string_view line);
 

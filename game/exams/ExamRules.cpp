@@ -6,6 +6,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/StoredRanges.h"
 #include "game/core/TeacherNameText.h"
 #include "game/exams/ExamForecast.h"
@@ -88,21 +89,19 @@ engine::Color FarewellGaugeColor(const ParaColorList& colors, int value, int ref
   return colors.yellow;
 }
 
-std::string GradeRecordTag(int report) { return engine::Format("GradeReport{0}", report); }
-
 GradeReportList LoadGradeReports(DataManager& store, int quarter) {
   GradeReportList reports;
-  for (int n = 0; n < kReportCount; ++n) {
+  for (int n = 0; n < kGradeReportCount; ++n) {
     GradeReport& report = reports[static_cast<size_t>(n)];
-    std::optional<std::vector<int>> record =
-        store.Saves().Load<std::vector<int>>(GradeRecordTag(n), store.settingpre);
-    if (record && record->size() == static_cast<size_t>(kGradeRecordLength)) {
+    const keys::RecordKey<std::vector<int>> tag = keys::GradeReport.At(n);
+    std::optional<std::vector<int>> record = tag.Load(store);
+    if (record && record->size() == static_cast<size_t>(kGradeReportLength)) {
       // A grade is 1-9, or 0 where none was given yet; the averages add them up.
-      ClampStoredList(*record, 0, kWorstGrade, GradeRecordTag(n));
+      ClampStoredList(*record, 0, kWorstGrade, tag.Tag());
       report.totalGrade = std::move(*record);
     } else {
-      engine::LogWarning(engine::Format(
-          "exam: record {0} is missing or not 44 grades long; read as no grades", GradeRecordTag(n)));
+      engine::LogWarning(
+          engine::Format("exam: record {0} is missing or not 44 grades long; read as no grades", tag.Tag()));
     }
     if (!IsQuarter(quarter)) continue;
     for (int i = 0; i < kSubjectCount; ++i) {
@@ -114,10 +113,8 @@ GradeReportList LoadGradeReports(DataManager& store, int quarter) {
 
 bool SaveGradeValues(DataManager& store, const GradeReportList& reports) {
   bool all = true;
-  for (int n = 0; n < kReportCount; ++n) {
-    all =
-        store.Saves().Save(GradeRecordTag(n), reports[static_cast<size_t>(n)].totalGrade, store.settingpre) &&
-        all;
+  for (int n = 0; n < kGradeReportCount; ++n) {
+    all = keys::GradeReport.At(n).Save(store, reports[static_cast<size_t>(n)].totalGrade) && all;
   }
   return all;
 }
@@ -164,8 +161,9 @@ ExamStep MainExamStep(int classindex) {
   return ExamStep::leave;
 }
 
-std::array<int, kReportCount> QuestValueUpdate(GameData& data, const GradeReportList& reports, int quarter) {
-  std::array<int, kReportCount> tenths{};
+std::array<int, kGradeReportCount> QuestValueUpdate(GameData& data, const GradeReportList& reports,
+                                                    int quarter) {
+  std::array<int, kGradeReportCount> tenths{};
   for (size_t n = 0; n < tenths.size(); ++n) tenths[n] = forecast::AverageGradeTenths(reports[n].NowGrade);
   // The final exam has no grade quest of its own: whatever the slots hold then belongs to another week.
   if (quarter == kFinalQuarter) return tenths;
@@ -185,13 +183,13 @@ std::array<int, kReportCount> QuestValueUpdate(GameData& data, const GradeReport
 
 bool LeaveExamDay(DataManager& store, int quarter) {
   engine::Preferences& prefs = store.Prefs();
-  prefs.SetInt(kDDayKey, -1);
+  keys::DDay.Set(prefs, -1);
   if (quarter == kFinalQuarter) {
-    prefs.SetInt(kFinalExamKey, 1);
+    keys::FinalExam.Set(prefs, 1);
     return true;
   }
   for (int d = 0; d < kDaysOfTheExamWeek; ++d) store.AddOneday();
-  prefs.SetInt(kClassOrderKey, 0);
+  keys::ClassOrder.Set(prefs, 0);
   return false;
 }
 

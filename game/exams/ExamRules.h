@@ -19,9 +19,8 @@
 
 namespace game::exam {
 
-inline constexpr int kReportCount = 5;
 inline constexpr int kClassReport = 4;
-inline constexpr int kGradeRecordLength = 4 * kQuarterCount;
+static_assert(kGradeReportLength == kSubjectCount * kQuarterCount);
 inline constexpr int kWorstGrade = 9;
 // "ClassOrder" during an exam: the next subject 0–3, 4 all subjects done, 5 the report confirmed.
 inline constexpr int kResultsOrder = 4;
@@ -29,11 +28,6 @@ inline constexpr int kConfirmedOrder = 5;
 inline constexpr int kFullScore = 100;
 // The exam week's calendar moves on by a whole school week when the hall is left.
 inline constexpr int kDaysOfTheExamWeek = 5;
-
-inline constexpr const char* kClassOrderKey = "ClassOrder";
-inline constexpr const char* kDDayKey = "DDay";
-inline constexpr const char* kFinalExamKey = "FinalExam";
-inline constexpr const char* kPlayCountKey = "PlayCount";
 
 using GradeBoundaries = std::array<int, kBoundaryCount>;
 using SubjectInts = std::array<int, kSubjectCount>;
@@ -69,12 +63,11 @@ engine::Color FarewellGaugeColor(const ParaColorList& colors, int value, int ref
 struct GradeReport {
   SubjectInts ConvertedSubjectValue{};
   SubjectInts NowGrade{};
-  std::vector<int> totalGrade = std::vector<int>(kGradeRecordLength, 0);
+  std::vector<int> totalGrade = std::vector<int>(kGradeReportLength, 0);
 };
-using GradeReportList = std::array<GradeReport, kReportCount>;
+using GradeReportList = std::array<GradeReport, kGradeReportCount>;
 
 // "GradeReport{n}".
-std::string GradeRecordTag(int report);
 // The five records (a missing or mis-sized one is read as 44 zeros, logged; grades outside 0-9 are clamped
 // into them) and NowGrade of `quarter`.
 GradeReportList LoadGradeReports(DataManager& store, int quarter);
@@ -99,7 +92,8 @@ ExamStep MainExamStep(int classindex);
 // the class's to slot 0, and each such slot is then Complete, or Fail when MainValues[0] × 10 < it. Only
 // grade-quest slots (type ClassGrade) are touched, and none at the final exam (quarter 10): any other
 // slot keeps its values and status. The caller saves the slots.
-std::array<int, kReportCount> QuestValueUpdate(GameData& data, const GradeReportList& reports, int quarter);
+std::array<int, kGradeReportCount> QuestValueUpdate(GameData& data, const GradeReportList& reports,
+                                                    int quarter);
 
 // Leaving the hall: "DDay" ← −1; after the final exam "FinalExam" ← 1 (the calendar stays); otherwise the
 // calendar moves on five days and "ClassOrder" ← 0. Returns whether it was the final exam.

@@ -15,7 +15,7 @@ namespace game::graph {
 
 // Eleven exams (quarter indices 0–10) of four subjects.
 inline constexpr int kExamSlots = 11;
-inline constexpr int kGradeRecordLength = kExamSlots * kSubjectCount;
+static_assert(kGradeReportLength == kExamSlots * kSubjectCount);
 
 // Point 0 of grade 1 sits at (kLeftX, kTopY); each exam moves kStepX right, each grade kStepY down.
 inline constexpr float kLeftX = -235.3f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 
 namespace game::quarter {
 
@@ -79,8 +80,7 @@ Visit ReadQuarterReport(DataManager& store, int quarterNumber) {
     return visit;
   }
   Values past = StartingValues(definitions);
-  const std::optional<std::vector<int>> saved =
-      store.Saves().Load<std::vector<int>>(kLastValuesTag, store.settingpre);
+  const std::optional<std::vector<int>> saved = keys::LastValues.Load(store);
   if (saved.has_value() && saved->size() == static_cast<size_t>(kValueCount)) {
     std::copy(saved->begin(), saved->end(), past.begin());
   } else {
@@ -91,7 +91,7 @@ Visit ReadQuarterReport(DataManager& store, int quarterNumber) {
 }
 
 bool SaveLastValues(DataManager& store, const Values& values) {
-  return store.Saves().Save(kLastValuesTag, std::vector<int>(values.begin(), values.end()), store.settingpre);
+  return keys::LastValues.Save(store, std::vector<int>(values.begin(), values.end()));
 }
 
 }  // namespace game::quarter

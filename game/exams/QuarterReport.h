@@ -17,7 +17,6 @@
 namespace game::quarter {
 
 inline constexpr int kValueCount = kStudentCount * kSubjectCount;
-inline constexpr std::string_view kLastValuesTag = "LastValues";
 inline constexpr int kSeasonCount = 4;
 
 using Values = std::array<int, kValueCount>;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Format.h"
+#include "game/core/StoredKeys.h"
 #include "game/exams/GradeGraph.h"
 
 namespace game::detail {
@@ -116,22 +117,20 @@ StudentDetail ReadStudentDetail(const GameData& data, int student, std::span<con
 }
 
 std::vector<int> LoadWeeklyDelta(DataManager& store) {
-  if (store.Saves().KeyExists(kWeeklyDeltaTag, store.litesettings)) {
-    std::optional<std::vector<int>> delta = store.Saves().Load<std::vector<int>>(kWeeklyDeltaTag, store.litesettings);
-    if (delta.has_value() && delta->size() == static_cast<size_t>(kStudentCount * kSubjectCount)) return *delta;
+  if (keys::WeeklyDelta.Exists(store)) {
+    std::optional<std::vector<int>> delta = keys::WeeklyDelta.Load(store);
+    if (delta.has_value() && delta->size() == static_cast<size_t>(kStudentCount * kSubjectCount))
+      return *delta;
   }
   return {-1};
 }
 
 std::vector<int> LoadGradeRecord(DataManager& store, int student) {
-  std::optional<std::vector<int>> record =
-      store.Saves().Load<std::vector<int>>(engine::Format("GradeReport{0}", student), store.settingpre);
+  std::optional<std::vector<int>> record = keys::GradeReport.At(student).Load(store);
   if (record.has_value()) return *record;
-  return std::vector<int>(static_cast<size_t>(graph::kGradeRecordLength), 0);
+  return std::vector<int>(static_cast<size_t>(kGradeReportLength), 0);
 }
 
-int LoadStressStatus(DataManager& store, int student) {
-  return store.Prefs().GetInt(engine::Format("Stress{0}", student), 0);
-}
+int LoadStressStatus(DataManager& store, int student) { return keys::Stress.At(student).Get(store.Prefs()); }
 
 }  // namespace game::detail

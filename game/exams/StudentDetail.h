@@ -38,7 +38,6 @@ inline constexpr std::array<std::string_view, kSubjectCount> kSubjectNames{"국�
 inline constexpr std::string_view kFallPrefix = "흥미도 하락과목 : ";
 inline constexpr std::string_view kRisePrefix = "흥미도 상승과목 : ";
 inline constexpr std::string_view kDiscoveryPrefix = "잠재력 발견 : ";
-inline constexpr std::string_view kWeeklyDeltaTag = "WeeklyDelta";
 
 struct SubjectLine {
   int value = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "game/core/Calendar.h"
+#include "game/core/StoredKeys.h"
 
 namespace game::home {
 namespace {
@@ -76,14 +77,14 @@ WeekOfSubjects StudentLikeValueIncreaseDecrease(GameData& data) {
 }
 
 SkinCountdownResult CheckClassSkin(engine::Preferences& prefs) {
-  if (!prefs.HasKey(kRemainWeekKey)) return {};
-  const int remain = prefs.GetInt(kRemainWeekKey);
-  if (remain >= 2) {
-    prefs.SetInt(kRemainWeekKey, remain - 1);
-    return {SkinCountdown::CountedDown, remain - 1};
+  const std::optional<int> remain = keys::RemainWeek.Find(prefs);
+  if (!remain) return {};
+  if (*remain >= 2) {
+    keys::RemainWeek.Set(prefs, *remain - 1);
+    return {SkinCountdown::CountedDown, *remain - 1};
   }
-  prefs.DeleteKey(kRemainWeekKey);
-  prefs.DeleteKey(kNowSkinKey);
+  keys::RemainWeek.Delete(prefs);
+  keys::NowSkin.Delete(prefs);
   return {SkinCountdown::Returned, 0};
 }
 

@@ -24,9 +24,6 @@ namespace game::home {
 inline constexpr std::array<int, 9> queaterchange{54, 110, 166, 222, 278, 334, 390, 446, 502};
 // The third week of a month: it grants two points and brings the monthly item package.
 inline constexpr int kThirdWeek = 2;
-// The preference keys of the rented class skin are the rental's own.
-using items::kNowSkinKey;
-using items::kRemainWeekKey;
 // The monthly package: one high item (catalogue positions 3–5), then four general items (0–2).
 inline constexpr int kPackageSize = 5;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Format.h"
+#include "game/core/StoredKeys.h"
 
 namespace game::home {
 namespace {
@@ -32,19 +33,15 @@ WeeklyReport MakeWeeklyReport(const WeekOfSubjects& week, int quarter, const Wee
 }
 
 bool SaveWeeklyReport(DataManager& store, const WeeklyReport& report) {
-  const bool strings = store.Saves().Save(kWeeklyStringsRecord, report.WeeklyMentions, store.litesettings);
-  const bool deltas = store.Saves().Save(kWeeklyDeltaRecord, report.deltavalues, store.litesettings);
+  const bool strings = keys::WeeklyStrings.Save(store, report.WeeklyMentions);
+  const bool deltas = keys::WeeklyDelta.Save(store, report.deltavalues);
   return strings && deltas;
 }
 
 std::optional<WeeklyReport> LoadWeeklyReport(DataManager& store) {
-  engine::SaveStore& saves = store.Saves();
-  if (!saves.KeyExists(kWeeklyStringsRecord, store.litesettings) ||
-      !saves.KeyExists(kWeeklyDeltaRecord, store.litesettings))
-    return std::nullopt;
-  std::optional<std::vector<std::string>> mentions =
-      saves.Load<std::vector<std::string>>(kWeeklyStringsRecord, store.litesettings);
-  std::optional<std::vector<int>> deltas = saves.Load<std::vector<int>>(kWeeklyDeltaRecord, store.litesettings);
+  if (!keys::WeeklyStrings.Exists(store) || !keys::WeeklyDelta.Exists(store)) return std::nullopt;
+  std::optional<std::vector<std::string>> mentions = keys::WeeklyStrings.Load(store);
+  std::optional<std::vector<int>> deltas = keys::WeeklyDelta.Load(store);
   if (!mentions || !deltas || mentions->size() != kReportLineCount || deltas->size() != kReportLineCount)
     return std::nullopt;
   return WeeklyReport{std::move(*mentions), std::move(*deltas)};

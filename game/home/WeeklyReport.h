@@ -20,8 +20,6 @@ namespace game::home {
 
 inline constexpr size_t kMentionPieceCount = 7;
 inline constexpr size_t kReportLineCount = static_cast<size_t>(kStudentCount * kSubjectCount);
-inline constexpr const char* kWeeklyStringsRecord = "WeeklyStrings";
-inline constexpr const char* kWeeklyDeltaRecord = "WeeklyDelta";
 
 // The authored pieces P0…P6: P0 a fall of 2–4 (before the number), P1 a fall of 1, P2 a steady week
 // (10–21), P3 a good week (22–27), P4 a rise (before the number), P5 after a fall's number, P6 after a

@@ -2,17 +2,19 @@
 
 #include <optional>
 
+#include "game/core/StoredKeys.h"
+
 namespace game::items {
 
 bool AdsOfferShown(DataManager& store, bool videoReady) {
   if (!videoReady) return false;
-  const std::optional<int> showday = store.Saves().Load<int>(kShowdayKey, store.prefsSetting);
+  const std::optional<int> showday = keys::Showday.Load(store);
   return !showday || *showday != store.nowday;
 }
 
 std::array<int, kAdGiftSize> FinishAds(DataManager& store, engine::Random& random) {
   // The day is written first: a gift whose table save fails must still not be offered again today.
-  store.Saves().Save(kShowdayKey, store.nowday, store.prefsSetting);
+  keys::Showday.Save(store, store.nowday);
   std::array<int, kAdGiftSize> drawn{};
   for (int& position : drawn) {
     position = random.Range(kFirstGeneralItem, kLastGeneralItem);

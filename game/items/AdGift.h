@@ -13,7 +13,6 @@
 
 namespace game::items {
 
-inline constexpr const char* kShowdayKey = "Showday";
 inline constexpr int kAdGiftSize = 3;
 
 // AdsInitilize: the offer is shown when a video is ready and the last gift was on another day number

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 
 namespace game::items {
 namespace {
@@ -36,9 +37,8 @@ ClotheItem BasicClothes(int student) {
 StudentClothes StudentClothControl(const engine::Preferences& prefs) {
   StudentClothes clothes;
   for (int s = 0; s < kStudentCount; ++s)
-    clothes.darkMarker[static_cast<size_t>(s)] = prefs.GetInt(engine::Format("Stress{0}", s), 0) == 0;
-  if (!prefs.HasKey(kOutfitKey)) return clothes;
-  const int number = prefs.GetInt(kOutfitKey, 0);
+    clothes.darkMarker[static_cast<size_t>(s)] = keys::Stress.At(s).Get(prefs) == kChronicStress;
+  const int number = keys::Outfit.Get(prefs);
   if (number == 0) return clothes;
   clothes.outfit = OutfitClothes(number);
   if (!clothes.outfit)

@@ -16,7 +16,6 @@
 
 namespace game::items {
 
-inline constexpr const char* kOutfitKey = "antmsdht";
 inline constexpr int kOutfitCount = 12;
 // The arm poses every outfit has sleeves for, and the shared hands drawn over them.
 inline constexpr std::array<std::string_view, 9> kArmPoses{"desk", "write", "raise", "cheer",  "chin",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 
 namespace game::items {
 namespace {
@@ -25,8 +26,8 @@ SkinShopResult Result(ShopSound sound, std::string_view sellerText, int pointsTo
 
 SkinRental ReadSkinRental(const engine::Preferences& prefs) {
   SkinRental rental;
-  if (prefs.HasKey(kNowSkinKey)) {
-    const int skin = prefs.GetInt(kNowSkinKey, -1);
+  if (const std::optional<int> stored = keys::NowSkin.Find(prefs)) {
+    const int skin = *stored;
     if (IsSkin(skin)) {
       rental.nowSkinIndex = skin;
     } else if (skin != -1) {
@@ -34,8 +35,7 @@ SkinRental ReadSkinRental(const engine::Preferences& prefs) {
           engine::Format("nowSkin {0} names no classroom skin; the shop shows no rental", skin));
     }
   }
-  if (rental.nowSkinIndex >= 0 && prefs.HasKey(kRemainWeekKey))
-    rental.remainweeks = prefs.GetInt(kRemainWeekKey, 0);
+  if (rental.nowSkinIndex >= 0) rental.remainweeks = keys::RemainWeek.Get(prefs);
   return rental;
 }
 
@@ -63,8 +63,8 @@ SkinShopResult RentButtonOnClick(engine::Preferences& prefs, int teacherpoints, 
     return Result(ShopSound::fail, "", 0, now, teacherpoints);
   }
   const SkinRental rented{skin, kRentalWeeks};
-  prefs.SetInt(kNowSkinKey, rented.nowSkinIndex);
-  prefs.SetInt(kRemainWeekKey, rented.remainweeks);
+  keys::NowSkin.Set(prefs, rented.nowSkinIndex);
+  keys::RemainWeek.Set(prefs, rented.remainweeks);
   return Result(ShopSound::up, "고맙습니다! 8주간 잘 쓰고 반납해주세요!", kSkinPrice, rented, teacherpoints);
 }
 
@@ -75,13 +75,13 @@ SkinShopResult ExtendButtonOnClick(engine::Preferences& prefs, int teacherpoints
   // no skin.
   if (now.nowSkinIndex < 0) return Result(ShopSound::fail, "", 0, now, teacherpoints);
   now.remainweeks += kRentalWeeks;
-  prefs.SetInt(kRemainWeekKey, now.remainweeks);
+  keys::RemainWeek.Set(prefs, now.remainweeks);
   return Result(ShopSound::up, "8주 추가 연장되었습니다!", kSkinPrice, now, teacherpoints);
 }
 
 SkinShopResult ReturnButtonOnClick(engine::Preferences& prefs, int teacherpoints) {
-  prefs.DeleteKey(kRemainWeekKey);
-  prefs.DeleteKey(kNowSkinKey);
+  keys::RemainWeek.Delete(prefs);
+  keys::NowSkin.Delete(prefs);
   return Result(ShopSound::touch, "성공적으로 반납되었습니다", 0, SkinRental{}, teacherpoints);
 }
 

@@ -14,8 +14,6 @@
 
 namespace game::items {
 
-inline constexpr const char* kNowSkinKey = "nowSkin";
-inline constexpr const char* kRemainWeekKey = "RemainWeek";
 inline constexpr int kSkinCount = 5;
 inline constexpr int kSkinPrice = 3;
 inline constexpr int kRentalWeeks = 8;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "game/core/GameData.h"
 
 namespace game {
 
@@ -61,12 +62,10 @@ constexpr int kFirstExtraPeriodEvent = 36;
 constexpr int kSecondExtraPeriodEvent = 37;
 }  // namespace classpos
 
-// The shape of the timetable string.
-constexpr int kTimeTableLength = 20;
+// The shape of the timetable string (its length and the empty plan: game/core/GameData.h).
 constexpr int kRegularPeriodCount = 6;
 constexpr int kFirstExtraCharacter = 12;
 constexpr int kLastExtraCharacter = 19;
-constexpr std::string_view kEmptyTimeTable = "00000000000000000000";
 // What the extra-period reading gives for a student who goes home.
 constexpr int kGoesHome = -1;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "game/core/Calendar.h"
 #include "game/core/GameData.h"
+#include "game/core/StoredKeys.h"
 #include "game/quests/QuestList.h"
 
 namespace game {
@@ -64,9 +65,9 @@ std::optional<std::string> DDayText(int dday) {
 }
 
 std::optional<std::string_view> EventDayKey(int nowday) {
-  if (Contains(hub::GuideDays, nowday)) return hub::kStudyGuideKey;
-  if (Contains(hub::AwardDays, nowday)) return hub::kAwardKey;
-  if (Contains(hub::dreamdays, nowday)) return hub::kDreamCheckKey;
+  if (Contains(hub::GuideDays, nowday)) return keys::StudyGuide.DeclaredName();
+  if (Contains(hub::AwardDays, nowday)) return keys::Award.DeclaredName();
+  if (Contains(hub::dreamdays, nowday)) return keys::DreamCheck.DeclaredName();
   return std::nullopt;
 }
 
@@ -108,13 +109,13 @@ RoomOffer OfferRoom(EnterRoom room, std::string_view plan, int classOrder, int q
 NoticeDecision DecideNotice(const PendingNotices& pending, int day) {
   NoticeDecision decision;
   if (pending.studyGuide) {
-    decision.key = hub::kStudyGuideKey;
+    decision.key = keys::StudyGuide.DeclaredName();
     decision.index = 0;
   } else if (pending.dreamCheck) {
-    decision.key = hub::kDreamCheckKey;
+    decision.key = keys::DreamCheck.DeclaredName();
     decision.index = 1;
   } else if (pending.award) {
-    decision.key = hub::kAwardKey;
+    decision.key = keys::Award.DeclaredName();
     decision.index = 2;
   } else {
     return decision;

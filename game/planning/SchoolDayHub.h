@@ -40,14 +40,6 @@ inline constexpr std::array<std::string_view, 10> AlarmMessage{
     "학생들의 건강검진을 진행하세요",
     "소풍을 떠나세요"};
 
-// The preference keys the hub reads and writes.
-inline constexpr const char* kDDayKey = "DDay";
-inline constexpr const char* kClassOrderKey = "ClassOrder";
-inline constexpr const char* kStudyGuideKey = "StudyGuide";
-inline constexpr const char* kAwardKey = "Award";
-inline constexpr const char* kDreamCheckKey = "DreamCheck";
-inline constexpr const char* kTeacherMinisKey = "TeacherMinis";
-
 // Day indices used by the rules (the weekend is calendar::kWeekend).
 inline constexpr int kMonday = 0;
 inline constexpr int kTuesday = 1;

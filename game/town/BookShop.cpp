@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/core/StoredKeys.h"
 #include "game/town/ResearchPoints.h"
 
 namespace game::town {
@@ -52,16 +53,15 @@ NewStock MakeNewLibraryLists(DataManager& store, const LibraryList& library, eng
     result.stock.available[i] = true;
     candidates.erase(candidates.begin() + drawn);
   }
-  store.Prefs().SetString(kAvailableBookKey, FlagsText(result.stock.available));
+  keys::AvailableBook.Set(store.Prefs(), FlagsText(result.stock.available));
   const std::vector<int> record(result.stock.booklist.begin(), result.stock.booklist.end());
-  result.saved = store.Saves().Save(kBookListTag, record, store.SettingsForFile(std::string(kBookListFile)));
+  result.saved = keys::BookList.Save(store, record);
   return result;
 }
 
 std::optional<BookStock> ReadBookStock(DataManager& store, const LibraryList& library) {
-  const std::optional<std::vector<int>> record =
-      store.Saves().Load<std::vector<int>>(kBookListTag, store.SettingsForFile(std::string(kBookListFile)));
-  const std::string flags = store.Prefs().GetString(kAvailableBookKey);
+  const std::optional<std::vector<int>> record = keys::BookList.Load(store);
+  const std::string flags = keys::AvailableBook.Get(store.Prefs());
   if (!record || record->size() != kBooksOnSale || flags.size() != kBooksOnSale) return std::nullopt;
   BookStock stock;
   for (size_t i = 0; i < kBooksOnSale; ++i) {
@@ -133,7 +133,7 @@ BookPurchase BookShop::BookBuyButtons(DataManager& store) {
   purchase.sellertalk = kThanksLine;
   purchase.aftertext = ValuesText(store, effect);
   stock_.available[selectedbookIndex_] = false;
-  store.Prefs().SetString(kAvailableBookKey, FlagsText(stock_.available));
+  keys::AvailableBook.Set(store.Prefs(), FlagsText(stock_.available));
   selectedbookIndex_ = -1;
   targetstudnets_ = -1;
   return purchase;

@@ -17,10 +17,6 @@
 namespace game::town {
 
 inline constexpr int kBooksOnSale = 8;
-inline constexpr std::string_view kBookListTag = "booklist";
-// Spelled with a small d: a file of its own, apart from the game records of "SaveData".
-inline constexpr std::string_view kBookListFile = "Savedata";
-inline constexpr std::string_view kAvailableBookKey = "AvailableBook";
 
 inline constexpr std::string_view kSoldOutText = "품절";
 inline constexpr std::string_view kNoPointsLine = "포인트가 부족하군요.";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "game/core/StoredKeys.h"
 #include "game/town/BookShop.h"
 #include "game/town/ResearchPoints.h"
 
@@ -17,16 +18,16 @@ bool BusRuns(std::span<const int> dayinfo) {
 }
 
 int ReadBusCount(engine::Preferences& prefs) {
-  if (!prefs.HasKey(kBusCountKey)) prefs.SetInt(kBusCountKey, kBusCountStart);
-  return prefs.GetInt(kBusCountKey);
+  if (!keys::BusCount.Has(prefs)) keys::BusCount.Set(prefs, keys::BusCount.Default());
+  return keys::BusCount.Get(prefs);
 }
 
 GoOutOpening GoOutVisit::Open(DataManager& store, const LibraryList& library, engine::Random& random) {
   GoOutOpening opening;
   const int quarter = store.Dayinfo[day::kQuarter];
   engine::Preferences& prefs = store.Prefs();
-  if (!prefs.HasKey(kPeroidCheckKey) || prefs.GetInt(kPeroidCheckKey) != quarter) {
-    prefs.SetInt(kPeroidCheckKey, quarter);
+  if (keys::PeroidCheck.Find(prefs) != quarter) {
+    keys::PeroidCheck.Set(prefs, quarter);
     opening.saved = MakeNewLibraryLists(store, library, random).saved;
     opening.bookListRenewed = true;
   }
@@ -89,7 +90,7 @@ BusTrip GoOutVisit::BusTicketBuy(DataManager& store, engine::Random& random) {
     }
     trip.saved = store.SaveStudentList();
     trip.busCount -= 1;
-    store.Prefs().SetInt(kBusCountKey, trip.busCount);
+    keys::BusCount.Set(store.Prefs(), trip.busCount);
     trip.teacherpoints = store.Para(para::kResearchPoints);
   }
   return trip;

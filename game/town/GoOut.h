@@ -17,9 +17,6 @@
 
 namespace game::town {
 
-inline constexpr std::string_view kBusCountKey = "BusCount";
-inline constexpr int kBusCountStart = 9;
-inline constexpr std::string_view kPeroidCheckKey = "PeroidCheck";
 inline constexpr int kTicketPrice = 1;
 inline constexpr std::string_view kTicketText = "연구포인트 1 결제\n({0}회 방문가능)";
 inline constexpr std::string_view kNoBusTicketText = "운행정보 없음";

@@ -14,7 +14,6 @@
 
 namespace game::town {
 
-inline constexpr std::string_view kBirthdayKey = "Birthday";
 inline constexpr std::array<std::string_view, 4> namelist{"다온", "예슬", "찬란", "태리"};
 inline constexpr std::string_view kBirthdayText =
     "다음주 수요일은 {0}의 생일입니다.\n생일 선물을 준비할까요?(연구포인트1)";

@@ -1,9 +1,11 @@
 #include "game/town/Workshop.h"
 
+#include "game/core/StoredKeys.h"
+
 namespace game::town {
 
 std::string_view GoSchoolOnClick(engine::Preferences& prefs) {
-  prefs.SetInt(kPlusOneDayKey, 1);
+  keys::PlusOneDay.Set(prefs, 1);
   return kTimeTableScreen;
 }
 

@@ -10,7 +10,6 @@
 namespace game::town {
 
 inline constexpr std::string_view kWorkshopText = "학교출근";
-inline constexpr std::string_view kPlusOneDayKey = "PlusOneDay";
 inline constexpr std::string_view kTimeTableScreen = "1TimeTable";
 
 // WorkshopUpdate(true): the button's text.

@@ -72,6 +72,13 @@ TEST_F(ScriptRunnerTest, TheDumpHoldsScreenPreferencesSecureEntriesTextsAndAudio
   EXPECT_EQ(dump["audio"]["sources"][0]["playing"], true);
   EXPECT_TRUE(dump["records"].is_object());
   EXPECT_FALSE(dump.contains("para")) << "the game's fields are left out until the store exists";
+  // The registry of the game's keys, and the entries it does not declare (the test screen's own).
+  EXPECT_EQ(dump["keys"]["PlusOneDay"]["domain"], "core");
+  EXPECT_EQ(dump["keys"]["PlusOneDay"]["range"], nlohmann::json::array({0, 1}));
+  EXPECT_EQ(dump["keys"]["Stress{0}"]["indexes"], 4);
+  EXPECT_EQ(dump["keys"]["booklist"]["file"], "Savedata");
+  EXPECT_EQ(dump["keys"]["random"]["kept"], "encrypted entry");
+  EXPECT_EQ(dump["undeclared"], nlohmann::json::array({"TestCount"}));
 }
 
 TEST_F(ScriptRunnerTest, ScriptedRandomValuesComeOutInOrder) {
@@ -150,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"WrongPref", "set pref int Rounds 3\nexpect pref int Rounds 4\n",
                     "line 2: preference \"Rounds\" is 3, expected 4"},
         FailingLine{"MissingPref", "expect pref int Rounds 4\n", "line 1: no preference \"Rounds\""},
+        FailingLine{"DeclaredKeyOfAnotherKind", "set pref string PlusOneDay 1\n",
+                    "line 1: the preference \"PlusOneDay\" is declared as int, not string"},
         FailingLine{"ParaWithoutStore", "expect para 15 10\n", "line 1: expect para needs the game-data store"}),
     [](const auto& info) { return std::string(info.param.name); });
 

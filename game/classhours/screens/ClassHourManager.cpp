@@ -18,6 +18,7 @@
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
@@ -30,9 +31,6 @@ namespace {
 using namespace classflow;
 
 // The preferences the students' pictures read when the screen opens.
-constexpr const char* kSeasonClothesKey = "antmsdht";
-constexpr const char* kSkinKey = "nowSkin";
-constexpr int kDefaultSkin = -1;
 // The light colour of a try without a teacher roll (activity, rest, after school).
 constexpr int kNeutralLight = 2;
 // The student-quest manager refreshes its request button this long after it got the store; the start
@@ -71,8 +69,8 @@ void ClassHourManager::Start() {
   engine::Preferences& prefs = datamanager_->Prefs();
   if (aniControl != nullptr) {
     StudentInts stored{};
-    for (int s = 0; s < kStudentCount; ++s) stored[s] = prefs.GetInt(StressStatusKey(s), 0);
-    aniControl->Setup(stored, prefs.GetInt(kSeasonClothesKey, 0), prefs.GetInt(kSkinKey, kDefaultSkin), true);
+    for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
+    aniControl->Setup(stored, keys::Outfit.Get(prefs), keys::NowSkin.Get(prefs), true);
     // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
     aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
   }
@@ -94,9 +92,9 @@ engine::Sequence ClassHourManager::MakeUpScene() {
     inspectorScript->paracolor = {colors.red, colors.green, colors.yellow, colors.blue};
   }
   engine::Preferences& prefs = datamanager_->Prefs();
-  ClassOrder_ = prefs.GetInt(kClassOrderKey, 0);
+  ClassOrder_ = keys::ClassOrder.Get(prefs);
   for (int s = 0; s < kStudentCount; ++s) {
-    day_.stressStatus[s] = StressStatusFromStored(prefs.GetInt(StressStatusKey(s), 0), s);
+    day_.stressStatus[s] = StressStatusFromStored(keys::Stress.At(s).Get(prefs), s);
   }
   ShowComingPeriod();
   for (engine::Tween* tween : topbottomtween) {
@@ -113,7 +111,7 @@ engine::Sequence ClassHourManager::MakeUpScene() {
 
 void ClassHourManager::SetClassOrder(int classOrder) {
   ClassOrder_ = classOrder;
-  if (datamanager_ != nullptr) datamanager_->Prefs().SetInt(kClassOrderKey, classOrder);
+  if (datamanager_ != nullptr) keys::ClassOrder.Set(datamanager_->Prefs(), classOrder);
 }
 
 void ClassHourManager::TouchSoundPlay() {

@@ -8,13 +8,12 @@
 #include "game/classhours/screens/NoticePopManager.h"
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
 namespace {
-
-const std::string kSpeedKey(classspeed::kSpeedSettingKey);
 
 void Show(engine::Button* button, bool shown) {
   if (button != nullptr) button->GetNode().SetActive(shown);
@@ -58,9 +57,7 @@ void ClassStartVelocityQuiz::StartOnClick() {
   if (classmanager != nullptr) classmanager->TouchSoundPlay();
   const bool rewardDone = studentQuest == nullptr || studentQuest->QuestRewardIsdone;
   std::optional<int> storedSpeed;
-  if (engine::Preferences* prefs = Prefs(); prefs != nullptr && prefs->HasKey(kSpeedKey)) {
-    storedSpeed = prefs->GetInt(kSpeedKey);
-  }
+  if (engine::Preferences* prefs = Prefs()) storedSpeed = keys::SettingSP.Find(*prefs);
   const StartOutcome outcome = state_.StartOnClick(rewardDone, storedSpeed);
   if (outcome == StartOutcome::Refused) {
     if (alarmpop != nullptr) alarmpop->QuestFinishNoticeAlarm();
@@ -92,7 +89,7 @@ void ClassStartVelocityQuiz::FasterOnClick() {
   const std::optional<int> next = state_.FasterOnClick();
   if (!next) return;
   SpeedSetting(*next);
-  if (engine::Preferences* prefs = Prefs()) prefs->SetInt(kSpeedKey, *next);
+  if (engine::Preferences* prefs = Prefs()) keys::SettingSP.Set(*prefs, *next);
 }
 
 void ClassStartVelocityQuiz::SpeedSetting(int index) {

@@ -12,6 +12,7 @@
 #include "game/classhours/TalkRules.h"
 #include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/TalkBoxPopSetting.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/events/screens/MiniEventPanelManager.h"
 #include "game/planning/SchoolDayHub.h"
@@ -24,7 +25,6 @@ using engine::Node;
 constexpr const char* kTalkButtonPicture = "classroom/talk/talk_button.svg";
 constexpr const char* kMiniPopPicture = "classroom/talk/minievent_pop.svg";
 // The preference of the present prepared for a birthday (the present shop writes it).
-constexpr const char* kBirthdayKey = "Birthday";
 
 // A bubble over a head: it pops up from nothing when it opens.
 engine::Tween& PopTween(Node& node) {
@@ -53,7 +53,7 @@ void StudentTalkManager::Setup(DataManager& store, const GameContent& content, C
 
 int StudentTalkManager::Weekday() const { return store_->Dayinfo.at(day::kDay); }
 
-int StudentTalkManager::DDay() const { return store_->Prefs().GetInt(hub::kDDayKey, -1); }
+int StudentTalkManager::DDay() const { return keys::DDay.Get(store_->Prefs()); }
 
 void StudentTalkManager::PlayPop() {
   if (popsound_) popsound_->PlayOneShot(kPopClip);
@@ -64,18 +64,17 @@ void StudentTalkManager::PlayPop() {
 void StudentTalkManager::StudentTalkInitilize() {
   if (store_ == nullptr) return;
   engine::Preferences& prefs = store_->Prefs();
-  std::optional<int> storedDay;
-  if (prefs.HasKey(kTalkDayKey)) storedDay = prefs.GetInt(kTalkDayKey);
+  const std::optional<int> storedDay = keys::TalkDay.Find(prefs);
   std::array<int, kStudentCount> storedFlags{};
   for (int s = 0; s < kStudentCount; ++s)
-    storedFlags[static_cast<size_t>(s)] = prefs.GetInt(TalkFlagKey(s), 0);
+    storedFlags[static_cast<size_t>(s)] = keys::TalkFlag.At(s).Get(prefs);
   const int weekday = Weekday();
   const TalkFlagsOfDay flags = StudentTalkFlags(storedDay, storedFlags, weekday, GetEngine().Rng());
   talkOpen = flags.talkOpen;
   loadDay = weekday;
   if (flags.rolled) {
-    prefs.SetInt(kTalkDayKey, weekday);
-    for (int s = 0; s < kStudentCount; ++s) prefs.SetInt(TalkFlagKey(s), talkOpen[static_cast<size_t>(s)]);
+    keys::TalkDay.Set(prefs, weekday);
+    for (int s = 0; s < kStudentCount; ++s) keys::TalkFlag.At(s).Set(prefs, talkOpen[static_cast<size_t>(s)]);
   }
   StartSequence(OpenTalkButtons());
 }
@@ -104,7 +103,7 @@ void StudentTalkManager::TalkButtonOnClick(int index) {
   const size_t s = static_cast<size_t>(index);
   if (talkOpen[s] != talkflag::kOffered) return;
   talkOpen[s] = talkflag::kHeld;
-  store_->Prefs().SetInt(TalkFlagKey(index), talkflag::kHeld);
+  keys::TalkFlag.At(index).Set(store_->Prefs(), talkflag::kHeld);
   HideTalkButtons();
   host_->TouchSoundPlay();
 
@@ -169,9 +168,7 @@ void StudentTalkManager::MiniPopOnClick() {
   Close(miniPop, popTween_);
   host_->TouchSoundPlay();
   engine::Preferences& prefs = store_->Prefs();
-  std::optional<int> stored;
-  if (prefs.HasKey(kBirthdayKey)) stored = prefs.GetInt(kBirthdayKey);
-  present_ = BirthdayPresent(stored);
+  present_ = BirthdayPresent(keys::Birthday.Find(prefs));
 
   MiniEventPanelManager& panel = MiniEventPanelManager::Build(*panelHost_);
   panel_ = &panel;

@@ -6,6 +6,7 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "game/core/GameConfig.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -61,19 +62,19 @@ void BaseSceneManager::ShowState() {
 
 void BaseSceneManager::StartMusic() {
   engine::Preferences& prefs = datamanager->Prefs();
-  if (prefs.HasKey("BGM")) {
-    nowBGM = prefs.GetInt("BGM");
-    BGMOnOff = prefs.GetInt("BGMOnOff");
+  if (keys::BGM.Has(prefs)) {
+    nowBGM = keys::BGM.Get(prefs);
+    BGMOnOff = keys::BGMOnOff.Get(prefs);
   } else {
-    prefs.SetInt("BGM", 0);
-    prefs.SetInt("BGMOnOff", 1);
-    prefs.SetFloat("BGMVolume", 0.6f);
+    keys::BGM.Set(prefs, keys::BGM.Default());
+    keys::BGMOnOff.Set(prefs, keys::BGMOnOff.Default());
+    keys::BGMVolume.Set(prefs, keys::BGMVolume.Default());
   }
   auto* audio = GetEngine().Service<engine::AudioSystem>();
-  if (prefs.HasKey("AllSoundOff")) {
-    if (audio) audio->SetPaused(prefs.GetInt("AllSoundOff") != 1);
+  if (const std::optional<int> soundOn = keys::AllSoundOff.Find(prefs)) {
+    if (audio) audio->SetPaused(*soundOn != 1);
   } else {
-    prefs.SetInt("AllSoundOff", 1);
+    keys::AllSoundOff.Set(prefs, keys::AllSoundOff.Default());
   }
   if (BGMOnOff != 1 || !carrier_->MainBGM) return;
   const auto* list = GetEngine().Service<BGMTuneList>();
@@ -83,7 +84,7 @@ void BaseSceneManager::StartMusic() {
   }
   carrier_->MainBGM->SetClip(list->tunes[static_cast<size_t>(nowBGM)].tune);
   carrier_->MainBGM->Play();
-  carrier_->MainBGM->SetVolume(prefs.GetFloat("BGMVolume"));
+  carrier_->MainBGM->SetVolume(keys::BGMVolume.Get(prefs));
 }
 
 engine::Sequence BaseSceneManager::ForgiveTimer() {

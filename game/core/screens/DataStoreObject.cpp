@@ -5,6 +5,7 @@
 #include "engine/storage/SaveStore.h"
 #include "game/core/GameConfig.h"
 #include "game/core/ParameterDefinitions.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void DataStoreObject::Awake() {
   DataManager::instance = manager_.get();
   engine.DontDestroyOnLoad(GetNode());
   // A store that cannot load keeps its empty table, which the title's consistency check then refuses.
-  if (prefs->HasKey("PlayCount") && !manager_->LoadGame()) {
+  if (keys::PlayCount.Has(*prefs) && !manager_->LoadGame()) {
     engine::LogWarning("the saved game could not be loaded at start");
   }
 }

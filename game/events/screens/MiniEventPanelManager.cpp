@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/TeacherNameText.h"
 #include "game/core/screens/HouseStyle.h"
 
@@ -33,7 +34,6 @@ constexpr std::array<const char*, kStudentCount> kPortraits{"students/daon.svg",
 constexpr Color kRibbon{214, 112, 96};
 constexpr Color kBubble{244, 239, 228};
 constexpr house::TextLook kBubbleText{.align = engine::HorizontalAlignment::Left};
-constexpr const char* kPlusOneDayKey = "PlusOneDay";
 
 std::string Sprite(std::string_view path) {
   if (path.starts_with(kArtRoot)) path.remove_prefix(kArtRoot.size());
@@ -47,7 +47,7 @@ bool IsStudent(int s) { return s >= 0 && s < kStudentCount; }
 void MiniEventPanelManager::InitilizePanles(const MiniEventItem& item, MiniEventMode type, int year,
                                             std::optional<int> present, DataManager& store,
                                             engine::Random& random) {
-  store.Prefs().SetInt(kPlusOneDayKey, 1);
+  keys::PlusOneDay.Set(store.Prefs(), 1);
   penaltyindex = DrawPenaltyIndex(year, random);
   item_ = item;
   mode_ = type;
@@ -62,7 +62,7 @@ void MiniEventPanelManager::InitilizePanles(const MiniEventItem& item, MiniEvent
   picture_->sprite = Sprite(item.EventMain);
   portrait_->sprite = IsStudent(student) ? kPortraits[static_cast<size_t>(student)] : "";
   name_->SetText(IsStudent(student) ? minievent::namelist[static_cast<size_t>(student)] : "");
-  line_->SetText(ReplaceTeacherName(item.StudentsMessage, store.Prefs().GetString(kTeacherNamePreference)));
+  line_->SetText(ReplaceTeacherName(item.StudentsMessage, keys::Player.Get(store.Prefs())));
   result_->GetNode().Parent()->SetActive(false);
   finishButton->GetNode().SetActive(false);
 

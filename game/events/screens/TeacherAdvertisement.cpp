@@ -7,6 +7,7 @@
 #include "engine/services/IAdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
@@ -34,7 +35,7 @@ void TeacherAdvertisement::Open() {
     return;
   }
   const auto* ads = GetEngine().Service<engine::IAdService>();
-  const std::string player = carrier->Store()->Prefs().GetString(kPlayerKey, "");
+  const std::string player = keys::Player.Get(carrier->Store()->Prefs());
   offer_ = town::SnackOffer::Open(ads != nullptr && ads->IsReady(), player, GetEngine().Rng());
   const town::SnackPopup& popup = offer_->Popup();
   title_->SetText(popup.TitleText);

@@ -27,7 +27,6 @@ class TeacherAdvertisement : public engine::BehaviourOf<TeacherAdvertisement> {
   static constexpr const char* kTag = "Ads";
   static constexpr const char* kAdButton = "ShowAd";
   static constexpr const char* kClose = "CloseSnackOffer";
-  static constexpr const char* kPlayerKey = "Player";
   static constexpr const char* kUpClip = "notice";
   static constexpr const char* kFanfareClip = "fanfare";
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
@@ -68,7 +69,7 @@ void TeacherMiniEventManager::PickupSelectedChatitem(DataManager& store, const L
     PerfectPanelSettings(store, list);
     return;
   }
-  const std::string player = store.Prefs().GetString(kPlayerKey);
+  const std::string player = keys::Player.Get(store.Prefs());
   selected_ = WithPlayerName(list.teacherminiasset[static_cast<size_t>(*pick)], player);
   const GuidanceTalkItem& item = *selected_;
   if (item.teacherReactions.size() < guidance::kReactionCount) {
@@ -134,7 +135,7 @@ void TeacherMiniEventManager::PerfectPanelSettings(DataManager& store, const Lif
   if (guidance::kPraise < static_cast<int>(list.teacherminiasset.size()) &&
       !list.teacherminiasset[guidance::kPraise].teacherReactions.empty()) {
     line = ReplaceTeacherName(list.teacherminiasset[guidance::kPraise].teacherReactions[0].TeacherSay,
-                             store.Prefs().GetString(kPlayerKey));
+                              keys::Player.Get(store.Prefs()));
   } else {
     engine::LogError("the life guidance has no praise");
   }

@@ -51,7 +51,6 @@ class TeacherMiniEventManager : public engine::BehaviourOf<TeacherMiniEventManag
   static constexpr float kMenuDelay = 0.5f;
   static constexpr float kAnswerShown = 1.0f;
   static constexpr float kOkDelay = 0.5f;
-  static constexpr const char* kPlayerKey = "Player";
 
   // Shows the panel and runs it (PickupSelectedChatitem): a needed talk, or the praise. Without the store
   // or the content it stays hidden (and logs why).

@@ -10,6 +10,7 @@
 #include "game/classhours/screens/StudentAniControl.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/exams/screens/FinalExamPanels.h"
 #include "game/exams/screens/GradeReportElement.h"
@@ -38,8 +39,6 @@ constexpr float kSparkleStep = 0.05f;
 constexpr float kEndingWait = 1.5f;
 // The light colour of an exam step (SignColors[0]).
 constexpr int kExamLight = 0;
-constexpr const char* kSeasonClothesKey = "antmsdht";
-constexpr const char* kPlayerKey = "Player";
 constexpr const char* kResultsMessage = "시험이 종료되었습니다";
 constexpr const char* kLeaveMessage = "시험결과보고를 위해 회의실로 이동합니다";
 
@@ -76,12 +75,12 @@ void ExamManager::Start() {
   engine::Preferences& prefs = datamanager_->Prefs();
   if (aniControl != nullptr) {
     StudentInts stored{};
-    for (int s = 0; s < kStudentCount; ++s) stored[s] = prefs.GetInt(StressStatusKey(s), 0);
-    aniControl->Setup(stored, prefs.GetInt(kSeasonClothesKey, 0), -1, false);
+    for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
+    aniControl->Setup(stored, keys::Outfit.Get(prefs), -1, false);
   }
   refRef_ = datamanager_->Dayinfo[day::kReference];
   QuaterIndex_ = std::clamp(datamanager_->Dayinfo[day::kQuarter], 0, exam::kFinalQuarter);
-  classindex_ = prefs.GetInt(exam::kClassOrderKey, 0);
+  classindex_ = keys::ClassOrder.Get(prefs);
   gradereportlist_ = exam::LoadGradeReports(*datamanager_, QuaterIndex_);
   // The loader has checked that each exam subject's entry holds the four students' values.
   const exam::ExamContent& exams = content_->exams;
@@ -113,8 +112,8 @@ void ExamManager::Start() {
   }
   finalPanels->data = datamanager_;
   finalPanels->content = &exams;
-  finalPanels->playerName = prefs.GetString(kPlayerKey, "");
-  finalPanels->playCount = prefs.GetInt(exam::kPlayCountKey, 0);
+  finalPanels->playerName = keys::Player.Get(prefs);
+  finalPanels->playCount = keys::PlayCount.Get(prefs);
   finalPanels->reference = refRef_;
   finalPanels->touchSound = [this] { TouchSoundPlay(); };
   finalPanels->onStartPressed = [this] { HideStartButton(); };
@@ -160,7 +159,7 @@ void ExamManager::MainExamCotroller() {
 
 void ExamManager::ReportConfirmed() {
   classindex_ = exam::kConfirmedOrder;
-  if (datamanager_ != nullptr) datamanager_->Prefs().SetInt(exam::kClassOrderKey, exam::kConfirmedOrder);
+  if (datamanager_ != nullptr) keys::ClassOrder.Set(datamanager_->Prefs(), exam::kConfirmedOrder);
   MainExamCotroller();
 }
 
@@ -203,7 +202,7 @@ engine::Sequence ExamManager::SubExamCotrol() {
   // The steps begin: from here a closed app resumes at the next subject.
   classindex_ = subject + 1;
   gradeshort_ = exam::GradeShort(gradereportlist_, subject);
-  datamanager_->Prefs().SetInt(exam::kClassOrderKey, classindex_);
+  keys::ClassOrder.Set(datamanager_->Prefs(), classindex_);
   for (tryorder_ = 0; tryorder_ < kSteps; ++tryorder_) {
     if (aniControl != nullptr) aniControl->ExamGradeResult(gradeshort_, tryorder_);
     co_await engine::Wait(kStepWait);
@@ -227,7 +226,7 @@ engine::Sequence ExamManager::SubExamCotrol() {
 
 engine::Sequence ExamManager::StudentExamReslutShow() {
   if (aniControl != nullptr) aniControl->ClassFinish();
-  const std::array<int, exam::kReportCount> tenths =
+  const std::array<int, kGradeReportCount> tenths =
       exam::QuestValueUpdate(*datamanager_, gradereportlist_, QuaterIndex_);
   datamanager_->SaveCurrentQuestList();
   if (gradeReport != nullptr) {

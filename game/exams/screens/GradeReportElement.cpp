@@ -14,8 +14,8 @@ namespace {
 using engine::Node;
 using engine::RectTransform;
 
-constexpr std::array<std::string_view, exam::kReportCount> kRowNames{"다온", "예슬", "찬란", "태리",
-                                                                     "우리 반"};
+constexpr std::array<std::string_view, kGradeReportCount> kRowNames{"다온", "예슬", "찬란", "태리",
+                                                                    "우리 반"};
 constexpr std::array<std::string_view, kSubjectCount> kSubjectHeads{"국어", "수학", "영어", "탐구"};
 constexpr engine::Color kRowPaper{247, 241, 230};
 constexpr engine::Color kClassRowPaper{226, 242, 233};
@@ -129,7 +129,7 @@ GradeReportElement& GradeReportElement::Build(Node& parent, engine::Text*& title
                  RectTransform::At(14 + kFirstSubjectX + k * kSubjectW, 120, kSubjectW, 40),
                  kSubjectHeads[static_cast<size_t>(k)], 26, house::kInk);
   }
-  for (int n = 0; n < exam::kReportCount; ++n) BuildRow(card, element, n);
+  for (int n = 0; n < kGradeReportCount; ++n) BuildRow(card, element, n);
   Node& confirm = house::StyledButton(
       card, "ReportConfimButtonOnClick", RectTransform::At((kCardW - 260) / 2, kCardH - 122, 260, 92), "확인",
       {house::kSprout, house::ButtonShape::Wide, 34}, [&element] { element.ReportConfimButtonOnClick(); });

@@ -32,8 +32,8 @@ class GradeReportElement : public engine::BehaviourOf<GradeReportElement> {
   };
 
   engine::Tween* reportTween = nullptr;
-  std::array<Row, exam::kReportCount> rows;
-  std::array<engine::Text*, exam::kReportCount> TotalAverageText{};
+  std::array<Row, kGradeReportCount> rows;
+  std::array<engine::Text*, kGradeReportCount> TotalAverageText{};
   engine::Button* ConfirmButton = nullptr;  // "ReportConfimButtonOnClick"
   ExamManager* examManager = nullptr;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 
@@ -148,7 +149,7 @@ int SideMenuControl::OpenPanel() const {
 void SideMenuControl::Start() {
   DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
   DataManager* store = carrier != nullptr ? carrier->Store() : nullptr;
-  const bool examAnnounced = store != nullptr && store->Prefs().GetInt("DDay", -1) > 0;
+  const bool examAnnounced = store != nullptr && keys::DDay.Get(store->Prefs()) > 0;
   GetNode().FindDescendant(kExamNotice)->SetActive(examAnnounced);
 }
 

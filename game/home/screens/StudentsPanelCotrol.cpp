@@ -10,6 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/ParaItems.h"
 #include "game/core/ParaLineFormat.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/StudentParaLineSetting.h"
@@ -183,10 +184,10 @@ void StudentsPanelCotrol::ShowTeacherLines(const GameData& data) const {
 
 void StudentsPanelCotrol::ShowTeacherInformation(DataManager& store) const {
   const engine::Preferences& prefs = store.Prefs();
-  const int playCount = prefs.GetInt("PlayCount", 1);
+  const int playCount = keys::PlayCount.Get(prefs);
   const Node& root = GetNode();
-  SetPartText(root, kPlayerName, prefs.GetString("Player"));
-  SetPartText(root, kStartDayText, prefs.GetString("StartDay"));
+  SetPartText(root, kPlayerName, keys::Player.Get(prefs));
+  SetPartText(root, kStartDayText, keys::StartDay.Get(prefs));
   SetPartText(root, kPlayCountText, CurrentClassText(playCount));
   SetPartText(root, kGraduateText, GraduateCountText(playCount));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/HouseStyle.h"
 
 namespace game {
@@ -78,7 +79,7 @@ ClotheWearingControl& ClotheWearingControl::Build(Node& parent) {
 
 void ClotheWearingControl::PanelInitilize(engine::Preferences& prefs) {
   prefs_ = &prefs;
-  worn_ = prefs.GetInt(items::kOutfitKey, 0);
+  worn_ = keys::Outfit.Get(prefs);
   GetNode().SetActive(true);
   WearingClothesTest(worn_);
 }
@@ -108,8 +109,8 @@ void ClotheWearingControl::TurnOffSampleWearing() {
 
 void ClotheWearingControl::closeSettingPanel() {
   if (prefs_ != nullptr && chosen_ != worn_) {
-    prefs_->SetInt(items::kOutfitKey, chosen_);
-    prefs_->DeleteKey(kSeriesKey);
+    keys::Outfit.Set(*prefs_, chosen_);
+    keys::Series.Delete(*prefs_);
     worn_ = chosen_;
   }
   GetNode().SetActive(false);

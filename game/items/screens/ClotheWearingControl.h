@@ -21,7 +21,6 @@ namespace game {
 class ClotheWearingControl : public engine::BehaviourOf<ClotheWearingControl> {
  public:
   static constexpr int kButtonCount = items::kOutfitCount + 1;
-  static constexpr const char* kSeriesKey = "Series";
   // Widget names (the script runner's interface).
   static constexpr const char* kRootName = "clothmanager";
   static constexpr const char* kFigures = "SampleFigures";           // :0…3

@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/Calendar.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
@@ -123,8 +124,8 @@ void EnterRoomManager::RefreshDate() {
   DataManager* store = Store();
   if (!store) return;
   date = HubDateFromDayinfo(store->Dayinfo);
-  DDay = store->Prefs().GetInt(hub::kDDayKey, -1);
-  classorder = store->Prefs().GetInt(hub::kClassOrderKey, 0);
+  DDay = keys::DDay.Get(store->Prefs());
+  classorder = keys::ClassOrder.Get(store->Prefs());
   updateDay = true;
   if (DayText) DayText->SetText(calendar::DateLine(store->Dayinfo));
 }
@@ -134,7 +135,7 @@ void EnterRoomManager::CheckDDayFlag() {
   DataManager* store = Store();
   if (!store) return;
   DDay = NextDDay(DDay, store->nowday, date.day);
-  store->Prefs().SetInt(hub::kDDayKey, DDay);
+  keys::DDay.Set(store->Prefs(), DDay);
   ShowDDay();
 }
 
@@ -189,9 +190,9 @@ void EnterRoomManager::RefreshNotice() {
   DataManager* store = Store();
   if (!store) return;
   engine::Preferences& prefs = store->Prefs();
-  const PendingNotices pending{.studyGuide = prefs.HasKey(hub::kStudyGuideKey),
-                               .dreamCheck = prefs.HasKey(hub::kDreamCheckKey),
-                               .award = prefs.HasKey(hub::kAwardKey)};
+  const PendingNotices pending{.studyGuide = keys::StudyGuide.Has(prefs),
+                               .dreamCheck = keys::DreamCheck.Has(prefs),
+                               .award = keys::Award.Has(prefs)};
   const NoticeDecision decision = DecideNotice(pending, date.day);
   if (decision.deleteKey) prefs.DeleteKey(decision.key);
   noticeIndex_ = decision.show ? decision.index : -1;
@@ -203,11 +204,11 @@ void EnterRoomManager::RefreshTeacher() {
   DataManager* store = Store();
   if (!store) return;
   engine::Preferences& prefs = store->Prefs();
-  const TeacherDecision decision = DecideVisitingTeacher(newday, date, prefs.HasKey(hub::kTeacherMinisKey));
-  if (decision.deleteKey) prefs.DeleteKey(hub::kTeacherMinisKey);
+  const TeacherDecision decision = DecideVisitingTeacher(newday, date, keys::TeacherMinis.Has(prefs));
+  if (decision.deleteKey) keys::TeacherMinis.Delete(prefs);
   teacher = decision.teacher;
   const bool shown = teacher != VisitingTeacher::None;
-  if (shown) prefs.SetInt(hub::kTeacherMinisKey, 1);
+  if (shown) keys::TeacherMinis.Set(prefs, 1);
   if (teacherPortrait) {
     teacherPortrait->GetComponent<engine::Image>()->sprite =
         teacher == VisitingTeacher::RewardedAd ? kRewardedAdPortrait : kLifeGuidancePortrait;
@@ -241,7 +242,7 @@ void EnterRoomManager::TeacherMiniIconOnClick() {
     engine::LogError("the school-day hub found no game-data store");
     return;
   }
-  carrier->Store()->Prefs().DeleteKey(hub::kTeacherMinisKey);
+  keys::TeacherMinis.Delete(carrier->Store()->Prefs());
   if (teacherIcon) teacherIcon->SetActive(false);
   SetBlinking(teacherBlink, false, teacherBlinkRun_);
   teacher = VisitingTeacher::None;

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
 #include "game/planning/screens/DescriptionController.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kPlusOneDayKey = "PlusOneDay";
 constexpr int kFrameRate = 60;
 constexpr float kPlanGlideSeconds = 0.25f;
 // The selection frame stands this far outside the selected cell.
@@ -33,7 +33,7 @@ void TimeTableController::Start() {
   if (!FindStore()) return;
   // A day that was played out ends here: the calendar moves on, the new day starts at its first period
   // (whatever an interrupted day left in "ClassOrder") and the hub looks at the new day.
-  const TimetableOpening opening = OpenTimetableDay(datamanager->Prefs().GetInt(kPlusOneDayKey, 0));
+  const TimetableOpening opening = OpenTimetableDay(keys::PlusOneDay.Get(datamanager->Prefs()));
   if (opening.advanceDay) {
     datamanager->AddOneday();
     for (const PrefWrite& write : opening.writes) datamanager->Prefs().SetInt(write.key, write.value);

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "game/content/GameContent.h"
 #include "game/content/TutorialContentLoader.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/TeacherName.h"
 #include "game/planning/screens/ChatBoxController.h"
@@ -19,9 +20,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kPlayerKey = "Player";
-constexpr const char* kStartDayKey = "StartDay";
 
 // The device's date today: the one moment the game reads the device clock, to remember when the teacher
 // started.
@@ -45,7 +43,7 @@ void TutorialGuide::Start() {
     return;
   }
   script = content->tutorial.script;
-  playername = datamanager->Prefs().GetString(kPlayerKey);
+  playername = keys::Player.Get(datamanager->Prefs());
   if (lesson != nullptr) lesson->resumeTalk = [this] { ResumeTalkLater(); };
   RefreshProgress();
   StartTeacherChat();
@@ -191,8 +189,8 @@ void TutorialGuide::NameInputFinished() {
   }
   nameAccepted_ = true;
   playername = *check.name;
-  datamanager->Prefs().SetString(kPlayerKey, playername);
-  datamanager->Prefs().SetString(kStartDayKey, TodayText());
+  keys::Player.Set(datamanager->Prefs(), playername);
+  keys::StartDay.Set(datamanager->Prefs(), TodayText());
   if (nameInputButton != nullptr) nameInputButton->SetInteractable(false);
   if (nameInputCard != nullptr) nameInputCard->SetActive(false);
   ResumeTalkLater();

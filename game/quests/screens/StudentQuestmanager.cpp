@@ -6,6 +6,7 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/quests/QuestProgress.h"
 #include "game/quests/screens/CurrentQuestSimpleShowing.h"
@@ -15,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kClassOrderKey = "ClassOrder";
-constexpr const char* kLevelKey = "QLevel";
 // The request button comes a moment after the lines, once the room has settled.
 constexpr float kButtonDelay = 0.3f;
 constexpr const char* kPopClip = "chatpop";
@@ -53,7 +52,7 @@ void StudentQuestmanager::RefreshQuestRequestButton() {
   if (!student) return;
   alarm_->Place(requestButtons_[static_cast<size_t>(*student)], StudentQuestPicture(*student));
   const RequestButtonState state =
-      game::RefreshQuestRequestButton(*store_, day, store_->Prefs().GetInt(kClassOrderKey, 0));
+      game::RefreshQuestRequestButton(*store_, day, keys::ClassOrder.Get(store_->Prefs()));
   switch (state) {
     case RequestButtonState::NoButton:
     case RequestButtonState::Waiting:
@@ -78,7 +77,7 @@ void StudentQuestmanager::RefreshQuestRequestButton() {
 void StudentQuestmanager::InClassUpdateQuestSimpleView() {
   if (store_ == nullptr) return;
   UpdateQuestParavalue(*store_);
-  CheckCountQuest(*store_, store_->Prefs().GetInt(kClassOrderKey, 0));
+  CheckCountQuest(*store_, keys::ClassOrder.Get(store_->Prefs()));
   lines_->UpdateQuestSimpleLineValue();
 }
 
@@ -128,7 +127,7 @@ void StudentQuestmanager::SetupQuestPopupPanel() {
   const int count = id >= 0 && static_cast<size_t>(id) < store_->qcount.size() ? store_->qcount[static_cast<size_t>(id)] : -1;
   panel_->QuestRequestSetup(QuestRequestSetup(offer, count));
   engine::Preferences& prefs = store_->Prefs();
-  const std::optional<int> stored = prefs.HasKey(kLevelKey) ? std::optional<int>(prefs.GetInt(kLevelKey)) : std::nullopt;
+  const std::optional<int> stored = keys::QLevel.Find(prefs);
   ShowLevel(OfferLevel(stored, QLevel));
   ShowPanel();
 }
@@ -162,7 +161,7 @@ void StudentQuestmanager::AcceptNewStudentQuest() {
   RefreshQuestRequestButton();
   panel_->Hide();
   TouchSoundPlay();
-  store_->Prefs().SetInt(kLevelKey, QLevel);
+  keys::QLevel.Set(store_->Prefs(), QLevel);
 }
 
 void StudentQuestmanager::QuestFinishOnClick() {

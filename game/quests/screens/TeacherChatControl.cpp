@@ -11,6 +11,7 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/MessageInfo.h"
 
@@ -78,8 +79,8 @@ void FitChatBubble(engine::Node& bubble, std::string_view message, bool withSpea
 
 void TeacherChatControl::Start() {
   if (auto* prefs = GetEngine().Service<engine::Preferences>()) {
-    if (prefs->HasKey(kPlayerKey)) playername = prefs->GetString(kPlayerKey);
-    if (prefs->HasKey(kChatSpeedKey)) chatspeed = prefs->GetFloat(kChatSpeedKey);
+    playername = keys::Player.Find(*prefs).value_or(playername);
+    chatspeed = keys::ChatSpeed.Find(*prefs).value_or(chatspeed);
   }
   ShowSpeed();
 }
@@ -157,7 +158,7 @@ void TeacherChatControl::AddBubble(size_t i) {
 
 void TeacherChatControl::ChatSpeedUpOnClick() {
   chatspeed = ChatSpeedToggle(chatspeed);
-  if (auto* prefs = GetEngine().Service<engine::Preferences>()) prefs->SetFloat(kChatSpeedKey, chatspeed);
+  if (auto* prefs = GetEngine().Service<engine::Preferences>()) keys::ChatSpeed.Set(*prefs, chatspeed);
   ShowSpeed();
 }
 

@@ -26,8 +26,6 @@ namespace game {
 
 class TeacherChatControl : public engine::BehaviourOf<TeacherChatControl> {
  public:
-  static constexpr const char* kChatSpeedKey = "ChatSpeed";
-  static constexpr const char* kPlayerKey = "Player";
   static constexpr const char* kChatClip = "chatpop";
   // The labels of the speed button: what a press switches to.
   static constexpr const char* kToFastLabel = "빠르게";

@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/RichText.h"
 #include "game/content/GameContent.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/quests/GradeResults.h"
 #include "game/quests/GradeTargets.h"
@@ -189,8 +190,7 @@ void TeacherQuestManager::GenerateTalkEventQuest() {
   eventconditions = content_ ? content_->eventconditions : std::vector<EventCondition>{};
   std::vector<std::vector<int>> reports;
   for (int s = 0; s < kStudentCount; ++s) {
-    std::optional<std::vector<int>> report =
-        store_->Saves().Load<std::vector<int>>(engine::Format("GradeReport{0}", s), store_->settingpre);
+    std::optional<std::vector<int>> report = keys::GradeReport.At(s).Load(*store_);
     reports.push_back(report ? std::move(*report) : std::vector<int>{});
   }
   eventparacondition = SettingEventCondition(*store_, eventconditions, reports);

@@ -13,6 +13,7 @@
 #include "game/classhours/MiniEventRules.h"
 #include "game/classhours/StressStatus.h"
 #include "game/core/NewGame.h"
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/StoreOnDisk.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
@@ -50,7 +51,7 @@ ClassDay PlayByHand(DataManager& store, engine::Random& random) {
   ClassHourDataSetting(room, store);
   ClassDay day;
   for (int s = 0; s < kStudentCount; ++s) {
-    day.stressStatus[s] = StressStatusFromStored(store.Prefs().GetInt(StressStatusKey(s), 0), s);
+    day.stressStatus[s] = StressStatusFromStored(store.Prefs().GetInt(keys::Stress.At(s).Name(), 0), s);
   }
   ClassEffects effects(day, store, random);
   int order = store.Prefs().GetInt("ClassOrder", 0);
@@ -133,15 +134,15 @@ TEST(ClassDayRun, EndOfDayReachesTheSaveFileAndTheStatusKeys) {
   // 예슬 is chronic and ends the day tired still, so she stays chronic.
   day.Store().StudentParaList[para::Stress(0)].ParaValue = 79;
   day.Store().StudentParaList[para::Stress(1)].ParaValue = 90;
-  day.Store().Prefs().SetInt(StressStatusKey(1), kChronicStress);
+  day.Store().Prefs().SetInt(keys::Stress.At(1).Name(), kChronicStress);
   day.Store().CurrentTimeTable = "k1k2k3m1m2m3kmepkmep";
   std::array<int, kSubjectCount> yeseulBefore{};
   for (int k = 0; k < kSubjectCount; ++k) yeseulBefore[k] = day.Store().Para(para::SubjectValue(1, k));
   const ClassDayRunResult result = RunClassDay(day.Store(), ShippedCatalogue(), day.Random());
 
   EXPECT_GE(result.day.stressValues[0], kChronicStressFrom);
-  EXPECT_EQ(day.Store().Prefs().GetInt(StressStatusKey(0), -1), kChronicStress);
-  EXPECT_EQ(day.Store().Prefs().GetInt(StressStatusKey(1), -1), kChronicStress);
+  EXPECT_EQ(day.Store().Prefs().GetInt(keys::Stress.At(0).Name(), -1), kChronicStress);
+  EXPECT_EQ(day.Store().Prefs().GetInt(keys::Stress.At(1).Name(), -1), kChronicStress);
   EXPECT_EQ(result.end.notice.text, "[다온] 만성스트레스 상태에 돌입하였습니다.");
   // A chronic student learns nothing all day.
   for (int k = 0; k < kSubjectCount; ++k) EXPECT_EQ(day.Store().Para(para::SubjectValue(1, k)), yeseulBefore[k]) << k;

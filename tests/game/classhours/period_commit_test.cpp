@@ -12,6 +12,7 @@
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/PeriodCommit.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/StoreOnDisk.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
@@ -38,7 +39,7 @@ class PeriodCommitTest : public ::testing::Test {
   OnDisk ReadDisk() {
     engine::Preferences prefs(Root() / "preferences.json");
     engine::SaveStore saves(disk_.SaveFolder(), prefs);
-    return {prefs.GetInt(classflow::kClassOrderKey, -1),
+    return {prefs.GetInt(keys::ClassOrder.Name(), -1),
             saves.Load<std::vector<ParaItems>>("StudentList", Store().settingpre)};
   }
 
@@ -47,7 +48,7 @@ class PeriodCommitTest : public ::testing::Test {
 
 TEST_F(PeriodCommitTest, TheOrderAndThePeriodsValuesAreOnTheDiskTogether) {
   // The period's start advanced the order in memory; its end put the gain into the table.
-  Store().Prefs().SetInt(classflow::kClassOrderKey, 3);
+  Store().Prefs().SetInt(keys::ClassOrder.Name(), 3);
   Store().StudentParaList[para::SubjectValue(1, 2)].ParaValue = 77;
   Store().CurrentQuestList[2].QuestIndex = 41;
   ASSERT_TRUE(CommitFinishedPeriod(Store()));
@@ -64,12 +65,12 @@ TEST_F(PeriodCommitTest, TheOrderAndThePeriodsValuesAreOnTheDiskTogether) {
 }
 
 TEST_F(PeriodCommitTest, AnOrderThatCannotBeWrittenKeepsThePeriodsValuesOffTheDisk) {
-  Store().Prefs().SetInt(classflow::kClassOrderKey, 2);
+  Store().Prefs().SetInt(keys::ClassOrder.Name(), 2);
   ASSERT_TRUE(CommitFinishedPeriod(Store()));
   // The preference file's place is taken by a folder, so its replacement fails.
   fs::remove(Root() / "preferences.json");
   fs::create_directories(Root() / "preferences.json" / "blocked");
-  Store().Prefs().SetInt(classflow::kClassOrderKey, 3);
+  Store().Prefs().SetInt(keys::ClassOrder.Name(), 3);
   Store().StudentParaList[para::Stress(0)].ParaValue = 64;
   EXPECT_FALSE(CommitFinishedPeriod(Store()));
 

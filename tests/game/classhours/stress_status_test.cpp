@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/classhours/StressStatus.h"
+#include "game/core/StoredKeys.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ TEST(StressStatus, ChangesComeInStudentOrder) {
 }
 
 TEST(StressStatus, StoredValuesAreKeptToZeroOrOne) {
-  EXPECT_EQ(StressStatusKey(3), "Stress3");
+  EXPECT_EQ(keys::Stress.At(3).Name(), "Stress3");
   EXPECT_EQ(StressStatusFromStored(0, 0), kChronicStress);
   EXPECT_EQ(StressStatusFromStored(1, 0), kNormalStress);
   // A damaged value must not multiply a student's gains.

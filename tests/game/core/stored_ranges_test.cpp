@@ -14,6 +14,7 @@
 #include "game/classhours/TalkRules.h"
 #include "game/core/Calendar.h"
 #include "game/core/NewGame.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/StoredRanges.h"
 #include "game/exams/ExamRules.h"
 #include "game/home/WeeklyBookkeeping.h"
@@ -74,8 +75,8 @@ class ExtremeStoredValues : public ::testing::TestWithParam<Extreme> {
     store.qcount.assign(kQuestCounterCount, value);
     store.hiddencount.assign(kHiddenQuestCount, HiddenCount{value, value});
     ASSERT_TRUE(store.SaveDataAllInOne());
-    for (int n = 0; n < exam::kReportCount; ++n)
-      store.Saves().Save(exam::GradeRecordTag(n), std::vector<int>(exam::kGradeRecordLength, value),
+    for (int n = 0; n < kGradeReportCount; ++n)
+      store.Saves().Save(keys::GradeReport.At(n).Tag(), std::vector<int>(kGradeReportLength, value),
                          store.settingpre);
     disk.Prefs().SetString("Player", "김하늘");
     disk.Prefs().SetInt("PlayCount", value);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/StoredKeys.h"
 #include "game/exams/ExamRules.h"
 #include "tests/fixtures/StoreOnDisk.h"
 #include "tests/game/quests/QuestTestData.h"
@@ -85,7 +86,7 @@ TEST(ExamGrades, ScoresAreCappedAtTheFullMarkAndTheClassIsGradedOnItsTruncatedAv
   // (1, 2, 6, 9) average 4.5.
   EXPECT_EQ(reports[kClassReport].ConvertedSubjectValue[0], 60);
   GradeSubject(reports, 0, 3, DetermineExamLevelOfDifficulty({}, 1));
-  const std::array<int, kReportCount> expected{1, 2, 6, 9, 5};
+  const std::array<int, kGradeReportCount> expected{1, 2, 6, 9, 5};
   for (size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(reports[n].NowGrade[0], expected[n]) << n;
     EXPECT_EQ(reports[n].totalGrade[12], expected[n]) << n;
@@ -103,7 +104,7 @@ TEST(ExamRecords, AllFiveRecordsAreWrittenAndReadBackForTheQuarter) {
   // Nothing written yet: five rows without grades.
   GradeReportList reports = LoadGradeReports(store, 2);
   for (const GradeReport& report : reports) EXPECT_EQ(report.totalGrade, std::vector<int>(44, 0));
-  for (int n = 0; n < kReportCount; ++n) {
+  for (int n = 0; n < kGradeReportCount; ++n) {
     reports[static_cast<size_t>(n)].ConvertedSubjectValue = {90, 80, 70, 60};
     reports[static_cast<size_t>(n)].totalGrade[0] = 3;
   }
@@ -111,10 +112,11 @@ TEST(ExamRecords, AllFiveRecordsAreWrittenAndReadBackForTheQuarter) {
   ASSERT_TRUE(SaveGradeValues(store, reports));
   disk.Reopen();
   const GradeReportList loaded = LoadGradeReports(disk.Store(), 2);
-  for (int n = 0; n < kReportCount; ++n) {
-    const std::vector<int> record = disk.Saves()
-                                        .Load<std::vector<int>>(GradeRecordTag(n), disk.Store().settingpre)
-                                        .value_or(std::vector<int>{});
+  for (int n = 0; n < kGradeReportCount; ++n) {
+    const std::vector<int> record =
+        disk.Saves()
+            .Load<std::vector<int>>(keys::GradeReport.At(n).Tag(), disk.Store().settingpre)
+            .value_or(std::vector<int>{});
     ASSERT_EQ(record.size(), 44u) << n;
     EXPECT_EQ(record[0], 3) << n;
     EXPECT_EQ(record[9], 3) << n;  // 4 × quarter 2 + subject 1: score 80 is grade 3
@@ -130,7 +132,7 @@ TEST(ExamDispatcher, EachClassOrderResumesWhereTheExamStood) {
 }
 
 // Five grade-quest slots with targets (class first), each still in progress.
-GameData WithGradeQuests(const std::array<int, kReportCount>& targets) {
+GameData WithGradeQuests(const std::array<int, kGradeReportCount>& targets) {
   GameData data = testdata::Table();
   for (size_t slot = 0; slot < data.CurrentQuestList.size(); ++slot) {
     QuestSaveData& q = data.CurrentQuestList[slot];
@@ -142,7 +144,7 @@ GameData WithGradeQuests(const std::array<int, kReportCount>& targets) {
   return data;
 }
 
-GradeReportList Grades(const std::array<SubjectInts, kReportCount>& grades) {
+GradeReportList Grades(const std::array<SubjectInts, kGradeReportCount>& grades) {
   GradeReportList reports;
   for (size_t n = 0; n < grades.size(); ++n) reports[n].NowGrade = grades[n];
   return reports;
@@ -154,8 +156,8 @@ TEST(ExamQuests, AveragesGoToTheirSlotsAndFailOnlyAboveTheTarget) {
   const GradeReportList reports =
       Grades({SubjectInts{3, 3, 3, 4}, SubjectInts{1, 2, 2, 2}, SubjectInts{5, 5, 5, 5},
               SubjectInts{1, 1, 1, 2}, SubjectInts{3, 3, 3, 3}});
-  const std::array<int, kReportCount> tenths = QuestValueUpdate(data, reports, 4);
-  EXPECT_EQ(tenths, (std::array<int, kReportCount>{32, 17, 50, 12, 30}));
+  const std::array<int, kGradeReportCount> tenths = QuestValueUpdate(data, reports, 4);
+  EXPECT_EQ(tenths, (std::array<int, kGradeReportCount>{32, 17, 50, 12, 30}));
   const std::vector<std::pair<int, QuestStatus>> slots{
       {30, QuestStatus::Complete},  // class: 3.0 meets target 3 exactly
       {32, QuestStatus::Fail},      // 다온: 3, 3, 3, 4 → 32 > 30
@@ -190,7 +192,7 @@ TEST(ExamQuests, OtherSlotsAndEveryoneAtTheFinalExamAreLeftAlone) {
   // The final exam: even grade-quest slots keep their values and status.
   GameData final = WithGradeQuests({3, 3, 3, 3, 3});
   const std::vector<QuestSaveData> before = final.CurrentQuestList;
-  const std::array<int, kReportCount> tenths = QuestValueUpdate(final, reports, kFinalQuarter);
+  const std::array<int, kGradeReportCount> tenths = QuestValueUpdate(final, reports, kFinalQuarter);
   EXPECT_EQ(final.CurrentQuestList, before);
   EXPECT_EQ(tenths[0], 90);
 }
@@ -200,22 +202,22 @@ TEST(ExamLeave, AnOrdinaryExamMovesTheWeekOnAndTheFinalOneOnlyMarksItself) {
   DataManager& store = disk.Store();
   static_cast<GameData&>(store) = testdata::Table();
   store.Dayinfo = {1, 1, 3, 2, 0, 120};  // Monday, week 3 of June
-  store.Prefs().SetInt(kDDayKey, 0);
-  store.Prefs().SetInt(kClassOrderKey, kConfirmedOrder);
+  store.Prefs().SetInt(keys::DDay.Name(), 0);
+  store.Prefs().SetInt(keys::ClassOrder.Name(), kConfirmedOrder);
   EXPECT_FALSE(LeaveExamDay(store, 1));
   EXPECT_EQ(store.Dayinfo, (std::vector<int>{1, 1, 3, 2, 5, 120}));
-  EXPECT_EQ(store.Prefs().GetInt(kDDayKey, 0), -1);
-  EXPECT_EQ(store.Prefs().GetInt(kClassOrderKey, -1), 0);
-  EXPECT_FALSE(store.Prefs().HasKey(kFinalExamKey));
+  EXPECT_EQ(store.Prefs().GetInt(keys::DDay.Name(), 0), -1);
+  EXPECT_EQ(store.Prefs().GetInt(keys::ClassOrder.Name(), -1), 0);
+  EXPECT_FALSE(store.Prefs().HasKey(keys::FinalExam.Name()));
 
   store.Dayinfo = {3, 10, 6, 2, 3, 400};
-  store.Prefs().SetInt(kDDayKey, 0);
-  store.Prefs().SetInt(kClassOrderKey, kConfirmedOrder);
+  store.Prefs().SetInt(keys::DDay.Name(), 0);
+  store.Prefs().SetInt(keys::ClassOrder.Name(), kConfirmedOrder);
   EXPECT_TRUE(LeaveExamDay(store, kFinalQuarter));
   EXPECT_EQ(store.Dayinfo, (std::vector<int>{3, 10, 6, 2, 3, 400}));
-  EXPECT_EQ(store.Prefs().GetInt(kFinalExamKey, 0), 1);
-  EXPECT_EQ(store.Prefs().GetInt(kDDayKey, 0), -1);
-  EXPECT_EQ(store.Prefs().GetInt(kClassOrderKey, -1), kConfirmedOrder);
+  EXPECT_EQ(store.Prefs().GetInt(keys::FinalExam.Name(), 0), 1);
+  EXPECT_EQ(store.Prefs().GetInt(keys::DDay.Name(), 0), -1);
+  EXPECT_EQ(store.Prefs().GetInt(keys::ClassOrder.Name(), -1), kConfirmedOrder);
 }
 
 TEST(ExamTexts, MessagesAndFarewellLines) {

@@ -15,8 +15,9 @@ namespace {
 
 // A record whose first `written` slots hold the grades given (cycled), the rest 0.
 std::vector<int> Record(int written, std::vector<int> grades = {3}) {
-  std::vector<int> record(kGradeRecordLength, 0);
-  for (int i = 0; i < written; ++i) record[static_cast<size_t>(i)] = grades[static_cast<size_t>(i) % grades.size()];
+  std::vector<int> record(kGradeReportLength, 0);
+  for (int i = 0; i < written; ++i)
+    record[static_cast<size_t>(i)] = grades[static_cast<size_t>(i) % grades.size()];
   return record;
 }
 
@@ -40,7 +41,7 @@ TEST(GradeGraph, ExamCountStopsAtTheFirstUngradedSlot) {
 
 TEST(GradeGraph, SubjectListsTakeEachSubjectsSlotOfEveryCompleteExam) {
   // Subject 0 has 3, 5, 2 in exams 0–2, but exam 2 is only half written: n = 2.
-  std::vector<int> record(kGradeRecordLength, 0);
+  std::vector<int> record(kGradeReportLength, 0);
   const std::vector<int> written{3, 4, 6, 7, 5, 1, 8, 9, 2, 2};
   std::copy(written.begin(), written.end(), record.begin());
   const auto lists = SubjectGradeLists(record);

@@ -12,6 +12,7 @@
 
 #include "game/content/ParameterLoader.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/StoreOnDisk.h"
 
 namespace game::quarter {
@@ -42,7 +43,7 @@ class QuarterReportStore : public ::testing::Test {
     }
   }
   std::optional<std::vector<int>> SavedLastValues() {
-    return Store().Saves().Load<std::vector<int>>(kLastValuesTag, Store().settingpre);
+    return Store().Saves().Load<std::vector<int>>(keys::LastValues.Tag(), Store().settingpre);
   }
 
   chalkbloom::testing::StoreOnDisk disk;
@@ -59,7 +60,7 @@ TEST(QuarterReport, SeasonKeepsTheLowestTwoBitsOfTheQuarter) {
 
 TEST_F(QuarterReportStore, TheFirstReportComparesWithTheStartingValues) {
   Store().Dayinfo[day::kQuarter] = 0;
-  Store().Saves().Save(kLastValuesTag, std::vector<int>(kValueCount, 999), Store().settingpre);
+  Store().Saves().Save(keys::LastValues.Tag(), std::vector<int>(kValueCount, 999), Store().settingpre);
   const Values now = Sequence(30, 2);
   SetCurrent(now);
   const Visit visit = ReadQuarterReport(Store(), 6);
@@ -72,7 +73,8 @@ TEST_F(QuarterReportStore, TheFirstReportComparesWithTheStartingValues) {
 TEST_F(QuarterReportStore, ALaterReportReadsThePreviousValuesBeforeTheNewOnesAreSaved) {
   const Values previous = Sequence(100, 5);
   const Values now = Sequence(140, 3);
-  Store().Saves().Save(kLastValuesTag, std::vector<int>(previous.begin(), previous.end()), Store().settingpre);
+  Store().Saves().Save(keys::LastValues.Tag(), std::vector<int>(previous.begin(), previous.end()),
+                       Store().settingpre);
   disk.Reopen();
   Store().StudentParaList = BuildStudentParaList(disk.Definitions());
   Store().Dayinfo[day::kQuarter] = 5;
@@ -93,7 +95,7 @@ TEST_F(QuarterReportStore, AMissingRecordFallsBackOnTheStartingValues) {
   Store().Dayinfo[day::kQuarter] = 2;
   SetCurrent(Sequence(10, 1));
   EXPECT_EQ(ReadQuarterReport(Store(), 2).report.past, StartingValues(disk.Definitions()));
-  Store().Saves().Save(kLastValuesTag, std::vector<int>(3, 7), Store().settingpre);
+  Store().Saves().Save(keys::LastValues.Tag(), std::vector<int>(3, 7), Store().settingpre);
   EXPECT_EQ(ReadQuarterReport(Store(), 2).report.past, StartingValues(disk.Definitions())) << "wrong length";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "game/content/ParameterLoader.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/StoreOnDisk.h"
 
 namespace game::detail {
@@ -191,7 +192,7 @@ TEST_F(StudentDetailStore, LoadsTheWeeklyChangesOrMarksThemMissing) {
   EXPECT_EQ(LoadWeeklyDelta(Store()), std::vector<int>{-1});
   std::vector<int> deltas(16);
   for (int i = 0; i < 16; ++i) deltas[static_cast<size_t>(i)] = i * 3 - 10;
-  Store().Saves().Save(kWeeklyDeltaTag, deltas, Store().litesettings);
+  Store().Saves().Save(keys::WeeklyDelta.Tag(), deltas, Store().litesettings);
   disk.Reopen();
   EXPECT_EQ(LoadWeeklyDelta(Store()), deltas);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "game/core/StoredKeys.h"
 #include "tests/game/home/HomeTestData.h"
 
 namespace game::home {
@@ -120,8 +121,8 @@ class WeekendVisits : public ::testing::Test {
     }
     store.CurrentQuestList[0].Qtype = QuestType::OnePara;
     store.CurrentQuestList[0].Queststatus = QuestStatus::Inprogress;
-    disk.Prefs().SetInt(kRemainWeekKey, 1);
-    disk.Prefs().SetInt(kNowSkinKey, 2);
+    disk.Prefs().SetInt(keys::RemainWeek.Name(), 1);
+    disk.Prefs().SetInt(keys::NowSkin.Name(), 2);
   }
   HomeStore disk;
   engine::Random random;
@@ -144,8 +145,8 @@ TEST_F(WeekendVisits, TheFirstVisitSavesEverythingItChanged) {
   EXPECT_EQ(store.Para(para::Interest(0, 2)), 60);
   EXPECT_EQ(store.Para(para::Interest(3, 3)), 61);
   EXPECT_EQ(store.CurrentQuestList[0].Queststatus, QuestStatus::none);
-  EXPECT_FALSE(disk.Prefs().HasKey(kRemainWeekKey));
-  EXPECT_FALSE(disk.Prefs().HasKey(kNowSkinKey));
+  EXPECT_FALSE(disk.Prefs().HasKey(keys::RemainWeek.Name()));
+  EXPECT_FALSE(disk.Prefs().HasKey(keys::NowSkin.Name()));
   // The week's report is on disk straight from the first visit, whatever the player opens next.
   EXPECT_EQ(LoadWeeklyReport(store), first.report);
   EXPECT_EQ(first.report->deltavalues[5], 25);
@@ -178,7 +179,7 @@ TEST_F(WeekendVisits, AWeekdayVisitIsNeverTheFirst) {
   EXPECT_FALSE(arrival.firstEnter);
   EXPECT_EQ(arrival.GetPoint, 0);
   EXPECT_EQ(disk.Store().Para(para::Trust(0)), 50);
-  EXPECT_TRUE(disk.Prefs().HasKey(kRemainWeekKey));
+  EXPECT_TRUE(disk.Prefs().HasKey(keys::RemainWeek.Name()));
 }
 
 }  // namespace

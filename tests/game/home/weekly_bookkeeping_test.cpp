@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/TestFolder.h"
 #include "tests/game/home/HomeTestData.h"
 
@@ -134,21 +135,21 @@ TEST_P(SkinCountdownTest, EachWeekendCountsTheRentalDown) {
   const std::filesystem::path folder = chalkbloom::testing::MakeTestFolder("skin-countdown");
   {
     engine::Preferences prefs(folder / "preferences.json");
-    prefs.SetInt(kNowSkinKey, 3);
-    if (GetParam().remainWeek) prefs.SetInt(kRemainWeekKey, *GetParam().remainWeek);
+    prefs.SetInt(keys::NowSkin.Name(), 3);
+    if (GetParam().remainWeek) prefs.SetInt(keys::RemainWeek.Name(), *GetParam().remainWeek);
     EXPECT_EQ(CheckClassSkin(prefs), GetParam().expected);
     switch (GetParam().expected.outcome) {
       case SkinCountdown::CountedDown:
-        EXPECT_EQ(prefs.GetInt(kRemainWeekKey), GetParam().expected.remainWeeks);
-        EXPECT_EQ(prefs.GetInt(kNowSkinKey), 3);
+        EXPECT_EQ(prefs.GetInt(keys::RemainWeek.Name()), GetParam().expected.remainWeeks);
+        EXPECT_EQ(prefs.GetInt(keys::NowSkin.Name()), 3);
         break;
       case SkinCountdown::Returned:
-        EXPECT_FALSE(prefs.HasKey(kRemainWeekKey));
-        EXPECT_FALSE(prefs.HasKey(kNowSkinKey));
+        EXPECT_FALSE(prefs.HasKey(keys::RemainWeek.Name()));
+        EXPECT_FALSE(prefs.HasKey(keys::NowSkin.Name()));
         break;
       case SkinCountdown::NoRental:
-        EXPECT_FALSE(prefs.HasKey(kRemainWeekKey));
-        EXPECT_EQ(prefs.GetInt(kNowSkinKey), 3);
+        EXPECT_FALSE(prefs.HasKey(keys::RemainWeek.Name()));
+        EXPECT_EQ(prefs.GetInt(keys::NowSkin.Name()), 3);
         break;
     }
   }
@@ -168,9 +169,10 @@ TEST(WeeklyBookkeeping, EightWeekendsUseUpARentalOfEight) {
   const std::filesystem::path folder = chalkbloom::testing::MakeTestFolder("skin-eight");
   {
     engine::Preferences prefs(folder / "preferences.json");
-    prefs.SetInt(kNowSkinKey, 1);
-    prefs.SetInt(kRemainWeekKey, 8);
-    for (int weekend = 1; weekend < 8; ++weekend) EXPECT_EQ(CheckClassSkin(prefs).outcome, SkinCountdown::CountedDown);
+    prefs.SetInt(keys::NowSkin.Name(), 1);
+    prefs.SetInt(keys::RemainWeek.Name(), 8);
+    for (int weekend = 1; weekend < 8; ++weekend)
+      EXPECT_EQ(CheckClassSkin(prefs).outcome, SkinCountdown::CountedDown);
     EXPECT_EQ(CheckClassSkin(prefs).outcome, SkinCountdown::Returned);
   }
   std::filesystem::remove_all(folder);

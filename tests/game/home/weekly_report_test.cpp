@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/StoredKeys.h"
 #include "tests/game/home/HomeTestData.h"
 
 namespace game::home {
@@ -127,11 +128,11 @@ TEST(WeeklyReport, TheRecordsAreReadBackAfterARestartAndOnlyWhenComplete) {
   disk.Reopen();
   EXPECT_EQ(LoadWeeklyReport(disk.Store()), report);
   // The records live in the unencrypted settings of "SaveData".
-  EXPECT_TRUE(disk.Store().Saves().KeyExists(kWeeklyStringsRecord, disk.Store().litesettings));
+  EXPECT_TRUE(disk.Store().Saves().KeyExists(keys::WeeklyStrings.Tag(), disk.Store().litesettings));
   // A short record (an older or damaged save) counts as no report rather than a report of missing lines.
-  disk.Store().Saves().Save(kWeeklyDeltaRecord, std::vector<int>{-1}, disk.Store().litesettings);
+  disk.Store().Saves().Save(keys::WeeklyDelta.Tag(), std::vector<int>{-1}, disk.Store().litesettings);
   EXPECT_FALSE(LoadWeeklyReport(disk.Store()));
-  disk.Store().Saves().DeleteKey(kWeeklyDeltaRecord, disk.Store().litesettings);
+  disk.Store().Saves().DeleteKey(keys::WeeklyDelta.Tag(), disk.Store().litesettings);
   EXPECT_FALSE(LoadWeeklyReport(disk.Store()));
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/storage/Preferences.h"
+#include "game/core/StoredKeys.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game::items {
@@ -47,7 +48,7 @@ class OutfitsBySeasonIndex : public ClothesPrefs, public ::testing::WithParamInt
 
 TEST_P(OutfitsBySeasonIndex, DressTheFiguresInThatFolder) {
   const OutfitCase& row = GetParam();
-  if (row.antmsdht) prefs_.SetInt(kOutfitKey, *row.antmsdht);
+  if (row.antmsdht) prefs_.SetInt(keys::Outfit.Name(), *row.antmsdht);
   const StudentClothes clothes = StudentClothControl(prefs_);
   if (row.folder == nullptr) {
     EXPECT_FALSE(clothes.outfit.has_value()) << clothes.outfit->clothCode;

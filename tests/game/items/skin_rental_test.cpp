@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/storage/Preferences.h"
+#include "game/core/StoredKeys.h"
 #include "game/items/SkinRental.h"
 #include "tests/fixtures/TestFolder.h"
 
@@ -55,8 +56,8 @@ TEST_P(SkinRentals, StoreSpendAndSayWhatTheShopDoes) {
   PrefsFixture fixture;
   engine::Preferences& prefs = fixture.Prefs();
   if (row.before) {
-    prefs.SetInt(kNowSkinKey, row.before->nowSkinIndex);
-    prefs.SetInt(kRemainWeekKey, row.before->remainweeks);
+    prefs.SetInt(keys::NowSkin.Name(), row.before->nowSkinIndex);
+    prefs.SetInt(keys::RemainWeek.Name(), row.before->remainweeks);
   }
   SkinShopResult result;
   switch (row.press) {
@@ -75,8 +76,8 @@ TEST_P(SkinRentals, StoreSpendAndSayWhatTheShopDoes) {
   EXPECT_EQ(result.pointsToSpend, row.spent);
   EXPECT_EQ(result.rental, row.after);
   EXPECT_EQ(ReadSkinRental(prefs), row.after) << "what the preferences keep";
-  EXPECT_EQ(prefs.HasKey(kNowSkinKey), row.after.nowSkinIndex >= 0);
-  EXPECT_EQ(prefs.HasKey(kRemainWeekKey), row.after.nowSkinIndex >= 0);
+  EXPECT_EQ(prefs.HasKey(keys::NowSkin.Name()), row.after.nowSkinIndex >= 0);
+  EXPECT_EQ(prefs.HasKey(keys::RemainWeek.Name()), row.after.nowSkinIndex >= 0);
 }
 
 constexpr SkinRental kNone{};
@@ -117,8 +118,8 @@ TEST(SkinShopView, AfterRentingTheLastThreePointsTheRentButtonsAreUntouchable) {
 
 TEST(SkinRentalReading, AStoredIndexWithoutASkinReadsAsNone) {
   PrefsFixture fixture;
-  fixture.Prefs().SetInt(kNowSkinKey, 7);
-  fixture.Prefs().SetInt(kRemainWeekKey, 3);
+  fixture.Prefs().SetInt(keys::NowSkin.Name(), 7);
+  fixture.Prefs().SetInt(keys::RemainWeek.Name(), 3);
   EXPECT_EQ(ReadSkinRental(fixture.Prefs()), SkinRental{});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/StoredKeys.h"
 #include "game/town/BookShop.h"
 #include "tests/game/town/TownTestData.h"
 
@@ -45,7 +46,7 @@ TEST(BookStockDraw, TheStockIsKeptInSavedataAndSurvivesARestart) {
   for (int i = 0; i < 8; ++i) random.Script(7 - i);
   const NewStock made = MakeNewLibraryLists(disk.Store(), library, random);
   ASSERT_TRUE(made.saved);
-  EXPECT_EQ(disk.Prefs().GetString(kAvailableBookKey), "11111111");
+  EXPECT_EQ(disk.Prefs().GetString(keys::AvailableBook.Name()), "11111111");
   const std::vector<std::string> gameRecords = disk.Saves().Tags("SaveData");
   EXPECT_EQ(std::count(gameRecords.begin(), gameRecords.end(), "booklist"), 0);
 
@@ -61,11 +62,11 @@ TEST(BookStockDraw, AStockThatNamesNoBookOfTheLibraryIsDrawnAgain) {
   engine::Random random;
   for (int i = 0; i < 8; ++i) random.Script(0);
   MakeNewLibraryLists(disk.Store(), library, random);
-  disk.Prefs().SetString(kAvailableBookKey, "10101010");
+  disk.Prefs().SetString(keys::AvailableBook.Name(), "10101010");
   library.ItemList.pop_back();  // the saved book 7 is gone from the library: the shop cannot show it
   EXPECT_FALSE(ReadBookStock(disk.Store(), library).has_value());
 
-  disk.Prefs().SetString(kAvailableBookKey, "1010");  // flags of another length
+  disk.Prefs().SetString(keys::AvailableBook.Name(), "1010");  // flags of another length
   EXPECT_FALSE(ReadBookStock(disk.Store(), EightBooks()).has_value());
 }
 
@@ -159,7 +160,7 @@ TEST_F(BookShopPurchase, ASoldBookShowsSoldOutAcrossARestartAndCannotBeBoughtAga
   const BookPurchase first = shop_->BookBuyButtons(disk_.Store());
   ASSERT_EQ(first.outcome, PurchaseOutcome::Bought);
   EXPECT_TRUE(first.saved);
-  EXPECT_EQ(disk_.Prefs().GetString(kAvailableBookKey), "11101111");
+  EXPECT_EQ(disk_.Prefs().GetString(keys::AvailableBook.Name()), "11101111");
 
   disk_.Reopen();
   EXPECT_EQ(disk_.Store().Para(para::kResearchPoints), 4);

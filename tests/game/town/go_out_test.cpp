@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content/TownContentLoader.h"
+#include "game/core/StoredKeys.h"
 #include "game/town/BookShop.h"
 #include "game/town/GoOut.h"
 #include "tests/game/town/TownTestData.h"
@@ -60,18 +61,18 @@ TEST(GoOutOpening, RenewsTheStockOncePerQuarterCounter) {
   const GoOutOpening first = GoOutVisit::Open(disk.Store(), library, random);
   EXPECT_TRUE(first.bookListRenewed);
   EXPECT_EQ(first.teacherpoints, 4);
-  EXPECT_EQ(disk.Prefs().GetInt(kPeroidCheckKey), 1);
-  disk.Prefs().SetString(kAvailableBookKey, "01111111");  // a book was sold
+  EXPECT_EQ(disk.Prefs().GetInt(keys::PeroidCheck.Name()), 1);
+  disk.Prefs().SetString(keys::AvailableBook.Name(), "01111111");  // a book was sold
 
   EXPECT_FALSE(GoOutVisit::Open(disk.Store(), library, random).bookListRenewed);
-  EXPECT_EQ(disk.Prefs().GetString(kAvailableBookKey), "01111111");
+  EXPECT_EQ(disk.Prefs().GetString(keys::AvailableBook.Name()), "01111111");
 
   disk.SetDate(Date{1, 2, 4, 0, 5});
   EXPECT_TRUE(GoOutVisit::Open(disk.Store(), library, random).bookListRenewed);
-  EXPECT_EQ(disk.Prefs().GetString(kAvailableBookKey), "11111111");
-  EXPECT_EQ(disk.Prefs().GetInt(kPeroidCheckKey), 2);
+  EXPECT_EQ(disk.Prefs().GetString(keys::AvailableBook.Name()), "11111111");
+  EXPECT_EQ(disk.Prefs().GetInt(keys::PeroidCheck.Name()), 2);
 
-  disk.Prefs().SetInt(kPeroidCheckKey, -1);  // a new game's value
+  disk.Prefs().SetInt(keys::PeroidCheck.Name(), -1);  // a new game's value
   EXPECT_TRUE(GoOutVisit::Open(disk.Store(), library, random).bookListRenewed);
 }
 
@@ -91,7 +92,7 @@ TEST_P(BusTerminalView, ShowsTheTicketsLeftOrThatNoBusRuns) {
   ASSERT_FALSE(ShippedTown().places[0].lines.empty());
   TownStore disk("chalkbloom-town-terminal-" + std::string(c.name));
   disk.SetDate(c.date);
-  if (c.busCount >= 0) disk.Prefs().SetInt(kBusCountKey, c.busCount);
+  if (c.busCount >= 0) disk.Prefs().SetInt(keys::BusCount.Name(), c.busCount);
 
   const PlaceView view = GoOutVisit::ShopsOnClick(disk.Store(), ShippedTown(), Place::BusTerminal);
 
@@ -101,7 +102,7 @@ TEST_P(BusTerminalView, ShowsTheTicketsLeftOrThatNoBusRuns) {
   EXPECT_EQ(view.ticketText, c.ticketText);
   EXPECT_EQ(view.ticketTouchable, c.touchable);
   if (c.busCount < 0) {
-    EXPECT_EQ(disk.Prefs().GetInt(kBusCountKey, -5), 9);
+    EXPECT_EQ(disk.Prefs().GetInt(keys::BusCount.Name(), -5), 9);
   }
 }
 
@@ -142,7 +143,7 @@ class BusTicket : public ::testing::Test {
     disk_.SetPara(para::kResearchPoints, 2);
     disk_.SetPara(para::kItemCapacity, 5);
     for (int i = para::kFirstItem; i <= para::kLastItem; ++i) disk_.SetPara(i, 0);
-    disk_.Prefs().SetInt(kBusCountKey, 1);
+    disk_.Prefs().SetInt(keys::BusCount.Name(), 1);
     QuestSaveData& quest = disk_.Store().CurrentQuestList[2];
     quest.Queststatus = QuestStatus::Inprogress;
     quest.QuestDeadLine = 12;
@@ -165,7 +166,7 @@ TEST_F(BusTicket, TheLastTicketBuysAWeekAwayAndThreeGeneralItems) {
   EXPECT_EQ(trip.presents, (std::array<int, 3>{0, 2, 2}));
   EXPECT_EQ(trip.teacherpoints, 1);
   EXPECT_EQ(trip.busCount, 0);
-  EXPECT_EQ(disk_.Prefs().GetInt(kBusCountKey), 0);
+  EXPECT_EQ(disk_.Prefs().GetInt(keys::BusCount.Name()), 0);
   EXPECT_EQ(disk_.Store().Para(para::kFirstItem), 1);
   EXPECT_EQ(disk_.Store().Para(para::kFirstItem + 1), 0);
   EXPECT_EQ(disk_.Store().Para(para::kFirstItem + 2), 2);
@@ -182,7 +183,7 @@ TEST_F(BusTicket, TheLastTicketBuysAWeekAwayAndThreeGeneralItems) {
 }
 
 TEST_F(BusTicket, ActsOnceAVisit) {
-  disk_.Prefs().SetInt(kBusCountKey, 5);
+  disk_.Prefs().SetInt(keys::BusCount.Name(), 5);
   disk_.SetPara(para::kResearchPoints, 5);
   ASSERT_EQ(visit_.BusTicketBuy(disk_.Store(), random_).outcome, TicketOutcome::Travelled);
   // The trip ends on a weekend with a bus; a second press before the screen moves on does nothing.
@@ -192,7 +193,7 @@ TEST_F(BusTicket, ActsOnceAVisit) {
   EXPECT_EQ(second.outcome, TicketOutcome::AlreadyTravelled);
   EXPECT_EQ(disk_.Store().Dayinfo, dayinfo);
   EXPECT_EQ(disk_.Store().Para(para::kResearchPoints), 4);
-  EXPECT_EQ(disk_.Prefs().GetInt(kBusCountKey), 4);
+  EXPECT_EQ(disk_.Prefs().GetInt(keys::BusCount.Name()), 4);
 }
 
 TEST_F(BusTicket, ItemsBroughtHomeStopAtTheCapacity) {
@@ -214,7 +215,7 @@ class BusTicketRefusal : public BusTicket, public ::testing::WithParamInterface<
 
 TEST_P(BusTicketRefusal, ChangesNothing) {
   const RefusalCase& c = GetParam();
-  disk_.Prefs().SetInt(kBusCountKey, c.busCount);
+  disk_.Prefs().SetInt(keys::BusCount.Name(), c.busCount);
   disk_.SetPara(para::kResearchPoints, c.points);
   disk_.SetDate(c.date);
   const std::vector<ParaItems> table = disk_.Store().StudentParaList;
@@ -223,7 +224,7 @@ TEST_P(BusTicketRefusal, ChangesNothing) {
 
   EXPECT_EQ(trip.outcome, c.outcome);
   EXPECT_EQ(trip.presents, (std::array<int, 3>{-1, -1, -1}));
-  EXPECT_EQ(disk_.Prefs().GetInt(kBusCountKey), c.busCount);
+  EXPECT_EQ(disk_.Prefs().GetInt(keys::BusCount.Name()), c.busCount);
   EXPECT_EQ(disk_.Store().Dayinfo[day::kWeek], c.date.week);
   EXPECT_EQ(disk_.Store().Dayinfo[day::kDay], c.date.day);
   EXPECT_EQ(disk_.Store().Para(para::kResearchPoints), c.points);

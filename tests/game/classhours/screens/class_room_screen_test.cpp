@@ -21,6 +21,7 @@
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/quests/QuestList.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 #include "tests/fixtures/HeadlessLaunch.h"
@@ -81,7 +82,7 @@ class ClassRoomTest : public ::testing::Test {
   // Opens the room with `plan` at class order `classOrder` and waits until the start button acts.
   void Open(const std::string& plan, int classOrder = 0) {
     Store().CurrentTimeTable = plan;
-    Prefs().SetInt(classflow::kClassOrderKey, classOrder);
+    Prefs().SetInt(keys::ClassOrder.Name(), classOrder);
     Run("load 1ClassRoom\n");
     Wait(1);
     ASSERT_TRUE(Manager().Opened());
@@ -92,7 +93,7 @@ class ClassRoomTest : public ::testing::Test {
   std::string TextOf(const std::string& name) { return launch_->TextOf(name); }
   bool Shown(const std::string& name) { return launch_->Shown(name); }
   std::string Screen() { return Session().Engine().ActiveSceneName(); }
-  int ClassOrderPref() { return Prefs().GetInt(classflow::kClassOrderKey, -1); }
+  int ClassOrderPref() { return Prefs().GetInt(keys::ClassOrder.Name(), -1); }
   void SetStress(int value) {
     for (int s = 0; s < kStudentCount; ++s) Store().StudentParaList[para::Stress(s)].ParaValue = value;
   }
@@ -132,7 +133,7 @@ TEST_F(ClassRoomTest, RegularDayPlaysEveryPeriodAndHandsTheDayToTheTimetable) {
   EXPECT_FALSE(Manager().DayEnded());
   Wait(0.2);
   ASSERT_TRUE(Manager().DayEnded());
-  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::PlusOneDay.Name(), 0), 1);
   EXPECT_EQ(ClassOrderPref(), 0);
   // No period is left to name: no header, rather than an empty card.
   EXPECT_FALSE(Shown("nowClassSetting"));
@@ -177,7 +178,7 @@ TEST_P(DayKindTest, EndsTheDayWithTheKindsEffects) {
   EXPECT_FALSE(Manager().DayEnded());
   Wait(0.2);
   ASSERT_TRUE(Manager().DayEnded());
-  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::PlusOneDay.Name(), 0), 1);
   EXPECT_EQ(ClassOrderPref(), 0);
   if (row.stressAfter >= 0) {
     for (int s = 0; s < kStudentCount; ++s) EXPECT_EQ(Store().Para(para::Stress(s)), row.stressAfter) << s;
@@ -302,7 +303,7 @@ TEST_F(ClassRoomTest, ADayAMiniEventTookEndsAtOnceOnTheStart) {
   EXPECT_FALSE(Shown("nowClassSetting"));
   Run("press StartOnClick\n");
   EXPECT_TRUE(Manager().DayEnded());
-  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::PlusOneDay.Name(), 0), 1);
   EXPECT_EQ(ClassOrderPref(), 0);
   Wait(2.1);
   EXPECT_EQ(Screen(), classflow::kTimeTableScreen);
@@ -340,8 +341,8 @@ TEST_F(ClassRoomTest, TheTalkEventSlotEndsTheDayForTheEventScreen) {
   Open("k1k1k1k1k1k1vvvvgggg", 6);
   Run("press StartOnClick\n");
   ASSERT_TRUE(Manager().DayEnded());
-  EXPECT_EQ(Prefs().GetInt(classflow::kTalkEventKey, -1), 2 + 5 * 3);
-  EXPECT_EQ(Prefs().GetInt(classflow::kPlusOneDayKey, 0), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::TalkEventKey.Name(), -1), 2 + 5 * 3);
+  EXPECT_EQ(Prefs().GetInt(keys::PlusOneDay.Name(), 0), 1);
   EXPECT_EQ(TextOf("noticepop/NoticeText"), classflow::noticeMessages[classflow::kEventNotice]);
   EXPECT_TRUE(Shown("noticepop"));
   Wait(2.9);
@@ -352,7 +353,7 @@ TEST_F(ClassRoomTest, TheTalkEventSlotEndsTheDayForTheEventScreen) {
 
 TEST_F(ClassRoomTest, TheStartActsOnlyAfterTheOpening) {
   Store().CurrentTimeTable = "k1k1k1k1k1k1gggggggg";
-  Prefs().SetInt(classflow::kClassOrderKey, 0);
+  Prefs().SetInt(keys::ClassOrder.Name(), 0);
   Run("load 1ClassRoom\nwait 0.6\n");
   // The panel has slid in, but the opening's last step (the quest button's refresh) is still to come.
   ASSERT_TRUE(Shown("StartOnClick"));

@@ -19,6 +19,7 @@
 #include "game/classhours/screens/TalkBoxPopSetting.h"
 #include "game/content/GameContent.h"
 #include "game/core/ParameterTable.h"
+#include "game/core/StoredKeys.h"
 #include "game/events/screens/MiniEventPanelManager.h"
 #include "tests/fixtures/StoreOnDisk.h"
 #include "tests/game/classhours/ClassHourTestData.h"
@@ -160,7 +161,8 @@ TEST_P(TalkButtonWeekdayTest, EveryStudentWhoAsksGetsAButtonButTheWeekdaysOne) {
   manager_->StudentTalkInitilize();
   EXPECT_EQ(manager_->talkOpen, (std::array<int, 4>{1, 1, 1, 1}));
   EXPECT_EQ(store_.Prefs().GetInt("LD", -1), c.weekday);
-  for (int s = 0; s < kStudentCount; ++s) EXPECT_EQ(store_.Prefs().GetInt(TalkFlagKey(s), -1), 1);
+  for (int s = 0; s < kStudentCount; ++s)
+    EXPECT_EQ(store_.Prefs().GetInt(keys::TalkFlag.At(s).Name(), -1), 1);
 
   runner.Advance(0.2);
   EXPECT_EQ(Buttons(), (std::array<bool, 4>{})) << "the buttons wait 0.3 s";
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Weekdays, TalkButtonWeekdayTest,
 
 TEST_F(TalkManagerTest, ReopeningOnTheSameWeekdayReusesTheStoredFlags) {
   store_.Prefs().SetInt("LD", 4);
-  for (int s = 0; s < kStudentCount; ++s) store_.Prefs().SetInt(TalkFlagKey(s), s % 2);
+  for (int s = 0; s < kStudentCount; ++s) store_.Prefs().SetInt(keys::TalkFlag.At(s).Name(), s % 2);
   Script({0, 0, 0, 0});  // a new roll would offer all four
   Open(4);
   manager_->StudentTalkInitilize();
@@ -199,7 +201,7 @@ TEST_F(TalkManagerTest, ReopeningOnTheSameWeekdayReusesTheStoredFlags) {
 
 TEST_F(TalkManagerTest, AfterAHeldTalkNoButtonOpensThatDay) {
   OpenTalk(1);
-  EXPECT_EQ(store_.Prefs().GetInt(TalkFlagKey(1), -1), talkflag::kHeld);
+  EXPECT_EQ(store_.Prefs().GetInt(keys::TalkFlag.At(1).Name(), -1), talkflag::kHeld);
   runner.Advance(0.5);
   EXPECT_EQ(Buttons(), (std::array<bool, 4>{})) << "every button goes when one is touched";
 
@@ -232,7 +234,7 @@ TEST_F(TalkManagerTest, NoButtonOpensOnceTheDayHasStarted) {
   runner.Advance(0.5);
   EXPECT_EQ(Buttons(), (std::array<bool, 4>{}));
   EXPECT_EQ(Box(), nullptr);
-  EXPECT_EQ(store_.Prefs().GetInt(TalkFlagKey(2), -1), talkflag::kOffered);
+  EXPECT_EQ(store_.Prefs().GetInt(keys::TalkFlag.At(2).Name(), -1), talkflag::kOffered);
 }
 
 // ---- which talk ----
@@ -407,7 +409,7 @@ TEST_F(TalkManagerTest, TheWeatherOfAShownTalkOrEventReachesTheRoom) {
   content_.studentTalks.TalkAsset[2].talklist[0].weather = Weather::rain;
   host_.weathers.clear();
   store_.Prefs().SetInt("LD", 0);
-  for (int s = 0; s < kStudentCount; ++s) store_.Prefs().SetInt(TalkFlagKey(s), s == 2 ? 1 : 0);
+  for (int s = 0; s < kStudentCount; ++s) store_.Prefs().SetInt(keys::TalkFlag.At(s).Name(), s == 2 ? 1 : 0);
   Open(0);
   manager_->StudentTalkInitilize();
   runner.Advance(0.4);

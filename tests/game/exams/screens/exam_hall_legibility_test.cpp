@@ -98,7 +98,7 @@ TEST_P(ExamHallLegibility, TheFinalExamsFarewellAndQuestionRead) {
 
 TEST_P(ExamHallLegibility, TheGradeReportsRowsKeepTheirTextsInsideTheirCards) {
   ASSERT_TRUE(launch_->Run(ScenarioPart("exam_day.txt", "", "dump")));
-  for (int n = 0; n < exam::kReportCount; ++n) {
+  for (int n = 0; n < kGradeReportCount; ++n) {
     engine::Node* row = launch_->Find("gradereportlist:" + std::to_string(n));
     ASSERT_NE(row, nullptr);
     const engine::RectF card = row->WorldRect();

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/exams/ExamRules.h"
 #include "game/exams/screens/ExamManager.h"
 #include "game/exams/screens/ExamScreen.h"
@@ -58,16 +59,16 @@ class ExamHallTest : public ::testing::Test {
   void SetUpDay(std::vector<int> dayinfo) {
     Prefs().SetString("Player", "김하늘");
     Prefs().SetInt("PlayCount", 2);
-    Prefs().SetInt(exam::kDDayKey, 0);
-    Prefs().SetInt(exam::kClassOrderKey, 0);
+    Prefs().SetInt(keys::DDay.Name(), 0);
+    Prefs().SetInt(keys::ClassOrder.Name(), 0);
     Store().Dayinfo = std::move(dayinfo);
     for (int s = 0; s < kStudentCount; ++s) {
       for (int k = 0; k < kSubjectCount; ++k)
         Store().StudentParaList[para::SubjectValue(s, k)].ParaValue = kValues[s];
     }
-    std::vector<int> empty(exam::kGradeRecordLength, 0);
-    for (int n = 0; n < exam::kReportCount; ++n)
-      Store().Saves().Save(exam::GradeRecordTag(n), empty, Store().settingpre);
+    std::vector<int> empty(kGradeReportLength, 0);
+    for (int n = 0; n < kGradeReportCount; ++n)
+      Store().Saves().Save(keys::GradeReport.At(n).Tag(), empty, Store().settingpre);
   }
   // The grade quest of the week: targets for the class (slot 0) and each student.
   void SetGradeQuests(const std::array<int, kQuestSlotCount>& targets) {
@@ -90,11 +91,11 @@ class ExamHallTest : public ::testing::Test {
   bool Shown(const std::string& name) { return launch_->Shown(name); }
   std::string Screen() { return launch_->GetSession().Engine().ActiveSceneName(); }
   ExamManager& Manager() { return *launch_->GetSession().Engine().SceneRoot().GetComponent<ExamManager>(); }
-  int ClassOrder() { return Prefs().GetInt(exam::kClassOrderKey, -1); }
+  int ClassOrder() { return Prefs().GetInt(keys::ClassOrder.Name(), -1); }
   std::vector<int> Record(int n) {
     return Store()
         .Saves()
-        .Load<std::vector<int>>(exam::GradeRecordTag(n), Store().settingpre)
+        .Load<std::vector<int>>(keys::GradeReport.At(n).Tag(), Store().settingpre)
         .value_or(std::vector<int>{});
   }
   std::vector<QuestSaveData> SavedSlots() {
@@ -119,7 +120,7 @@ class ExamHallTest : public ::testing::Test {
 
 // The grades of the day with the draws 0, 1, 2, 1 (boundaries 97 92 83 72 62 51 41 29 / 94 89 79 68 57 46
 // 35 23 / 90 85 74 63 51 40 28 16): scores 95, 80, 60, 20 and the class's (95 + 80 + 60 + 20) / 4 = 63.
-constexpr std::array<std::array<int, kSubjectCount>, exam::kReportCount> kDayGrades{
+constexpr std::array<std::array<int, kSubjectCount>, kGradeReportCount> kDayGrades{
     {{2, 1, 1, 1}, {4, 3, 3, 3}, {6, 5, 5, 5}, {9, 9, 8, 9}, {5, 5, 4, 5}}};
 
 TEST_F(ExamHallTest, AWholeExamDayEndsInTheTeacherRoomWithRecordsQuestsAndCalendarWritten) {
@@ -149,16 +150,16 @@ TEST_F(ExamHallTest, AWholeExamDayEndsInTheTeacherRoomWithRecordsQuestsAndCalend
   EXPECT_EQ(TextOf("ExamMessageText"), "시험이 종료되었습니다");
   Wait(kReportSeconds);
   ASSERT_TRUE(Shown("GradeReportElement"));
-  for (int n = 0; n < exam::kReportCount; ++n) ExpectRowGrades(n, kDayGrades[static_cast<size_t>(n)]);
+  for (int n = 0; n < kGradeReportCount; ++n) ExpectRowGrades(n, kDayGrades[static_cast<size_t>(n)]);
   EXPECT_EQ(TextOf("gradereportlist:0/ConvertedValueText:0"), "95점");
   EXPECT_EQ(TextOf("gradereportlist:4/ConvertedValueText:2"), "63점");
-  const std::array<std::string, exam::kReportCount> averages{"평균 1.2등급", "평균 3.2등급", "평균 5.2등급",
-                                                             "평균 8.7등급", "평균 4.7등급"};
-  for (int n = 0; n < exam::kReportCount; ++n)
+  const std::array<std::string, kGradeReportCount> averages{"평균 1.2등급", "평균 3.2등급", "평균 5.2등급",
+                                                            "평균 8.7등급", "평균 4.7등급"};
+  for (int n = 0; n < kGradeReportCount; ++n)
     EXPECT_EQ(TextOf("TotalAverageText:" + std::to_string(n)), averages[n]);
 
   // Every record holds its row's four grades at 4 × 1 + subject.
-  for (int n = 0; n < exam::kReportCount; ++n) {
+  for (int n = 0; n < kGradeReportCount; ++n) {
     const std::vector<int> record = Record(n);
     ASSERT_EQ(record.size(), 44u);
     for (int k = 0; k < kSubjectCount; ++k) EXPECT_EQ(record[4 + k], kDayGrades[n][k]) << n << "/" << k;
@@ -182,7 +183,7 @@ TEST_F(ExamHallTest, AWholeExamDayEndsInTheTeacherRoomWithRecordsQuestsAndCalend
   // The calendar moved on to the weekend, and the exam is over.
   EXPECT_EQ(Store().Dayinfo, (std::vector<int>{1, 1, 3, 2, 5, 100}));
   EXPECT_EQ(ClassOrder(), 0);
-  EXPECT_EQ(Prefs().GetInt(exam::kDDayKey, 0), -1);
+  EXPECT_EQ(Prefs().GetInt(keys::DDay.Name(), 0), -1);
   Wait(1.2);
   EXPECT_EQ(TextOf("ExamMessageText"), "시험결과보고를 위해 회의실로 이동합니다");
   Wait(4.5);
@@ -208,7 +209,7 @@ TEST_F(ExamHallTest, AnExamClosedAfterTwoSubjectsGoesOnWithTheThirdInTheNextLaun
   EXPECT_EQ(TextOf("nowClassSetting/PeriodText"), "3교시");
   Wait(2 * kSubjectSeconds + kReportSeconds + 0.1);
   // The report joins the grades written before the close with the two of this launch.
-  for (int n = 0; n < exam::kReportCount; ++n) ExpectRowGrades(n, kDayGrades[static_cast<size_t>(n)]);
+  for (int n = 0; n < kGradeReportCount; ++n) ExpectRowGrades(n, kDayGrades[static_cast<size_t>(n)]);
   EXPECT_EQ(TextOf("TotalAverageText:4"), "평균 4.7등급");
   EXPECT_EQ(Record(4), (std::vector<int>{0, 0, 0, 0, 5, 5, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -241,8 +242,8 @@ TEST_F(ExamHallTest, TheFinalExamBidsFarewellAndFadesToWhiteWithoutTouchingTheQu
   EXPECT_EQ(Store().CurrentQuestList, quests);
   EXPECT_EQ(Record(0)[40], 1);
   Run("press ReportConfimButtonOnClick\n");
-  EXPECT_EQ(Prefs().GetInt(exam::kFinalExamKey, 0), 1);
-  EXPECT_EQ(Prefs().GetInt(exam::kDDayKey, 0), -1);
+  EXPECT_EQ(Prefs().GetInt(keys::FinalExam.Name(), 0), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::DDay.Name(), 0), -1);
   EXPECT_EQ(Store().Dayinfo, (std::vector<int>{3, 10, 6, 2, 3, 100}));
   EXPECT_TRUE(Shown("EndingPanel"));
   Wait(3.0);

@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/exams/QuarterReport.h"
 #include "game/home/TeacherLevels.h"
 #include "game/home/screens/HomeScreen.h"
@@ -157,7 +158,7 @@ TEST_F(HomeScreenTest, QuarterReportAgainstTheLastSavedValues) {
   Wait(1.1);
   EXPECT_TRUE(Shown("QuaterReportManager"));
   EXPECT_EQ(TextOf("SubjectText:0"), "국어 +12");
-  const auto saved = Store().Saves().Load<std::vector<int>>(std::string(quarter::kLastValuesTag), Store().settingpre);
+  const auto saved = Store().Saves().Load<std::vector<int>>(keys::LastValues.Tag(), Store().settingpre);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->at(0), 22);
   EXPECT_FALSE(Shown("SideMenu"));
@@ -179,10 +180,10 @@ TEST_F(HomeScreenTest, BirthdayPresentCostsOnePointOnce) {
   EXPECT_TRUE(Shown("PresentSelectManager"));
   EXPECT_EQ(TextOf("birthdaytext"), "다음주 수요일은 다온의 생일입니다.\n생일 선물을 준비할까요?(연구포인트1)");
   Press("PresentSelect:1");
-  EXPECT_EQ(Prefs().GetInt(std::string(town::kBirthdayKey), -1), 1);
+  EXPECT_EQ(Prefs().GetInt(std::string(keys::Birthday.Name()), -1), 1);
   EXPECT_EQ(Para(para::kResearchPoints), -1);
   Press("PresentSelect:2");
-  EXPECT_EQ(Prefs().GetInt(std::string(town::kBirthdayKey), -1), 2);
+  EXPECT_EQ(Prefs().GetInt(std::string(keys::Birthday.Name()), -1), 2);
   EXPECT_EQ(Para(para::kResearchPoints), -1);
   EXPECT_EQ(TextOf("pointText"), "-1");
   Press("finishButtons:1");
@@ -332,7 +333,7 @@ TEST_F(HomeScreenTest, GoSchoolEndsTheWeekend) {
   Open();
   EXPECT_EQ(TextOf("GoSchoolOnClick/Text"), "학교출근");
   Press("GoSchoolOnClick");
-  EXPECT_EQ(Prefs().GetInt(std::string(town::kPlusOneDayKey), 0), 1);
+  EXPECT_EQ(Prefs().GetInt(std::string(keys::PlusOneDay.Name()), 0), 1);
   EXPECT_EQ(Screen(), "1TimeTable");
 }
 

@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
+#include "game/core/StoredKeys.h"
 #include "game/items/SkinRental.h"
 #include "game/town/BookShop.h"
 #include "game/town/GoOut.h"
@@ -57,13 +58,7 @@ class GoOutScreenTest : public ::testing::Test {
     const auto table = Store().Saves().Load<std::vector<ParaItems>>("StudentList", Store().settingpre);
     return table ? (*table)[static_cast<size_t>(index)].ParaValue : -999;
   }
-  std::vector<int> SavedBooklist() {
-    return Store()
-        .Saves()
-        .Load<std::vector<int>>(std::string(town::kBookListTag),
-                                Store().SettingsForFile(std::string(town::kBookListFile)))
-        .value_or(std::vector<int>{});
-  }
+  std::vector<int> SavedBooklist() { return keys::BookList.Load(Store()).value_or(std::vector<int>{}); }
   void Open(const std::vector<int>& dayinfo, int points) {
     Store().Dayinfo = dayinfo;
     Store().StudentParaList[para::kResearchPoints].ParaValue = points;
@@ -92,7 +87,7 @@ TEST_F(GoOutScreenTest, BusTripSpendsOnePointBringsThreeItemsAndEndsOnTheNextWee
   // From the weekend of week index 1 to the weekend of week index 2.
   EXPECT_EQ(Store().Dayinfo[day::kWeek], 2);
   EXPECT_EQ(Store().Dayinfo[day::kDay], 5);
-  EXPECT_EQ(Prefs().GetInt(town::kBusCountKey), town::kBusCountStart - 1);
+  EXPECT_EQ(Prefs().GetInt(keys::BusCount.Name()), keys::BusCount.Default() - 1);
   // No second ticket on this visit.
   EXPECT_FALSE(Touchable("BusTicketBuy"));
   Run("press MovingSceneOnClick\n");
@@ -119,7 +114,7 @@ TEST_F(GoOutScreenTest, TicketButtonFollowsTheBusDaysAndTheVisitsLeft) {
        "고향으로 가는 표를 끊으실 건가요?", false},
   };
   for (const TicketCase& c : cases) {
-    Prefs().SetInt(town::kBusCountKey, c.busCount);
+    Prefs().SetInt(keys::BusCount.Name(), c.busCount);
     Open(c.dayinfo, 3);
     Run("press ShopsOnClick:0\n");
     EXPECT_EQ(TextOf("TicketText"), c.ticketText) << c.name;
@@ -132,7 +127,7 @@ TEST_F(GoOutScreenTest, BookStockIsRenewedOncePerQuarterAndAPurchaseReachesTheSt
   Open({1, 0, 0, 1, 5, 250}, 3);
   const std::vector<int> first = SavedBooklist();
   ASSERT_EQ(first.size(), static_cast<size_t>(town::kBooksOnSale));
-  EXPECT_EQ(Prefs().GetInt(town::kPeroidCheckKey), 0);
+  EXPECT_EQ(Prefs().GetInt(keys::PeroidCheck.Name()), 0);
 
   Run("press ShopsOnClick:1\n");
   const town::LibraryList& library = launch_->GetSession().Engine().Service<GameContent>()->library;
@@ -156,31 +151,31 @@ TEST_F(GoOutScreenTest, BookStockIsRenewedOncePerQuarterAndAPurchaseReachesTheSt
   // The first visit of the next quarter brings a new stock, all in stock.
   Run("rng 7 7 7 7 7 7 7 7\n");
   Open({1, 1, 2, 1, 5, 250}, 3);
-  EXPECT_EQ(Prefs().GetInt(town::kPeroidCheckKey), 1);
+  EXPECT_EQ(Prefs().GetInt(keys::PeroidCheck.Name()), 1);
   EXPECT_NE(SavedBooklist(), first);
-  EXPECT_EQ(Prefs().GetString(town::kAvailableBookKey), "11111111");
+  EXPECT_EQ(Prefs().GetString(keys::AvailableBook.Name()), "11111111");
 }
 
 TEST_F(GoOutScreenTest, SkinRentalIsKeptInThePreferencesUntilReturned) {
-  Prefs().DeleteKey(items::kNowSkinKey);
-  Prefs().DeleteKey(items::kRemainWeekKey);
+  Prefs().DeleteKey(keys::NowSkin.Name());
+  Prefs().DeleteKey(keys::RemainWeek.Name());
   Open({1, 0, 0, 1, 5, 250}, 6);
   Run("press ShopsOnClick:2\npress RentButtonOnClick:3\n");
-  EXPECT_EQ(Prefs().GetInt(items::kNowSkinKey, -1), 3);
-  EXPECT_EQ(Prefs().GetInt(items::kRemainWeekKey, -1), items::kRentalWeeks);
+  EXPECT_EQ(Prefs().GetInt(keys::NowSkin.Name(), -1), 3);
+  EXPECT_EQ(Prefs().GetInt(keys::RemainWeek.Name(), -1), items::kRentalWeeks);
   EXPECT_EQ(SavedPara(para::kResearchPoints), 3);
   // A second skin is refused while one is out; the points stay.
   Run("press RentButtonOnClick:0\n");
   EXPECT_EQ(TextOf("CharMessage"), "현재 적용중인 스킨을 반납해야합니다");
-  EXPECT_EQ(Prefs().GetInt(items::kNowSkinKey, -1), 3);
+  EXPECT_EQ(Prefs().GetInt(keys::NowSkin.Name(), -1), 3);
   Run("press ExtendButtonOnClick\n");
-  EXPECT_EQ(Prefs().GetInt(items::kRemainWeekKey, -1), 2 * items::kRentalWeeks);
+  EXPECT_EQ(Prefs().GetInt(keys::RemainWeek.Name(), -1), 2 * items::kRentalWeeks);
   EXPECT_EQ(SavedPara(para::kResearchPoints), 0);
   // With no points left the rent buttons take no press.
   EXPECT_FALSE(Touchable("RentButtonOnClick:0"));
   Run("press ReturnButtonOnClick\n");
-  EXPECT_FALSE(Prefs().HasKey(items::kNowSkinKey));
-  EXPECT_FALSE(Prefs().HasKey(items::kRemainWeekKey));
+  EXPECT_FALSE(Prefs().HasKey(keys::NowSkin.Name()));
+  EXPECT_FALSE(Prefs().HasKey(keys::RemainWeek.Name()));
   EXPECT_EQ(TextOf("nowskininfo"), "현재 적용중인 교실 스킨이 없습니다.");
   EXPECT_EQ(SavedPara(para::kResearchPoints), 0);
   Run("press CloseSopMainPanel\npress GoHomeOnClick\n");
