@@ -88,6 +88,9 @@ class ScenarioPlay {
           chalkbloom::testing::RegisterTestScreens(session.Engine());
         });
     launch_->Platform().SetDisplay(display);
+    // The test host's own screens keep keys of their own ("Volume", "TestCount"), which the game's
+    // registry rightly does not declare; the keys have their own test.
+    launch_->GetSession().Preferences().SetKeyCheck(nullptr);
     // The screens measure their texts with the game's font, as in a window, so what the sweep measures
     // is what a player sees.
     launch_->Platform().UseFontMetrics(chalkbloom::testing::GameFontMetrics());
