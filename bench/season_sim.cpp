@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/StoredKeys.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/ClassDayRun.h"
 #include "game/classhours/StressStatus.h"
@@ -260,7 +261,7 @@ Snapshot Take(game::DataManager& store) {
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k) shot.values[s][k] = store.Para(para::SubjectValue(s, k));
     shot.stress[s] = store.Para(para::Stress(s));
-    shot.chronic[s] = prefs.GetInt(game::StressStatusKey(s), game::kChronicStress) == game::kChronicStress;
+    shot.chronic[s] = game::keys::Stress.At(s).Get(prefs) == game::kChronicStress;
     shot.forecast[s] = game::forecast::ForecastStudent(store, s);
   }
   for (int k = 0; k < kSubjectCount; ++k) shot.teacherLevels[k] = store.Para(para::TeacherLevel(k));
@@ -454,7 +455,7 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
     game::RunClassDay(store, content.classes, random);
     // The timetable screen's opening on the played-out day.
     const game::TimetableOpening opening =
-        game::OpenTimetableDay(prefs.GetInt(game::classflow::kPlusOneDayKey, 0));
+        game::OpenTimetableDay(game::keys::PlusOneDay.Get(prefs));
     if (opening.advanceDay) store.AddOneday();
     for (const game::PrefWrite& write : opening.writes) prefs.SetInt(write.key, write.value);
   }
