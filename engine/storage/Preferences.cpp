@@ -229,9 +229,10 @@ void Preferences::Load() {
   if (backup.Damaged()) {
     reporter_("preferences: damaged backup copy " + backupFile.string() + " ignored; " +
               MoveDamagedAside(backupFile));
-  } else if (!backup.present && main.generation && main.generation->number > 0) {
+  } else if (!backup.present && main.generation && main.generation->number > 1) {
     // Every flush writes the backup, so a numbered file without one lost its second copy; a file from
-    // before the backups existed (generation 0) just has none yet.
+    // before the backups existed (generation 0) has none yet, and the first generation (1) may have been
+    // stopped between its file and its backup.
     reporter_("preferences: the backup copy " + backupFile.string() + " is missing");
   }
   if (!chosen) return;
@@ -326,11 +327,16 @@ bool Preferences::Flush() {
     error = "cannot create the folder " + file_.parent_path().string() + ": " + ec.message();
   } else {
     // The backup is replaced first and the file itself second, each atomically, so at every instant at
-    // least one of them holds a whole generation: the new one or the one before.
+    // least one of them holds a whole generation: the new one or the one before. A folder's very first
+    // flush has no file to keep yet: it writes the file first, so a kill between the two writes leaves
+    // the file whole (generation 1, whose backup may still be missing) rather than only a backup.
     const std::string text = Serialize(generation_ + 1);
-    if (WriteFileAtomically(BackupFile(), text, &error)) {
+    const bool first = !fs::exists(file_, ec);
+    const fs::path& before = first ? file_ : BackupFile();
+    const fs::path& after = first ? BackupFile() : file_;
+    if (WriteFileAtomically(before, text, &error)) {
       ++generation_;
-      if (WriteFileAtomically(file_, text, &error)) {
+      if (WriteFileAtomically(after, text, &error)) {
         dirty_ = false;
         failureReported_ = false;
         return true;

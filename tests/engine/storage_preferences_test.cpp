@@ -310,6 +310,37 @@ TEST_F(PreferencesTest, AWriterKilledBetweenTheTwoCopiesLeavesTheNewerOneInTheBa
   EXPECT_TRUE(reports.empty()) << "both copies are sound: nothing is damaged";
 }
 
+// A folder's first flush writes the file before the backup: a kill between the two leaves the file
+// alone, which is whole and reads without a report; from the second flush on, the backup comes first.
+TEST_F(PreferencesTest, AWriterKilledInTheFirstFlushLeavesTheFileWhole) {
+  prefs->SetInt("PlayCount", 1);
+  ASSERT_TRUE(prefs->Flush());
+  // What a kill after the first flush's first write leaves behind.
+  fs::remove(prefs->BackupFile());
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 1);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+
+  prefs->SetInt("PlayCount", 2);
+  ASSERT_TRUE(prefs->Flush());
+  fs::remove(prefs->BackupFile());
+  Reopen();
+  EXPECT_EQ(prefs->GetInt("PlayCount"), 2);
+  ASSERT_EQ(reports.size(), 1u) << "a later generation always has its backup";
+  EXPECT_NE(reports[0].find("backup copy"), std::string::npos) << reports[0];
+}
+
+// Before a flush has written anything, the file is written first: the folder is never left with only a
+// backup.
+TEST_F(PreferencesTest, TheFirstFlushWritesTheFileBeforeTheBackup) {
+  fs::create_directories(file.parent_path());
+  // A folder in place of the backup stops the flush after its first write.
+  fs::create_directories(prefs->BackupFile());
+  prefs->SetInt("PlayCount", 1);
+  EXPECT_FALSE(prefs->Flush());
+  EXPECT_TRUE(fs::is_regular_file(file));
+}
+
 TEST_F(PreferencesTest, AFileWrittenBeforeTheBackupExistedIsReadAndGetsItsBackup) {
   WriteRaw(R"({"format":"chalkbloom-preferences","version":1,"entries":{"PlayCount":{"int":4}}})");
   Reopen();
