@@ -11,7 +11,8 @@
 namespace game::weeks {
 namespace {
 
-constexpr std::array<int, calendar::kLastQuarter + 1> kQuater{1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2};
+// The semester of each quarter index: the teacher room's table `quater`.
+constexpr std::array<int, calendar::kLastQuarter + 1> kSemesterOfQuarter{1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2};
 
 // In enumeration order, so a kind's number is its position.
 constexpr std::array<std::string_view, kPeriodTypeCount> kPeriodTypeNames{
@@ -46,7 +47,7 @@ int QuarterOfWeek(int week) {
 
 int Semester(int quarterIndex) {
   if (quarterIndex < 0 || quarterIndex > calendar::kLastQuarter) return 0;
-  return kQuater[static_cast<size_t>(quarterIndex)];
+  return kSemesterOfQuarter[static_cast<size_t>(quarterIndex)];
 }
 
 std::string TeacherRoomDateText(std::span<const int> dayinfo) {

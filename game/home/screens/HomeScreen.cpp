@@ -121,7 +121,7 @@ void BuildHomeScreen(Node& root) {
   manager.weeklyItems = &WeeklyItemsControl::Build(weeklyButton, root);
 
   QuaterReportManager& report = QuaterReportManager::Build(root);
-  manager.quaterReport = &report;
+  manager.quarterReport = &report;
   BuildPackage(root, manager);
   manager.presentPanel = &PresentSelectManager::Build(root);
   manager.sounds = &root.AddChild("sounds").AddComponent<engine::AudioSource>();

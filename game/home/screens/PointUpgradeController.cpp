@@ -58,7 +58,7 @@ PointUpgradeController::PointUpgradeController(const PointUpgradeController& oth
     : engine::BehaviourOf<PointUpgradeController>(other),
       manager(other.manager),
       rows(other.rows),
-      plustbuttons(other.plustbuttons),
+      plusButtons(other.plusButtons),
       ButtonInnerImager(other.ButtonInnerImager) {}
 
 void PointUpgradeController::SettingUpgradeItemList() {
@@ -96,7 +96,7 @@ void PointUpgradeController::ShowRow(int row, const home::LevelRowView& view) {
   const engine::Color fill = home::IsRegularRow(row) ? ParaColorList{}.green : ParaColorList{}.yellow;
   rows[r]->SettingFreeMentParaLine(view.Subjectname, view.SubjectValue, view.fill, view.extraText, fill);
   if (view.atTop) {
-    auto& tile = *plustbuttons[r]->GetNode().GetComponent<engine::Image>();
+    auto& tile = *plusButtons[r]->GetNode().GetComponent<engine::Image>();
     tile.color = manager != nullptr && manager->Store() != nullptr ? manager->Store()->colorlist.blue
                                                                    : ParaColorList{}.blue;
     ButtonInnerImager[r]->sprite = kStarSprite;
@@ -156,7 +156,7 @@ PointUpgradeController& PointUpgradeController::Build(Node& parent, TeacherPoint
                                     kPlusColor);
     inner.GetComponent<engine::Image>()->raycastTarget = false;
     panel.ButtonInnerImager[r] = inner.GetComponent<engine::Image>();
-    panel.plustbuttons[r] = plus.GetComponent<engine::Button>();
+    panel.plusButtons[r] = plus.GetComponent<engine::Button>();
   }
   return panel;
 }

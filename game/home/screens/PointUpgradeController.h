@@ -29,7 +29,7 @@ class PointUpgradeController : public engine::BehaviourOf<PointUpgradeController
 
   TeacherPointManager* manager = nullptr;
   std::array<StudentParaLineSetting*, home::kLevelRowCount> rows{};
-  std::array<engine::Button*, home::kLevelRowCount> plustbuttons{};
+  std::array<engine::Button*, home::kLevelRowCount> plusButtons{};
   std::array<engine::Image*, home::kLevelRowCount> ButtonInnerImager{};
 
   PointUpgradeController() = default;

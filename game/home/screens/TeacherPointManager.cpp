@@ -36,7 +36,7 @@ TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
       GoSchoolText(other.GoSchoolText),
       sideMenu(other.sideMenu),
       weeklyItems(other.weeklyItems),
-      quaterReport(other.quaterReport),
+      quarterReport(other.quarterReport),
       presentPanel(other.presentPanel),
       PackagePanel(other.PackagePanel),
       packageTween(other.packageTween),
@@ -144,28 +144,28 @@ void TeacherPointManager::BuyCancel() {
 }
 
 void TeacherPointManager::QuaterReportUpdate() {
-  if (quaterReport == nullptr) return;
+  if (quarterReport == nullptr) return;
   // The previous "LastValues" are read before the new ones are written, so the report compares two
   // different quarters.
   const quarter::Visit visit = quarter::ReadQuarterReport(*datamanager_, arrival_.quaterindex);
   if (!quarter::SaveLastValues(*datamanager_, visit.lastValuesToSave))
     engine::LogWarning("home: \"LastValues\" was not saved");
-  quaterReport->Show(visit.report);
-  engine::Button* ok = quaterReport->OKButton().GetComponent<engine::Button>();
+  quarterReport->Show(visit.report);
+  engine::Button* ok = quarterReport->OKButton().GetComponent<engine::Button>();
   if (ok != nullptr) ok->AddListener([this] { QuaterReportClosed(); });
-  StartSequence(OpenQuaterReport());
+  StartSequence(OpenQuarterReport());
 }
 
-engine::Sequence TeacherPointManager::OpenQuaterReport() {
+engine::Sequence TeacherPointManager::OpenQuarterReport() {
   co_await engine::Wait(kArrivalWait);
-  quaterReport->QuaterTween().Toggle();
+  quarterReport->QuaterTween().Toggle();
   PlayPopup();
 }
 
 void TeacherPointManager::QuaterReportClosed() {
-  quaterReport->QuaterTween().Toggle();
+  quarterReport->QuaterTween().Toggle();
   PlayPopup();
-  if (engine::Button* ok = quaterReport->OKButton().GetComponent<engine::Button>()) ok->RemoveAllListeners();
+  if (engine::Button* ok = quarterReport->OKButton().GetComponent<engine::Button>()) ok->RemoveAllListeners();
   if (weeklyItems != nullptr)
     weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
                                            datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);

@@ -52,7 +52,7 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   engine::Text* GoSchoolText = nullptr;
   SideMenuControl* sideMenu = nullptr;
   WeeklyItemsControl* weeklyItems = nullptr;
-  QuaterReportManager* quaterReport = nullptr;
+  QuaterReportManager* quarterReport = nullptr;
   PresentSelectManager* presentPanel = nullptr;
   // The monthly package: the panel with its tween, five reward slots that pop one after the other, and
   // its OK button.
@@ -101,7 +101,7 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
 
  private:
   engine::Sequence HideExplain();
-  engine::Sequence OpenQuaterReport();
+  engine::Sequence OpenQuarterReport();
   engine::Sequence OpenPackage();
   engine::Sequence SideMenuPopCorotine();
   void OpenPanel(home::HomePanel panel);

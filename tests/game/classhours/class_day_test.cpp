@@ -35,14 +35,14 @@ TEST_F(ClassRoomFixture, CatalogueTakesLevelsAcquisitionsAndInterests) {
   ClassHourDataSetting(catalogue_, data_);
   const ClassCodeItem& maths = catalogue_.ClassList[6];  // 수학 기초
   ASSERT_EQ(maths.ClassCode, "m1");
-  const ClassCodeItem& yesul = catalogue_.ClassList[classpos::kFirstStudent + 1];
+  const ClassCodeItem& yeseul = catalogue_.ClassList[classpos::kFirstStudent + 1];
   for (int s = 0; s < kStudentCount; ++s) {
     EXPECT_EQ(maths.ParaLevelValue[s], 1 + (s + 1) % 3) << "student " << s;
     EXPECT_EQ(maths.subjectGetValue[s], 10 * s + 1);
     EXPECT_EQ(maths.subjectLikeValue[s], 50 + 10 * s + 1);
     // Student 1's own entry lists her four subjects.
-    EXPECT_EQ(yesul.subjectGetValue[s], 10 + s);
-    EXPECT_EQ(yesul.subjectLikeValue[s], 60 + s);
+    EXPECT_EQ(yeseul.subjectGetValue[s], 10 + s);
+    EXPECT_EQ(yeseul.subjectLikeValue[s], 60 + s);
   }
   // An activity entry's gauge maxima are the activity set-up's, untouched here.
   EXPECT_EQ(catalogue_.ClassList[9].ParaLevelValue, classtest::ShippedCatalogue().ClassList[9].ParaLevelValue);

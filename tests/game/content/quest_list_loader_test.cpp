@@ -395,12 +395,12 @@ const std::vector<BrokenCase> kBrokenCases{
        Objective0(f, 23, 1)["TargetIndex"] = {0, 0};
      },
      "QuestList[23]: LevelObjs[1].TargetIndex: is [0, 0]; it names an entry twice"},
-    {"MultyParaOfThree",
+    {"MultiParaOfThree",
      [](json& f) {
        Objective0(f, 24, 2)["TargetIndex"] = {0, 3, 6};
      },
      "QuestList[24]: LevelObjs[2].TargetIndex: is [0, 3, 6]; this type watches 2 or 4 entries"},
-    {"MultyParaGainsShort",
+    {"MultiParaGainsShort",
      [](json& f) {
        Objective0(f, 24, 2)["Subvalues"] = {15, 15};
      },

@@ -176,7 +176,7 @@ const LineCase kLineCases[] = {
      {{"Subjectname", "토론 수업 Lv.10"}, {"SubjectValue", "Max"}, {"extraText", "수업최대효과 : 10"}},
      "Fillimage",
      1},
-    {"FreeMent",
+    {"FreeText",
      MakeStudentParaLineSetting,
      On<StudentParaLineSetting>(
          [](auto& w) { w.SettingFreeMentParaLine("잠재력", "발견!", 0.3f, "새로운 재능", kColors.blue); }),
@@ -284,11 +284,11 @@ TEST_F(LineBehaviourTest, SimpleLineExplainsWithTheWholeLineAndComesBack) {
 
   // A second explanation keeps the value line's own place for the name, not the widened one.
   line.ExplainSimpleLineSetting("다른 설명");
-  line.LineActiveSimpleLineSetting("students/yesl_mini.svg", "영어", 50, 100, 1);
+  line.LineActiveSimpleLineSetting("students/yeseul_mini.svg", "영어", 50, 100, 1);
   for (const char* part : {"MiniIcon", "FillerBack", "FillValue"})
     EXPECT_TRUE(Part(root, part).ActiveSelf()) << part;
   EXPECT_EQ(Part(root, "SubjectName").WorldRect(), nameRect.Resolve(Part(root, "LineGameobj").WorldRect()));
-  EXPECT_EQ(ImageOf(root, "MiniIcon").sprite, "students/yesl_mini.svg");
+  EXPECT_EQ(ImageOf(root, "MiniIcon").sprite, "students/yeseul_mini.svg");
 
   line.InActiveSimleParaLine();
   EXPECT_FALSE(Part(root, "LineGameobj").ActiveInHierarchy());

@@ -77,7 +77,7 @@ TEST_F(ClothesPrefs, ChronicStressAndAMissingStatusShowTheDarkMarker) {
             (std::array<bool, kStudentCount>{false, true, true, false}));
 }
 
-TEST(ClotheWearing, ThePreviewShowsEachUniformForZeroAndOneOutfitForAll) {
+TEST(WardrobePreview, ThePreviewShowsEachUniformForZeroAndOneOutfitForAll) {
   const auto basics = WearingClothesTest(0);
   ASSERT_TRUE(basics.has_value());
   EXPECT_EQ((*basics)[0].Body, "classroom/clothes/basic_daon/body.svg");

@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, 0, 0, "D-7", {"다온 : 탐구 +5", ", 스트레스 40 이하"}, {"(3)", "(45)"}, 2}},
         LineCase{"TwoParaOnOneLine", Slot(T::TwoPara, S::Inprogress, 1, {"탐구 +5"}, {3, 45}, 47), 1,
                  {true, 0, 0, "D-7", {"다온 : 탐구 +5", ""}, {"(3)", ""}, 2}},
-        LineCase{"MultyParaTwoValues", Slot(T::MultyPara, S::Inprogress, 2, {"국어 +5", "수학 +5"}, {1, 2}, 41), 2,
+        LineCase{"MultiParaTwoValues", Slot(T::MultyPara, S::Inprogress, 2, {"국어 +5", "수학 +5"}, {1, 2}, 41), 2,
                  {true, 0, 0, "D-1", {"예슬 : 국어 +5", ", 수학 +5"}, {"(1)", "(2)"}, 2}},
-        LineCase{"MultyParaFourValues", Slot(T::MultyPara, S::Inprogress, 3, {"전과목 +5", "y"}, {1, 2, 3, 4}, 41), 3,
+        LineCase{"MultiParaFourValues", Slot(T::MultyPara, S::Inprogress, 3, {"전과목 +5", "y"}, {1, 2, 3, 4}, 41), 3,
                  {true, 0, 0, "D-1", {"찬란 : 전과목 +5", ""}, {"(1/2/3/4)", ""}, 3}}));
 
 TEST(DescribeQuestLinesTest, BuildsEveryLineFromItsSlotAndTheDay) {
