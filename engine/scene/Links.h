@@ -17,6 +17,8 @@
 // A path is resolved below the component's node: its first name anywhere below (the first one found
 // depth first, as the script runner finds a widget), each further "/name" a direct child of the one
 // before; "." is the component's own node, and a leading "/" starts at the root of the screen instead.
+// "^" links to the component T on the nearest of the node and its ancestors that has one: a panel's
+// controller finds the screen's controller it reports to.
 #pragma once
 
 #include <array>
@@ -86,6 +88,14 @@ class LinkArray : public LinkBase {
 
 template <class T>
 T* FindLinked(Node& from, std::string_view path) {
+  if constexpr (!std::is_same_v<T, Node>) {
+    if (path == "^") {
+      for (Node* node = &from; node; node = node->Parent()) {
+        if (T* found = node->GetComponent<T>()) return found;
+      }
+      return nullptr;
+    }
+  }
   Node* node = ResolveLinkPath(from, path);
   if (!node) return nullptr;
   if constexpr (std::is_same_v<T, Node>) {

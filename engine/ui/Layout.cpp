@@ -7,6 +7,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 
 namespace engine {
@@ -18,6 +21,26 @@ Node& MakeNode(Node& parent, const WidgetSpec& spec) {
   Node& node = parent.AddChild(spec.name);
   node.rect = spec.rect;
   return node;
+}
+
+void AddGroup(Node& node, WidgetFields& fields, Axis axis) {
+  LayoutGroup& group = node.AddComponent<LayoutGroup>(axis);
+  if (fields.Has("padding")) {
+    WidgetFields padding = fields.Section("padding");
+    group.padding = {padding.Float("left", 0), padding.Float("top", 0), padding.Float("right", 0),
+                     padding.Float("bottom", 0)};
+    padding.Finish();
+  }
+  group.spacing = fields.Float("spacing", group.spacing);
+  group.childAlignment = static_cast<ChildAlignment>(
+      fields.Choice("align",
+                    {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                     "LowerLeft", "LowerCenter", "LowerRight"},
+                    static_cast<size_t>(group.childAlignment)));
+  group.controlChildWidth = fields.Bool("sizeWidths", group.controlChildWidth);
+  group.controlChildHeight = fields.Bool("sizeHeights", group.controlChildHeight);
+  group.fitWidth = fields.Bool("fitWidth", group.fitWidth);
+  group.fitHeight = fields.Bool("fitHeight", group.fitHeight);
 }
 
 void AddEngineKinds(WidgetKinds& kinds) {
@@ -58,6 +81,24 @@ void AddEngineKinds(WidgetKinds& kinds) {
     }
     tween.deactivateWhenClosed = fields.Bool("hideWhenClosed", tween.deactivateWhenClosed);
     tween.useUnscaledTime = fields.Bool("unscaledTime", tween.useUnscaledTime);
+  });
+  // A column or a row of the node's shown children.
+  kinds.AddSection("column", [](Node& node, WidgetFields& fields) { AddGroup(node, fields, Axis::Vertical); });
+  kinds.AddSection("row", [](Node& node, WidgetFields& fields) { AddGroup(node, fields, Axis::Horizontal); });
+  kinds.AddSection("layoutSize", [](Node& node, WidgetFields& fields) {
+    LayoutElement& element = node.AddComponent<LayoutElement>();
+    element.minWidth = fields.Float("minWidth", element.minWidth);
+    element.minHeight = fields.Float("minHeight", element.minHeight);
+    element.preferredWidth = fields.Float("width", element.preferredWidth);
+    element.preferredHeight = fields.Float("height", element.preferredHeight);
+    element.ignoreLayout = fields.Bool("ignore", element.ignoreLayout);
+  });
+  kinds.AddSection("scroll", [](Node& node, WidgetFields& fields) {
+    ScrollView& view = node.AddComponent<ScrollView>();
+    view.contentPath = fields.Text("content", view.contentPath);
+    view.vertical = fields.Bool("vertical", view.vertical);
+    view.horizontal = fields.Bool("horizontal", view.horizontal);
+    view.inertia = fields.Bool("inertia", view.inertia);
   });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
     AudioSource& source = node.AddComponent<AudioSource>(fields.Text("clip", ""));

@@ -202,5 +202,23 @@ TEST_F(LayoutTest, ACloneBindsBelowItselfAndCallsItsOwnController) {
   EXPECT_TRUE(model.pressed.empty());
 }
 
+// A panel's controller finds the screen's controller above it.
+class PanelPart : public BehaviourOf<PanelPart> {
+ public:
+  Link<Counter> screen{links, "^"};
+};
+
+TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
+  kinds.AddController<PanelPart>("PanelPart");
+  std::string text = kCounterLayout;
+  text.replace(text.find(R"("name": "Picture")"), 0, R"("controller": "PanelPart", )");
+  BuildScreen(text);
+  Node& root = engine.SceneRoot();
+  EXPECT_EQ(root.Find("Panel/Picture")->GetComponent<PanelPart>()->screen.get(), root.GetComponent<Counter>());
+  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lone", "kind": "group", "controller": "PanelPart"}]})")
+                .find("link '^' (engine::Counter): not found"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine
