@@ -3,6 +3,7 @@
 #include "app/Paths.h"
 #include "engine/core/Log.h"
 #include "game/core/screens/AdStandInPanel.h"
+#include "game/core/screens/HouseKinds.h"
 
 namespace chalkbloom {
 
@@ -30,6 +31,8 @@ Session::Session(engine::IPlatform& platform, const Config& config, const std::f
   device_ = std::make_unique<engine::LocalDeviceInfo>(platform);
   links_ = std::make_unique<engine::LocalLinkOpener>();
   flusher_ = std::make_unique<PreferenceFlusher>(*preferences_);
+  widgetKinds_ = std::make_unique<engine::WidgetKinds>();
+  game::AddHouseKinds(*widgetKinds_);
 
   engine_->Provide<engine::Preferences>(preferences_.get());
   engine_->Provide<engine::SaveStore>(saveStore_.get());
@@ -39,6 +42,7 @@ Session::Session(engine::IPlatform& platform, const Config& config, const std::f
   engine_->Provide<engine::IDeviceInfo>(device_.get());
   engine_->Provide<engine::ILinkOpener>(links_.get());
   engine_->Provide<game::GameConfig>(&config_);
+  engine_->Provide<engine::WidgetKinds>(widgetKinds_.get());
   // What the window's font can draw, read from the same file the renderer draws with, so that a
   // headless run refuses the same typed names as a window does.
   std::string fontError;
@@ -66,6 +70,8 @@ bool Session::LoadGameContent(const std::filesystem::path& installRoot, std::str
     return false;
   }
   content_ = std::move(loaded.content);
+  layouts_ = std::make_unique<engine::LayoutLibrary>(installRoot / "data");
+  engine_->Provide<engine::LayoutLibrary>(layouts_.get());
   engine_->Provide<game::GameContent>(&content_);
   engine_->Provide<game::ParameterList>(&content_.parameters);
   engine_->Provide<game::BGMTuneList>(&content_.tunes);

@@ -21,6 +21,7 @@
 #include "engine/services/LocalSavedGameService.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 
@@ -67,6 +68,8 @@ class Session {
   std::unique_ptr<engine::LocalSavedGameService> savedGames_;
   std::unique_ptr<engine::LocalDeviceInfo> device_;
   std::unique_ptr<engine::LocalLinkOpener> links_;
+  std::unique_ptr<engine::WidgetKinds> widgetKinds_;
+  std::unique_ptr<engine::LayoutLibrary> layouts_;
   std::unique_ptr<PreferenceFlusher> flusher_;
   // The code points the game's font has glyphs for; empty when the font file cannot be read.
   std::optional<engine::FontCoverage> fontCoverage_;

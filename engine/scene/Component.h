@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/scene/LinkList.h"
+
 namespace engine {
 
 class Engine;
@@ -12,7 +14,7 @@ class Node;
 class Component {
  public:
   Component() = default;
-  Component(const Component&) : node_(nullptr) {}
+  Component(const Component& other) : links(other.links), node_(nullptr) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -32,6 +34,10 @@ class Component {
   virtual void OnDisable() {}
   // Called when the node is destroyed (screen change or an explicit Destroy).
   virtual void OnDestroy() {}
+
+ protected:
+  // The widgets this component drives (Links.h): bound by the engine just before Awake.
+  Links links;
 
  private:
   friend class Node;

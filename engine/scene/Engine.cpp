@@ -125,10 +125,16 @@ void Engine::OnComponentAttached(Component& component) {
   if (building_) {
     pendingAwake_.push_back(&component);
   } else {
-    component.awoken_ = true;
-    component.Awake();
+    Awaken(component);
   }
   pendingStart_.push_back(&component);
+}
+
+void Engine::Awaken(Component& component) {
+  // The links first: the tree below the component is complete, and Awake may already use them.
+  component.links.Bind(component);
+  component.awoken_ = true;
+  component.Awake();
 }
 
 void Engine::OnUpdateRegistration(Behaviour& behaviour, bool enabled) {
@@ -217,10 +223,7 @@ void Engine::PerformSceneLoad() {
   // Every object of the new screen exists before the first Awake runs.
   std::vector<Component*> awake = std::move(pendingAwake_);
   pendingAwake_.clear();
-  for (Component* c : awake) {
-    c->awoken_ = true;
-    c->Awake();
-  }
+  for (Component* c : awake) Awaken(*c);
   LogInfo("screen \"" + name + "\" loaded");
 }
 

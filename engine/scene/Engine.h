@@ -115,6 +115,8 @@ class Engine {
 
   // Called by nodes and behaviours.
   void OnComponentAttached(Component& component);
+  // Binds the component's links and calls its Awake.
+  void Awaken(Component& component);
   void OnUpdateRegistration(Behaviour& behaviour, bool enabled);
   void OnComponentDetached(Component& component);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,19 @@ class HandlerList {
   HandlerList& operator=(const HandlerList&) = delete;
 
   void AddAuthoredListener(Handler handler) {
-    if (handler) authored_.push_back(std::move(handler));
+    if (handler) authored_.push_back({std::string(), std::move(handler)});
+  }
+  // The authored handler known as `key`, replacing the one of that key: a link binding a press (Presses.h)
+  // sets its handler this way, so the clone of a template, which copies the template's handlers and is
+  // then bound by its own component, calls its own component once and not the template's.
+  void SetAuthoredListener(const std::string& key, Handler handler) {
+    for (auto& [known, existing] : authored_) {
+      if (known == key) {
+        existing = std::move(handler);
+        return;
+      }
+    }
+    authored_.push_back({key, std::move(handler)});
   }
   void AddListener(Handler handler) {
     if (handler) runtime_.push_back(std::move(handler));
@@ -38,13 +51,15 @@ class HandlerList {
   // copy, so a handler may add or remove handlers, or hide or destroy the widget, and every handler
   // that was there when the event happened still runs exactly once.
   void Invoke(Args... args) const {
-    std::vector<Handler> handlers = authored_;
+    std::vector<Handler> handlers;
+    handlers.reserve(authored_.size() + runtime_.size());
+    for (const auto& entry : authored_) handlers.push_back(entry.second);
     handlers.insert(handlers.end(), runtime_.begin(), runtime_.end());
     for (const Handler& handler : handlers) handler(args...);
   }
 
  private:
-  std::vector<Handler> authored_;
+  std::vector<std::pair<std::string, Handler>> authored_;
   std::vector<Handler> runtime_;
 };
 
@@ -70,6 +85,9 @@ class Button : public ComponentOf<Button>, public IPointerTarget {
   bool IsHeld() const { return held_; }
 
   void AddAuthoredListener(Handler handler) { onClick_.AddAuthoredListener(std::move(handler)); }
+  void SetAuthoredListener(const std::string& key, Handler handler) {
+    onClick_.SetAuthoredListener(key, std::move(handler));
+  }
   void AddListener(Handler handler) { onClick_.AddListener(std::move(handler)); }
   void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
 

@@ -7,24 +7,10 @@
 #include "engine/scene/Engine.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StoredKeys.h"
+#include "game/core/screens/TitleScreen.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kWipeDoneNotice =
-    "초기화가 진행되었습니다.\n\n<color=blue>[앱 종료]</color> 버튼을 누른 후\n\n어플리케이션을 꾹 눌러\n"
-    "<color=red>[어플리케이션 정보 - 저장공간 - 데이터삭제]</color>\n로 초기화를 한 번 더 진행하신 후 "
-    "재접속해주세요.";
-
-// The data-wipe panel's text when a saved game is on disk but this device's settings were lost.
-constexpr const char* kSettingsLostNotice =
-    "설정 파일이 손상되어\n저장된 게임을 이어서 할 수 없어요.\n저장된 게임 파일은 그대로 두었어요.\n\n"
-    "[새 게임으로]는 그 위에 새 게임을 저장하고,\n[데이터 초기화]는 모든 데이터를 지워요.\n\n"
-    "<color=red>두 가지 모두 되돌릴 수 없어요.</color>";
-
-void SetShown(engine::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 // A configured code matches only a text typed exactly like it; an unset code never matches, so a
 // missing configuration cannot turn an empty input into a wipe.
@@ -49,15 +35,15 @@ void BaseSceneManager::Start() {
 void BaseSceneManager::ShowState() {
   // With the settings lost there is no new game to start yet: first start appears once the player has
   // chosen one in the panel.
-  SetShown(SceneMoveButton[0], state_ == TitleState::NoGame || state_ == TitleState::Inconsistent);
-  SetShown(SceneMoveButton[1], state_ == TitleState::RunFinished);
-  SetShown(SceneMoveButton[2], state_ == TitleState::InProgress);
-  SetShown(SceneMoveButton[3], state_ == TitleState::Inconsistent || state_ == TitleState::SettingsLost);
-  SetShown(savealarmobj, state_ == TitleState::RunFinished);
-  if (state_ == TitleState::SettingsLost && errorNoticetext) errorNoticetext->SetText(kSettingsLostNotice);
+  SceneMoveButton[0].SetActive(state_ == TitleState::NoGame || state_ == TitleState::Inconsistent);
+  SceneMoveButton[1].SetActive(state_ == TitleState::RunFinished);
+  SceneMoveButton[2].SetActive(state_ == TitleState::InProgress);
+  SceneMoveButton[3].SetActive(state_ == TitleState::Inconsistent || state_ == TitleState::SettingsLost);
+  savealarmobj->SetActive(state_ == TitleState::RunFinished);
+  if (state_ == TitleState::SettingsLost) errorNoticetext->SetText(*settingsLostNotice);
   const int run = RunNumber(datamanager->Prefs());
-  if (continueHint) continueHint->SetText(engine::Format("{0}기 제자들이 교실에서 기다리고 있어요", run));
-  if (restartHint) restartHint->SetText(engine::Format("{0}기 제자들과 시작할 학년을 골라 주세요", run + 1));
+  continueHint->SetText(engine::Format(*continueHintLine, run));
+  restartHint->SetText(engine::Format(*restartHintLine, run + 1));
 }
 
 void BaseSceneManager::StartMusic() {
@@ -91,9 +77,9 @@ engine::Sequence BaseSceneManager::ForgiveTimer() {
   co_await engine::Wait(kForgiveDelaySeconds);
   if (restarted_) co_return;
   std::optional<std::string> offer = ForgiveOfferText(*datamanager, state_);
-  if (!offer || !forgiveText) co_return;
+  if (!offer) co_return;
   forgiveText->SetText(*offer);
-  SetShown(forgiveButton, true);
+  forgiveButton->SetActive(true);
 }
 
 void BaseSceneManager::TouchSoundPlay() {
@@ -149,27 +135,27 @@ void BaseSceneManager::ForgiveRestartOnClick() {
 
 void BaseSceneManager::BannerTestOnClick() {
   ++count;
-  if (count > kTapsBeforeMaintenance) SetShown(resetObjs[0], true);
+  if (count > kTapsBeforeMaintenance) resetObjs[0].SetActive(true);
 }
 
 void BaseSceneManager::initilizeConfirmButtonClick() {
   const auto* config = GetEngine().Service<GameConfig>();
-  if (!datamanager || !config || !resetcode) return;
+  if (!datamanager || !config) return;
   const std::string typed = resetcode->GetText();
   if (CodeMatches(typed, config->wipeCode)) {
     datamanager->WipeAllData();
-    SetShown(resetObjs[1], false);
-    SetShown(resetObjs[2], true);
+    resetObjs[1].SetActive(false);
+    resetObjs[2].SetActive(true);
   }
   if (CodeMatches(typed, config->rebuildCode)) {
     InitializeListSetting(*datamanager, GetEngine().Rng());
     // The fresh game is entered through the first start; the other ways in belong to the old one.
     state_ = TitleState::NoGame;
-    SetShown(SceneMoveButton[1], false);
-    SetShown(SceneMoveButton[2], false);
-    SetShown(savealarmobj, false);
-    SetShown(forgiveButton, false);
-    SetShown(SceneMoveButton[0], true);
+    SceneMoveButton[1].SetActive(false);
+    SceneMoveButton[2].SetActive(false);
+    savealarmobj->SetActive(false);
+    forgiveButton->SetActive(false);
+    SceneMoveButton[0].SetActive(true);
     CloseMaintenanceWindow();
   }
 }
@@ -182,17 +168,17 @@ void BaseSceneManager::CloseResetWindow() {
 void BaseSceneManager::CloseMaintenanceWindow() {
   // Hidden first, so a syllable still being composed ends up in the text that is then cleared: an
   // accepted code left in the field would act again on one tap of confirm the next time.
-  SetShown(resetObjs[0], false);
-  if (resetcode) resetcode->SetText("");
+  resetObjs[0].SetActive(false);
+  resetcode->SetText("");
 }
 
 void BaseSceneManager::UserInitilizingProcessOnClick() {
   if (!datamanager) return;
   datamanager->WipeAllData();
-  if (errorbuttons[0]) SetShown(&errorbuttons[0]->GetNode(), false);
-  if (errorbuttons[1]) SetShown(&errorbuttons[1]->GetNode(), false);
-  if (errorbuttons[2]) SetShown(&errorbuttons[2]->GetNode(), true);
-  if (errorNoticetext) errorNoticetext->SetText(kWipeDoneNotice);
+  errorbuttons[0].GetNode().SetActive(false);
+  errorbuttons[1].GetNode().SetActive(false);
+  errorbuttons[2].GetNode().SetActive(true);
+  errorNoticetext->SetText(*wipeDoneNotice);
 }
 
 void BaseSceneManager::CloseErrorPanel() {
@@ -201,13 +187,30 @@ void BaseSceneManager::CloseErrorPanel() {
     // The player chose a new game over the saved one: only now is it written.
     ReplaceUnusableGame(*datamanager, GetEngine().Rng());
     state_ = TitleState::Inconsistent;
-    SetShown(SceneMoveButton[0], true);
+    SceneMoveButton[0].SetActive(true);
   }
-  SetShown(SceneMoveButton[3], false);
+  SceneMoveButton[3].SetActive(false);
 }
 
-void BaseSceneManager::SaveAlarmSetActive(bool setvalue) { SetShown(savealarmobj, setvalue); }
+void BaseSceneManager::SaveAlarmSetActive(bool setvalue) { savealarmobj->SetActive(setvalue); }
 
 void BaseSceneManager::AppQuit() { GetEngine().RequestQuit(); }
+
+void BaseSceneManager::StartTutorial() { MovingScene(kTutorialScreen); }
+
+void BaseSceneManager::ContinueOnClick() {
+  TouchSoundPlay();
+  ContinuosSetting();
+}
+
+void BaseSceneManager::ConfirmCodeOnClick() {
+  TouchSoundPlay();
+  initilizeConfirmButtonClick();
+}
+
+void BaseSceneManager::CloseSaveAlarm() {
+  TouchSoundPlay();
+  SaveAlarmSetActive(false);
+}
 
 }  // namespace game

@@ -1,7 +1,6 @@
-// The title screen "0Main" as a widget tree, and the registration of the core screens. The builder lays
-// out the title (backdrop, blackboard, the students, the four button groups, the give-up offer, the
-// back-up reminder, the data-wipe panel and the hidden maintenance window), creates the store's carrier
-// (DataStoreObject) and hands every widget to the screen's controller, BaseSceneManager.
+// The title screen "0Main", and the registration of the core screens. The title's widgets and its
+// controller, BaseSceneManager, are declared in data/core/layouts/title.json; the builder creates the
+// store's carrier (DataStoreObject) first, which the title is home to.
 #pragma once
 
 #include "engine/scene/Engine.h"

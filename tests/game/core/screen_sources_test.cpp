@@ -1,0 +1,184 @@
+// The screens' widgets are declared in their layout files (data/<domain>/layouts/): a screen's C++ holds
+// neither a pixel rectangle nor a Korean text. The screens not yet moved to layout files are listed
+// below; the list may only shrink, and a file that no longer holds either must leave it, so the list
+// always says exactly what is left to move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Utf8.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Still built in code, relative to the source root.
+const std::set<std::string> kNotYetInLayouts = {
+    "game/classhours/screens/ClassRoomLayout.h",
+    "game/classhours/screens/ClassRoomScreen.cpp",
+    "game/classhours/screens/InspectorCotroller.cpp",
+    "game/classhours/screens/NoticePopManager.cpp",
+    "game/classhours/screens/PresentWarningManager.cpp",
+    "game/classhours/screens/SeatFigure.cpp",
+    "game/classhours/screens/StudentAniControl.cpp",
+    "game/classhours/screens/TalkBoxPopSetting.cpp",
+    "game/classhours/screens/TeacherSignCotroller.cpp",
+    "game/core/screens/AdStandInPanel.cpp",
+    "game/core/screens/ExitScreen.cpp",
+    "game/core/screens/RewardItem.cpp",
+    "game/core/screens/ShortNotice.cpp",
+    "game/core/screens/ShortNotice.h",
+    "game/endings/screens/MessageInfo.cpp",
+    "game/endings/screens/NewsIconManager.cpp",
+    "game/events/screens/MiniEventPanelManager.cpp",
+    "game/events/screens/TeacherAdvertisement.cpp",
+    "game/events/screens/TeacherMiniEventManager.cpp",
+    "game/exams/screens/ExamGraphManager.cpp",
+    "game/exams/screens/ExamManager.cpp",
+    "game/exams/screens/ExamScreen.cpp",
+    "game/exams/screens/FinalExamPanels.cpp",
+    "game/exams/screens/GradeReportElement.cpp",
+    "game/exams/screens/QuaterReportManager.cpp",
+    "game/exams/screens/SubpanelManager.cpp",
+    "game/exams/screens/SubpanelManager.h",
+    "game/home/screens/ExamPreTestPanel.cpp",
+    "game/home/screens/HomeScreen.cpp",
+    "game/home/screens/MediumItemSeller.cpp",
+    "game/home/screens/PointUpgradeController.cpp",
+    "game/home/screens/PresentSelectManager.cpp",
+    "game/home/screens/SideMenuControl.cpp",
+    "game/home/screens/SideMenuControl.h",
+    "game/home/screens/StudentsPanelCotrol.cpp",
+    "game/home/screens/WeeklyItemsControl.cpp",
+    "game/items/screens/AdsRewardManager.cpp",
+    "game/items/screens/ClotheWearingControl.cpp",
+    "game/items/screens/ItemManagers.cpp",
+    "game/items/screens/ItemScreen.cpp",
+    "game/planning/screens/ChatBoxController.h",
+    "game/planning/screens/ClassPanelItemSetting.cpp",
+    "game/planning/screens/EnterRoomManager.cpp",
+    "game/planning/screens/TimeTableEditorView.cpp",
+    "game/planning/screens/TimeTableScreen.cpp",
+    "game/planning/screens/TimeTableTutorialManager.cpp",
+    "game/planning/screens/TutorialGuide.h",
+    "game/planning/screens/TutorialScreen.cpp",
+    "game/quests/screens/CurrentQuestSimpleShowing.cpp",
+    "game/quests/screens/GradeQuestPopManager.h",
+    "game/quests/screens/StudentQuestPanelManager.cpp",
+    "game/quests/screens/TalkEventSettingPanel.cpp",
+    "game/quests/screens/TeacherChatControl.cpp",
+    "game/quests/screens/TeacherChatControl.h",
+    "game/quests/screens/TeacherRoomScreen.cpp",
+    "game/town/screens/GoOutManager.h",
+    "game/town/screens/GoOutScreen.cpp",
+    "game/town/screens/LibraryPanelManager.cpp",
+    "game/town/screens/SkipShopManager.cpp",
+    "game/town/screens/VisitPresentsManager.cpp",
+    "game/town/screens/VisitPresentsManager.h",
+};
+
+// The house style itself: the builders the layout kinds are made of, with the style's own insets.
+const std::set<std::string> kTheStyle = {"game/core/screens/HouseStyle.cpp", "game/core/screens/HouseKinds.cpp"};
+
+// The code of a file without its comments (a "//" outside a string literal ends the line's code).
+std::string CodeOf(const fs::path& file) {
+  std::ifstream in(file);
+  std::string code;
+  std::string line;
+  while (std::getline(in, line)) {
+    bool inString = false;
+    size_t cut = line.size();
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      if (line[i] == '\\') {
+        ++i;
+        continue;
+      }
+      if (line[i] == '"') inString = !inString;
+      if (!inString && line[i] == '/' && line[i + 1] == '/') {
+        cut = i;
+        break;
+      }
+    }
+    code += line.substr(0, cut) + "\n";
+  }
+  return code;
+}
+
+// Whether a string literal of the code holds a Hangul letter.
+bool HoldsKoreanLiteral(const std::string& code) {
+  bool inString = false;
+  for (size_t offset = 0; offset < code.size();) {
+    const char c = code[offset];
+    if (inString && c == '\\') {
+      offset += 2;
+      continue;
+    }
+    if (c == '"') inString = !inString;
+    if (c == '\n') inString = false;
+    const engine::DecodedCodePoint decoded = engine::DecodeCodePoint(code, offset);
+    if (inString && engine::IsHangul(decoded.codePoint)) return true;
+    offset += std::max<size_t>(decoded.length, 1);
+  }
+  return false;
+}
+
+// Whether the code places a widget by a number of pixels (a number or a k-constant as the first
+// argument of a rectangle).
+bool HoldsPixelRectangle(const std::string& code) {
+  for (const std::string_view call : {"RectTransform::At(", "RectTransform::AtBottom(", "RectTransform::Fill(", "Centred("}) {
+    for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+      size_t next = at + call.size();
+      while (next < code.size() && (code[next] == ' ' || code[next] == '\n')) ++next;
+      if (next < code.size() && (std::isdigit(static_cast<unsigned char>(code[next])) || code[next] == '-' ||
+                                 code[next] == '.' || code[next] == 'k')) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(ScreenSources, OnlyTheListedScreensStillHoldRectanglesOrKoreanTexts) {
+  const fs::path root = CHALKBLOOM_SOURCE_DIR;
+  std::vector<std::string> unlisted;
+  std::vector<std::string> moved;
+  for (const auto& domain : fs::directory_iterator(root / "game")) {
+    const fs::path screens = domain.path() / "screens";
+    if (!fs::is_directory(screens)) continue;
+    for (const auto& entry : fs::directory_iterator(screens)) {
+      const std::string relative = fs::relative(entry.path(), root).generic_string();
+      if (kTheStyle.contains(relative)) continue;
+      const std::string code = CodeOf(entry.path());
+      const bool holds = HoldsKoreanLiteral(code) || HoldsPixelRectangle(code);
+      if (holds && !kNotYetInLayouts.contains(relative)) unlisted.push_back(relative);
+      if (!holds && kNotYetInLayouts.contains(relative)) moved.push_back(relative);
+    }
+  }
+  std::sort(unlisted.begin(), unlisted.end());
+  std::sort(moved.begin(), moved.end());
+  EXPECT_TRUE(unlisted.empty()) << "declare these widgets and texts in a layout file: "
+                                << ::testing::PrintToString(unlisted);
+  EXPECT_TRUE(moved.empty()) << "these no longer hold rectangles or Korean texts; take them off the list: "
+                             << ::testing::PrintToString(moved);
+}
+
+TEST(ScreenSources, TheCheckSeesWhatItLooksFor) {
+  EXPECT_TRUE(HoldsKoreanLiteral("Label(root, \"Title\", \"분필꽃\");"));
+  EXPECT_FALSE(HoldsKoreanLiteral("Label(root, \"Title\", text);"));
+  EXPECT_TRUE(HoldsPixelRectangle("RectTransform::At(60, 70, 600, 400)"));
+  EXPECT_TRUE(HoldsPixelRectangle("RectTransform::Fill(kInset, 0, 0, 0)"));
+  EXPECT_FALSE(HoldsPixelRectangle("RectTransform::Fill()"));
+  EXPECT_FALSE(HoldsPixelRectangle("node.rect = spec.rect;"));
+}
+
+}  // namespace
+}  // namespace game
