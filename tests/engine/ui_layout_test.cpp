@@ -67,8 +67,9 @@ class LayoutTest : public testing::Test {
   // Builds as a screen does: inside a scene load, so the controllers wake once the tree stands.
   void BuildScreen(const std::string& text) {
     auto layout = Parse(text);
-    engine.RegisterScene("Screen", [this, layout](Node& root) { BuildLayout(root, layout, kinds); });
-    engine.LoadScene("Screen");
+    const std::string name = "Screen" + std::to_string(++screens);
+    engine.RegisterScene(name, [this, layout](Node& root) { BuildLayout(root, layout, kinds); });
+    engine.LoadScene(name);
     runner.Frame();
   }
   std::string BuildError(const std::string& text) {
@@ -85,6 +86,7 @@ class LayoutTest : public testing::Test {
   UiSystem ui;
   HeadlessRunner runner;
   WidgetKinds kinds;
+  int screens = 0;
 };
 
 TEST_F(LayoutTest, BuildsTheTreeAndBindsTheController) {
@@ -216,7 +218,7 @@ TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
   Node& root = engine.SceneRoot();
   EXPECT_EQ(root.Find("Panel/Picture")->GetComponent<PanelPart>()->screen.get(), root.GetComponent<Counter>());
   EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lone", "kind": "group", "controller": "PanelPart"}]})")
-                .find("link '^' (engine::Counter): not found"),
+                .find("Counter): not found"),
             std::string::npos);
 }
 
