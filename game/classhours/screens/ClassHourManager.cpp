@@ -19,7 +19,7 @@
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
 #include "game/quests/QuestProgress.h"
@@ -56,16 +56,13 @@ ClassHourManager::ClassHourManager(const ClassHourManager& other)
 ClassHourManager::~ClassHourManager() = default;
 
 void ClassHourManager::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
-  datamanager_ = carrier_ != nullptr ? carrier_->Store() : nullptr;
-  content_ = GetEngine().Service<GameContent>();
-  if (datamanager_ == nullptr || content_ == nullptr) {
-    engine::LogWarning("class room: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
+  const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "class room");
+  if (!session) return;
+  carrier_ = session->carrier;
+  datamanager_ = session->store;
+  content_ = session->content;
   GetEngine().Platform().SetTargetFrameRate(kFrameRate);
-  effects_ = std::make_unique<ClassEffects>(day_, *datamanager_, GetEngine().Rng());
+  effects_ = std::make_unique<ClassEffects>(day_, *datamanager_, *session->random);
   engine::Preferences& prefs = datamanager_->Prefs();
   if (aniControl != nullptr) {
     StudentInts stored{};

@@ -9,7 +9,7 @@
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
@@ -37,8 +37,8 @@ void ClassStartVelocityQuiz::OnDisable() {
 }
 
 engine::Preferences* ClassStartVelocityQuiz::Prefs() const {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  return carrier != nullptr && carrier->Store() != nullptr ? &carrier->Store()->Prefs() : nullptr;
+  DataManager* store = ScreenSession::Find(GetEngine()).store;
+  return store != nullptr ? &store->Prefs() : nullptr;
 }
 
 void ClassStartVelocityQuiz::StartButtonReady(int order) {

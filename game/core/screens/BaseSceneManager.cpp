@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StoredKeys.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/core/screens/TitleScreen.h"
 
 namespace game {
@@ -19,14 +20,15 @@ bool CodeMatches(const std::string& typed, const std::string& code) { return !co
 }  // namespace
 
 void BaseSceneManager::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
+  // The title is screen 0 itself, so there is no first screen to fall back to.
+  const ScreenSession session = ScreenSession::Find(GetEngine());
+  carrier_ = session.carrier;
   if (!carrier_) {
-    // The title is screen 0 itself, so there is no first screen to fall back to.
     engine::LogError("the title screen found no game-data store");
     return;
   }
-  datamanager = carrier_->Store();
-  state_ = OpenTitle(*datamanager, GetEngine().Rng());
+  datamanager = session.store;
+  state_ = OpenTitle(*datamanager, *session.random);
   ShowState();
   StartMusic();
   StartSequence(ForgiveTimer());

@@ -11,6 +11,7 @@
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 
 namespace game {
 namespace {
@@ -29,13 +30,13 @@ constexpr house::TextLook kLeft{.align = engine::HorizontalAlignment::Left};
 }  // namespace
 
 void TeacherAdvertisement::Open() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  if (carrier == nullptr) {
+  const ScreenSession session = ScreenSession::Find(GetEngine());
+  if (session.store == nullptr) {
     engine::LogError("the snack offer found no game-data store");
     return;
   }
   const auto* ads = GetEngine().Service<engine::IAdService>();
-  const std::string player = keys::Player.Get(carrier->Store()->Prefs());
+  const std::string player = keys::Player.Get(session.store->Prefs());
   offer_ = town::SnackOffer::Open(ads != nullptr && ads->IsReady(), player, GetEngine().Rng());
   const town::SnackPopup& popup = offer_->Popup();
   title_->SetText(popup.TitleText);

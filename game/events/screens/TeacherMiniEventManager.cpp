@@ -15,6 +15,7 @@
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/events/LifeGuidance.h"
 
 namespace game {
@@ -50,9 +51,8 @@ RectTransform OkRect(float top) { return RectTransform::At(30, top, 580, 300); }
 }  // namespace
 
 void TeacherMiniEventManager::Open() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  const GameContent* content = GetEngine().Service<GameContent>();
-  if (carrier == nullptr || content == nullptr) {
+  const ScreenSession session = ScreenSession::Find(GetEngine());
+  if (session.store == nullptr || session.content == nullptr) {
     engine::LogError("the life-guidance panel found no game-data store or no content");
     return;
   }
@@ -60,7 +60,7 @@ void TeacherMiniEventManager::Open() {
   selected_.reset();
   answered_ = false;
   GetNode().SetActive(true);
-  PickupSelectedChatitem(*carrier->Store(), content->lifeGuidance);
+  PickupSelectedChatitem(*session.store, session.content->lifeGuidance);
 }
 
 void TeacherMiniEventManager::PickupSelectedChatitem(DataManager& store, const LifeGuidanceList& list) {

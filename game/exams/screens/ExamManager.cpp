@@ -11,7 +11,7 @@
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/exams/screens/FinalExamPanels.h"
 #include "game/exams/screens/GradeReportElement.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
@@ -64,14 +64,12 @@ ExamManager::ExamManager(const ExamManager& other)
       sparklesound(other.sparklesound) {}
 
 void ExamManager::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
-  datamanager_ = carrier_ != nullptr ? carrier_->Store() : nullptr;
-  content_ = GetEngine().Service<GameContent>();
-  if (datamanager_ == nullptr || content_ == nullptr || datamanager_->Dayinfo.size() <= day::kReference) {
-    engine::LogWarning("exam hall: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
+  const std::optional<ScreenSession> session =
+      ScreenSession::Open(GetEngine(), "exam hall", ScreenSession::HasCalendar);
+  if (!session) return;
+  carrier_ = session->carrier;
+  datamanager_ = session->store;
+  content_ = session->content;
   engine::Preferences& prefs = datamanager_->Prefs();
   if (aniControl != nullptr) {
     StudentInts stored{};

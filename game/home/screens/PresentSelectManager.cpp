@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Engine.h"
 #include "game/content/GameContent.h"
-#include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/town/Presents.h"
 
 namespace game {
@@ -15,9 +15,9 @@ using engine::RectTransform;
 
 constexpr const char* kCardSprite = "home/birthday_card.svg";
 
-engine::Preferences* Prefs(const engine::Engine& engine) {
-  DataStoreObject* carrier = DataStoreObject::Find(engine);
-  return carrier != nullptr && carrier->Store() != nullptr ? &carrier->Store()->Prefs() : nullptr;
+engine::Preferences* Prefs(engine::Engine& engine) {
+  DataManager* store = ScreenSession::Find(engine).store;
+  return store != nullptr ? &store->Prefs() : nullptr;
 }
 
 }  // namespace

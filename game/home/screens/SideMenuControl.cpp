@@ -11,6 +11,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 
 namespace game {
 namespace {
@@ -147,8 +148,7 @@ int SideMenuControl::OpenPanel() const {
 }
 
 void SideMenuControl::Start() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  DataManager* store = carrier != nullptr ? carrier->Store() : nullptr;
+  DataManager* store = ScreenSession::Find(GetEngine()).store;
   const bool examAnnounced = store != nullptr && keys::DDay.Get(store->Prefs()) > 0;
   GetNode().FindDescendant(kExamNotice)->SetActive(examAnnounced);
 }

@@ -13,6 +13,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/core/screens/StudentParaLineSetting.h"
 #include "game/exams/StudentDetail.h"
 #include "game/exams/screens/SubpanelManager.h"
@@ -132,10 +133,7 @@ void StudentsPanelCotrol::OnEnable() {
   if (started_) PanelOpenSetting();
 }
 
-DataManager* StudentsPanelCotrol::FindStore() const {
-  const DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  return carrier != nullptr ? carrier->Store() : nullptr;
-}
+DataManager* StudentsPanelCotrol::FindStore() const { return ScreenSession::Find(GetEngine()).store; }
 
 void StudentsPanelCotrol::PanelOpenSetting() {
   DataManager* store = FindStore();

@@ -8,6 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/RewardItem.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/core/screens/ShortNotice.h"
 #include "game/exams/QuarterReport.h"
 #include "game/exams/screens/QuaterReportManager.h"
@@ -46,15 +47,12 @@ TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
       notice(other.notice) {}
 
 void TeacherPointManager::Start() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  datamanager_ = carrier != nullptr ? carrier->Store() : nullptr;
-  content_ = GetEngine().Service<GameContent>();
-  if (datamanager_ == nullptr || content_ == nullptr || datamanager_->Dayinfo.size() <= day::kReference) {
-    engine::LogWarning("home: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
-  arrival_ = home::ArriveHome(*datamanager_, content_->weeklyMentions, GetEngine().Rng());
+  const std::optional<ScreenSession> session =
+      ScreenSession::Open(GetEngine(), "home", ScreenSession::HasCalendar);
+  if (!session) return;
+  datamanager_ = session->store;
+  content_ = session->content;
+  arrival_ = home::ArriveHome(*datamanager_, content_->weeklyMentions, *session->random);
   if (!arrival_.saved) engine::LogWarning("home: the weekend's records did not all reach the disk");
   if (dayinfoText != nullptr) dayinfoText->SetText(arrival_.dayinfoText);
   if (ExplainText != nullptr) ExplainText->SetText(arrival_.ExplainText);

@@ -6,7 +6,7 @@
 #include "engine/services/IAdService.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/core/screens/ShortNotice.h"
 #include "game/items/AdGift.h"
 #include "game/items/screens/AdsRewardManager.h"
@@ -28,15 +28,11 @@ ItemManagers::ItemManagers(const ItemManagers& other)
       notice(other.notice) {}
 
 void ItemManagers::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
-  datamanager_ = carrier_ != nullptr ? carrier_->Store() : nullptr;
-  const auto* content = GetEngine().Service<GameContent>();
-  if (datamanager_ == nullptr || content == nullptr) {
-    engine::LogWarning("item screen: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
-  catalogue_ = &content->items.list;
+  const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "item screen");
+  if (!session) return;
+  carrier_ = session->carrier;
+  datamanager_ = session->store;
+  catalogue_ = &session->content->items.list;
   for (StudentItemTarget& row : studentTargetlist) {
     row.Clear();
     row.UnSelectedStudent();

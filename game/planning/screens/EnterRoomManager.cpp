@@ -18,6 +18,7 @@
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/endings/screens/NewsIconManager.h"
 #include "game/events/screens/TeacherAdvertisement.h"
 #include "game/events/screens/TeacherMiniEventManager.h"
@@ -112,12 +113,9 @@ void EnterRoomManager::Start() {
 }
 
 DataManager* EnterRoomManager::Store() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  if (!carrier) {
-    engine::LogError("the school-day hub found no game-data store");
-    return nullptr;
-  }
-  return carrier->Store();
+  DataManager* store = ScreenSession::Find(GetEngine()).store;
+  if (!store) engine::LogError("the school-day hub found no game-data store");
+  return store;
 }
 
 void EnterRoomManager::RefreshDate() {

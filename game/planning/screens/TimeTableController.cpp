@@ -9,6 +9,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/planning/screens/ClassPanelItemSetting.h"
 #include "game/planning/screens/DescriptionController.h"
 #include "game/planning/screens/EnterRoomManager.h"
@@ -53,15 +54,10 @@ void TimeTableController::Start() {
 }
 
 bool TimeTableController::FindStore() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  datamanager = carrier != nullptr ? carrier->Store() : nullptr;
-  const auto* content = GetEngine().Service<GameContent>();
-  if (datamanager == nullptr || content == nullptr) {
-    engine::LogWarning("timetable: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return false;
-  }
-  codeasset = content->classes;
+  const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "timetable");
+  if (!session) return false;
+  datamanager = session->store;
+  codeasset = session->content->classes;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "game/content/TutorialContentLoader.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/planning/TeacherName.h"
 #include "game/planning/screens/ChatBoxController.h"
 #include "game/planning/screens/StudentIntroduceMamager.h"
@@ -33,16 +34,14 @@ std::string TodayText() {
 }  // namespace
 
 void TutorialGuide::Start() {
-  DataStoreObject* carrier = DataStoreObject::Find(GetEngine());
-  datamanager = carrier != nullptr ? carrier->Store() : nullptr;
-  const auto* content = GetEngine().Service<GameContent>();
-  if (datamanager == nullptr || content == nullptr ||
-      content->tutorial.script.chatlist.size() != static_cast<size_t>(tutorial::kChapterCount)) {
-    engine::LogWarning("tutorial: no game-data store or no tutorial content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
-  script = content->tutorial.script;
+  // The guide walks the chapters by number, so a script of another length cannot be played.
+  const auto wholeScript = [](const ScreenSession& s) {
+    return s.content->tutorial.script.chatlist.size() == static_cast<size_t>(tutorial::kChapterCount);
+  };
+  const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "tutorial", wholeScript);
+  if (!session) return;
+  datamanager = session->store;
+  script = session->content->tutorial.script;
   playername = keys::Player.Get(datamanager->Prefs());
   if (lesson != nullptr) lesson->resumeTalk = [this] { ResumeTalkLater(); };
   RefreshProgress();

@@ -12,7 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/quests/GradeResults.h"
 #include "game/quests/GradeTargets.h"
 #include "game/quests/TalkEvent.h"
@@ -56,14 +56,11 @@ std::string TypedPrefix(std::string_view text, size_t visible) {
 }  // namespace
 
 void TeacherQuestManager::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
-  if (carrier_ == nullptr || carrier_->Store() == nullptr) {
-    GetEngine().LoadScene(0);
-    return;
-  }
-  store_ = carrier_->Store();
-  content_ = GetEngine().Service<GameContent>();
-  if (content_ == nullptr) engine::LogError("the teacher room has no authored content");
+  const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "teacher room");
+  if (!session) return;
+  carrier_ = session->carrier;
+  store_ = session->store;
+  content_ = session->content;
   eventparacondition = false;
   hiddenindex = -1;
   if (chat) {

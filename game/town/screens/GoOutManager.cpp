@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/DataStoreObject.h"
+#include "game/core/screens/ScreenSession.h"
 #include "game/core/screens/ShortNotice.h"
 #include "game/town/ResearchPoints.h"
 #include "game/town/screens/LibraryPanelManager.h"
@@ -47,15 +47,14 @@ GoOutManager::GoOutManager(const GoOutManager& other)
       notice(other.notice) {}
 
 void GoOutManager::Start() {
-  carrier_ = DataStoreObject::Find(GetEngine());
-  datamanager_ = carrier_ != nullptr ? carrier_->Store() : nullptr;
-  content_ = GetEngine().Service<GameContent>();
-  if (datamanager_ == nullptr || content_ == nullptr || datamanager_->Dayinfo.size() <= day::kReference) {
-    engine::LogWarning("going out: no game-data store or no content; back to the first screen");
-    GetEngine().LoadScene(0);
-    return;
-  }
-  const town::GoOutOpening opening = town::GoOutVisit::Open(*datamanager_, content_->library, GetEngine().Rng());
+  const std::optional<ScreenSession> session =
+      ScreenSession::Open(GetEngine(), "going out", ScreenSession::HasCalendar);
+  if (!session) return;
+  carrier_ = session->carrier;
+  datamanager_ = session->store;
+  content_ = session->content;
+  const town::GoOutOpening opening =
+      town::GoOutVisit::Open(*datamanager_, content_->library, *session->random);
   if (!opening.saved) engine::LogWarning("going out: the new book list did not reach the disk");
   RefreshPoints();
 }
