@@ -23,6 +23,15 @@ Node& MakeNode(Node& parent, const WidgetSpec& spec) {
   return node;
 }
 
+// What an image or a panel may say besides its picture: whether it takes presses, and the fill of a bar.
+void ReadImageLook(Image& image, WidgetFields& fields) {
+  image.raycastTarget = fields.Bool("blocksPresses", true);
+  image.fillMethod = static_cast<FillMethod>(
+      fields.Choice("fill", {"None", "Horizontal", "Vertical", "Radial"}, static_cast<size_t>(image.fillMethod)));
+  image.fillFromEnd = fields.Bool("fillFromEnd", image.fillFromEnd);
+  if (fields.Has("fillAmount")) image.SetFillAmount(fields.Float("fillAmount"));
+}
+
 void AddGroup(Node& node, WidgetFields& fields, Axis axis) {
   LayoutGroup& group = node.AddComponent<LayoutGroup>(axis);
   if (fields.Has("padding")) {
@@ -50,13 +59,13 @@ void AddEngineKinds(WidgetKinds& kinds) {
   kinds.AddKind("image", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     Node& node = MakeNode(parent, spec);
     Image& image = node.AddComponent<Image>(fields.Text("sprite"), fields.ColorOf("color", Color::kWhite));
-    image.raycastTarget = fields.Bool("blocksPresses", true);
+    ReadImageLook(image, fields);
     return node;
   });
   kinds.AddKind("panel", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     Node& node = MakeNode(parent, spec);
     Image& image = node.AddComponent<Image>("", fields.ColorOf("color"));
-    image.raycastTarget = fields.Bool("blocksPresses", true);
+    ReadImageLook(image, fields);
     return node;
   });
   // A press area that shows nothing.

@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "game/core/screens/ExitScreen.h"
 
 namespace game {
@@ -39,5 +40,11 @@ class MainMenuScenemanager : public engine::BehaviourOf<MainMenuScenemanager> {
 // navigation object: it is mounted on the screen's root before `build` runs, and the screen's own
 // widgets can reach it while they are built.
 void RegisterScreen(engine::Engine& engine, std::string name, engine::SceneBuilder build);
+
+// Lets the layouts name the controller T as `name` (docs/layouts.md).
+template <class T>
+void RegisterController(engine::Engine& engine, std::string name) {
+  if (auto* kinds = engine.Service<engine::WidgetKinds>()) kinds->AddController<T>(std::move(name));
+}
 
 }  // namespace game

@@ -13,7 +13,7 @@ void BuildTitleScreen(engine::Node& root) {
 }
 
 void RegisterCoreScreens(engine::Engine& engine) {
-  if (auto* kinds = engine.Service<engine::WidgetKinds>()) kinds->AddController<BaseSceneManager>("BaseSceneManager");
+  RegisterController<BaseSceneManager>(engine, "BaseSceneManager");
   RegisterScreen(engine, "0Main", BuildTitleScreen);
 }
 
