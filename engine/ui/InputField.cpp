@@ -188,7 +188,10 @@ void InputField::OnDisable() {
 }
 
 double InputField::Now() const {
-  return HasNode() && GetNode().HasEngine() ? GetEngine().Platform().Now() : 0.0;
+  // The frame loop's unscaled clock, not the device's: it follows real time in the game's window, and a
+  // script played in a window (faster than real time) blinks the caret by the frames it ran, so the
+  // same script shows the same caret in every run.
+  return HasNode() && GetNode().HasEngine() ? GetEngine().Clock().UnscaledTime() : 0.0;
 }
 
 void InputField::RestartBlink() { blinkStart_ = Now(); }

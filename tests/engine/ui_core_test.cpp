@@ -678,11 +678,16 @@ TEST_F(InputTest, ShowsTheCompositionAfterTheTextAndABlinkingCaret) {
   // The caret after it, clear of the syllable's last stroke.
   EXPECT_FLOAT_EQ(renderer.images[1].rect.x, left + 60 + InputField::kCaretGap);
 
+  // The caret blinks by the frames run, whatever the device's clock says meanwhile.
   platform.AdvanceTime(InputField::kCaretBlinkSeconds + 0.1);
   renderer.Clear();
   field.Draw(renderer, rect, {1, 1});
+  EXPECT_EQ(renderer.images.size(), 2u);  // no frame ran: the caret is still shown
+  runner.Advance(InputField::kCaretBlinkSeconds + 0.1);
+  renderer.Clear();
+  field.Draw(renderer, rect, {1, 1});
   EXPECT_EQ(renderer.images.size(), 1u);  // the caret is in its hidden half
-  platform.AdvanceTime(InputField::kCaretBlinkSeconds);
+  runner.Advance(InputField::kCaretBlinkSeconds);
   renderer.Clear();
   field.Draw(renderer, rect, {1, 1});
   EXPECT_EQ(renderer.images.size(), 2u);
