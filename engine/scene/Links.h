@@ -105,6 +105,14 @@ T* FindLinked(Node& from, std::string_view path) {
   }
 }
 
+// The node at `path` below `from`, or the component T on it, for code that is handed a built tree
+// rather than owning links (a service's panel look): throws LinkError when it is not there.
+template <class T>
+T& RequireLinked(Node& from, std::string_view path) {
+  if (T* found = FindLinked<T>(from, path)) return *found;
+  throw LinkError(from.Path() + ": '" + std::string(path) + "' (" + TypeName(typeid(T)) + "): not found");
+}
+
 template <class T>
 void Link<T>::Bind(Component& owner) {
   target_ = FindLinked<T>(owner.GetNode(), path_);

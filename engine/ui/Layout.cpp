@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 
@@ -109,6 +110,10 @@ void AddEngineKinds(WidgetKinds& kinds) {
     view.horizontal = fields.Bool("horizontal", view.horizontal);
     view.inertia = fields.Bool("inertia", view.inertia);
   });
+  // Lifted above the rest of the screen for drawing and presses (a confirmation over every pop-up).
+  kinds.AddSection("overlay", [](Node& node, WidgetFields& fields) {
+    node.AddComponent<Overlay>(fields.Int("order"));
+  });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
     AudioSource& source = node.AddComponent<AudioSource>(fields.Text("clip", ""));
     source.SetLoop(fields.Bool("loop", false));
@@ -136,6 +141,7 @@ void Build(Node& parent, const WidgetSpec& spec, const WidgetKinds& kinds, const
   WidgetFields fields(spec.fields, kinds, where);
   Node& node = (*kind)(parent, spec, fields);
   node.SetActive(spec.shown);
+  if (fields.Has("tag")) node.SetTag(fields.Text("tag"));
   const std::string path = parentWhere.empty() ? spec.name : parentWhere + "/" + spec.name;
   for (const WidgetSpec& child : spec.children) Build(node, child, kinds, file, path, pending);
   for (const auto& [key, section] : kinds.Sections()) {
@@ -363,6 +369,18 @@ void BuildLayout(Node& parent, std::shared_ptr<const LayoutSpec> layout, const W
   for (const PendingControllers& entry : pending) {
     for (const WidgetKinds::Controller* controller : entry.controllers) (*controller)(*entry.node);
   }
+}
+
+Node& BuildPanel(Node& parent, std::string_view name) {
+  Engine& engine = parent.GetEngine();
+  auto* library = engine.Service<LayoutLibrary>();
+  auto* kinds = engine.Service<WidgetKinds>();
+  if (!library || !kinds) throw LayoutError("no layouts in this session (building \"" + std::string(name) + "\")");
+  std::shared_ptr<const LayoutSpec> layout = library->Get(name);
+  if (layout->widgets.size() != 1) throw LayoutError(layout->file + ": a panel's layout holds one widget at the top");
+  const size_t before = parent.Children().size();
+  BuildLayout(parent, layout, *kinds);
+  return *parent.Children()[before];
 }
 
 void BuildLayout(Node& parent, std::string_view name) {

@@ -154,6 +154,8 @@ class LayoutTexts : public ComponentOf<LayoutTexts> {
 void BuildLayout(Node& parent, std::shared_ptr<const LayoutSpec> layout, const WidgetKinds& kinds);
 // The same, with the named layout of the engine's LayoutLibrary.
 void BuildLayout(Node& parent, std::string_view name);
+// Builds a panel's layout, whose widgets are one widget at the top, and gives that widget's node.
+Node& BuildPanel(Node& parent, std::string_view name);
 
 // A text of the layouts built around a component, bound like a link: the nearest LayoutTexts at or
 // above the component's node that has the key.

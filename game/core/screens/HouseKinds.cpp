@@ -1,7 +1,9 @@
 #include "game/core/screens/HouseKinds.h"
 
 #include "engine/ui/Image.h"
+#include "game/core/screens/ExitScreen.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ShortNotice.h"
 
 namespace game {
 namespace {
@@ -33,6 +35,8 @@ house::TextLook ReadTextLook(WidgetFields& fields) {
 
 void AddHouseKinds(engine::WidgetKinds& kinds) {
   AddPalette(kinds);
+  ShortNotice::AddKind(kinds);
+  kinds.AddController<ExitScreen>("ExitScreen");
   kinds.AddKind("label", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string text = fields.Text("text", "");
     const int size = fields.Int("size");

@@ -103,7 +103,7 @@ TEST_P(EveryScreen, BackOpensOneConfirmationThatClosesAndThenQuits) {
                   "\nwait 2\nexpect screen " + screen + "\n"));
   ExpectOneConfirmationOnTop();
 
-  Tap(std::string(ExitScreen::kCloseButton));
+  Tap("CloseExit");
   Run("frames 1\n");
   EXPECT_TRUE(Confirmations().empty());
   EXPECT_FALSE(Engine().QuitRequested());
@@ -111,7 +111,7 @@ TEST_P(EveryScreen, BackOpensOneConfirmationThatClosesAndThenQuits) {
 
   Run("back\nwait 0.5\n");
   ASSERT_EQ(Confirmations().size(), 1u);
-  Tap(std::string(ExitScreen::kQuitButton));
+  Tap("QuitApplication");
   EXPECT_TRUE(Engine().QuitRequested());
 }
 
@@ -147,7 +147,7 @@ TEST_P(WithAPopupOpen, TheConfirmationLiesAboveItAndPlayGoesOnAfterwards) {
   ASSERT_TRUE(Run(c.open));
   ASSERT_TRUE(Run(std::string("expect visible ") + c.popup + "\n"));
   ExpectOneConfirmationOnTop();
-  Tap(std::string(ExitScreen::kCloseButton));
+  Tap("CloseExit");
   Run("frames 1\n");
   EXPECT_TRUE(Confirmations().empty());
   EXPECT_TRUE(Run(std::string("expect visible ") + c.popup + "\n" + c.goOn));

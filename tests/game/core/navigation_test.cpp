@@ -13,6 +13,7 @@
 #include "game/core/screens/ExitScreen.h"
 #include "game/core/screens/MainMenuScenemanager.h"
 #include "game/core/screens/cameraRatio.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ using engine::Node;
 // child node of the screen, as the game's screens do.
 class NavigationTest : public ::testing::Test {
  protected:
-  NavigationTest() : engine(platform), runner(engine, platform) {
+  NavigationTest() : engine(platform), runner(engine, platform), layouts(engine) {
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
@@ -56,6 +57,7 @@ class NavigationTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 TEST_F(NavigationTest, BackTwiceOpensOneConfirmationAndClosingAllowsAnother) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/ShortNotice.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ using engine::Node;
 
 class ShortNoticeTest : public ::testing::Test {
  protected:
-  ShortNoticeTest() : engine(platform), ui(engine), runner(engine, platform) {
+  ShortNoticeTest() : engine(platform), ui(engine), runner(engine, platform), layouts(engine) {
     engine.RegisterScene("0NoticeTest", [this](Node& root) {
       engine::MakeButton(root, "Beneath", engine::RectTransform::Fill(), "", [this] { ++pressesBeneath; });
       notice = &ShortNotice::Build(root, 300);
@@ -36,6 +37,7 @@ class ShortNoticeTest : public ::testing::Test {
   engine::Engine engine;
   engine::UiSystem ui;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 TEST_F(ShortNoticeTest, OpensWithItsTextAndToneAndClosesByItself) {
