@@ -14,9 +14,6 @@ using content::RecordFields;
 using content::Report;
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 10> kFields{
-    "_note",      "subjectindex", "meanValueList",     "sigmalist",    "ModifiyFactor",
-    "ZRefValues", "subjectname",  "DifficityMentions", "ExamInfoText", "FarewellLines"};
 // The final exam's farewell panel puts the teacher's name into the students' lines (FarewellLine).
 constexpr std::array<std::string_view, 1> kTeacherNameFields{"FarewellLines"};
 constexpr std::array<std::string_view, 3> kDifficultyNames{"easiest (0)", "middle (1)", "hardest (2)"};
@@ -160,9 +157,7 @@ ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_vi
   if (root && !root->is_object()) report.Add("", "", "must be an object holding the exam content");
   if (root && root->is_object()) {
     RecordFields fields(*root, "", report);
-    fields.OnlyFields(kFields);
-    if (const auto note = root->find("_note"); note != root->end() && !note->is_string() && !note->is_array())
-      fields.Fail("_note", "must be a text or a list of texts");
+    content::ReadNote(fields);
     exam::ExamContent& content = result.content;
     exam::ExamConstants& constants = content.constants;
     const bool subjects = ReadIntArray(fields, "subjectindex", constants.subjectindex);

@@ -101,95 +101,74 @@ std::string Field(size_t level, std::string_view field) {
   return "LevelObjs[" + std::to_string(level) + "]." + std::string(field);
 }
 
-// Reads the fields of one record as its Visit names them. A field left out keeps the record's default;
-// `Finish` reports the fields that must be written and any key that is no field of the record.
-class FieldReader {
+// Reads the fields of a quest or an objective as its Visit names them, through the record's reader: a
+// field left out keeps the record's default, and a key the Visit does not name is reported as unknown.
+class VisitReader {
  public:
-  FieldReader(const json& object, std::string record, std::string prefix, Report& report)
-      : object_(object), record_(std::move(record)), prefix_(std::move(prefix)), report_(report) {}
+  explicit VisitReader(content::RecordFields& fields) : fields_(fields) {}
 
   template <class T>
   void operator()(std::string_view name, T& field) {
-    known_.insert(std::string(name));
-    const auto found = object_.find(name);
-    if (found != object_.end()) Read(*found, prefix_ + std::string(name), field);
+    if (const json* value = fields_.FindOptional(name)) Read(*value, name, field);
   }
 
-  // Whether every field could be read.
-  bool Finish(std::initializer_list<std::string_view> required) {
-    for (const auto& [key, value] : object_.items()) {
-      if (!known_.contains(key)) Fail(prefix_ + key, "unknown field");
-    }
-    for (std::string_view name : required) {
-      if (!object_.contains(name)) Fail(prefix_ + std::string(name), "missing");
-    }
-    return ok_;
+  // Reports each of `names` that the record leaves out: these fields must be written.
+  void Require(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) fields_.Find(name);
   }
 
  private:
-  void Fail(std::string_view field, std::string_view message) {
-    report_.Add(record_, field, message);
-    ok_ = false;
-  }
-  content::FieldProblem Problems() {
-    return [this](std::string_view field, std::string_view message) { Fail(field, message); };
-  }
-
-  void Read(const json& value, const std::string& field, int& into) {
+  void Read(const json& value, std::string_view field, int& into) {
     if (const std::optional<int> number = AsInt(value))
       into = *number;
     else
-      Fail(field, content::kNotWholeNumber);
+      fields_.Fail(field, content::kNotWholeNumber);
   }
-  void Read(const json& value, const std::string& field, std::string& into) {
+  void Read(const json& value, std::string_view field, std::string& into) {
     if (value.is_string())
       into = value.get<std::string>();
     else
-      Fail(field, "must be a text");
+      fields_.Fail(field, "must be a text");
   }
-  void Read(const json& value, const std::string& field, std::vector<int>& into) {
-    content::ReadInts(value, field, into, Problems());
+  void Read(const json& value, std::string_view field, std::vector<int>& into) {
+    content::ReadInts(value, field, into, fields_.Problems());
   }
-  void Read(const json& value, const std::string& field, std::vector<std::string>& into) {
+  void Read(const json& value, std::string_view field, std::vector<std::string>& into) {
     const bool texts = value.is_array() && std::all_of(value.begin(), value.end(),
                                                        [](const json& item) { return item.is_string(); });
     if (texts)
       into = value.get<std::vector<std::string>>();
     else
-      Fail(field, "must be a list of texts");
+      fields_.Fail(field, "must be a list of texts");
   }
   template <class E>
   requires std::is_enum_v<E>
-  void Read(const json& value, const std::string& field, E& into) {
-    if (const std::optional<E> named = content::ReadEnum<E>(value, field, EnumNames(E{}), Problems()))
+  void Read(const json& value, std::string_view field, E& into) {
+    if (const std::optional<E> named = content::ReadEnum<E>(value, field, EnumNames(E{}), fields_.Problems()))
       into = *named;
   }
-  void Read(const json& value, const std::string& field, std::vector<Objective>& into) {
+  void Read(const json& value, std::string_view field, std::vector<Objective>& into) {
     if (!value.is_array()) {
-      Fail(field, "must be a list of objectives");
+      fields_.Fail(field, "must be a list of objectives");
       return;
     }
     into.clear();
     for (size_t level = 0; level < value.size(); ++level) {
-      const std::string prefix = field + "[" + std::to_string(level) + "].";
-      Objective objective;
+      const std::string at = std::string(field) + "[" + std::to_string(level) + "]";
       if (!value[level].is_object()) {
-        Fail(field + "[" + std::to_string(level) + "]", "must be an object");
+        fields_.Fail(at, "must be an object");
         continue;
       }
-      FieldReader reader(value[level], record_, prefix, report_);
+      content::RecordFields inner = fields_.Inner(value[level], at);
+      VisitReader reader(inner);
+      Objective objective;
       objective.Visit(reader);
-      if (!reader.Finish({"qType", "QuestShortDesc", "RewardText", "PenaltyText"})) ok_ = false;
+      reader.Require({"qType", "QuestShortDesc", "RewardText", "PenaltyText"});
       into.push_back(std::move(objective));
     }
   }
 
-  const json& object_;
-  std::string record_;
-  std::string prefix_;
-  Report& report_;
-  std::set<std::string, std::less<>> known_;
-  bool ok_ = true;
+  content::RecordFields& fields_;
 };
 
 // ---- Texts ----
@@ -906,9 +885,13 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
       out.QuestList.push_back(std::move(quest));
       continue;
     }
-    FieldReader reader(object, record, "", report);
+    content::RecordFields fields(object, record, report);
+    VisitReader reader(fields);
     quest.Visit(reader);
-    const bool read = reader.Finish({"QuestID", "QuestName", "QuestDateType", "Questgiver", "LevelObjs"});
+    reader.Require({"QuestID", "QuestName", "QuestDateType", "Questgiver", "LevelObjs"});
+    // The record's unknown fields are reported before the checks that build on what was read.
+    fields.Finish();
+    const bool read = fields.Complete();
     if (read && quest.QuestID != static_cast<int>(position)) {
       report.Add(record, "QuestID",
                  std::to_string(quest.QuestID) + " is not the quest's position " + std::to_string(position));
