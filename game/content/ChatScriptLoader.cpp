@@ -63,7 +63,8 @@ std::optional<ChatItmes> ReadLine(const json& entry, size_t position, content::R
   }
   ChatItmes item;
   if (const json* someone = line.Find("someone")) {
-    if (const std::optional<WhoSay> who = content::ReadEnum<WhoSay>(*someone, "someone", kWhoSayNames, line.Problems()))
+    if (const std::optional<WhoSay> who =
+            content::ReadEnum<WhoSay>(*someone, "someone", kWhoSayNames, line.Problems()))
       item.someone = *who;
   }
   if (const json* text = line.Find("Talkstring")) {
@@ -208,40 +209,16 @@ void CheckQuestChats(const std::vector<ReadChat>& chats, Report& report) {
   }
 }
 
-// The free chats against the week table. Without a complete table (its own problems are reported by its
-// loader) only the week range can be checked.
-void CheckFreeChats(const std::vector<ReadChat>& chats, const PeriodList& weekTable, Report& report) {
-  const bool tableKnown = weekTable.periodlist.size() == static_cast<size_t>(weeks::kSchoolWeeks);
-  std::set<int> covered;
+// Which weeks a free chat may list is checked against the week table once every file has loaded.
+void CheckFreeChats(const std::vector<ReadChat>& chats, Report& report) {
   for (size_t at = 0; at < chats.size(); ++at) {
-    if (chats[at].type != ChatType::Free || !chats[at].ids) continue;
-    const std::string record = content::RecordName(kListField, at);
-    const std::vector<int>& weekList = *chats[at].ids;
-    if (weekList.empty()) report.Add(record, "EventDayQustID", "a Free chat lists at least one week");
-    for (size_t i = 0; i < weekList.size(); ++i) {
-      const int week = weekList[i];
-      const std::string field = "EventDayQustID[" + std::to_string(i) + "]";
-      if (week < 0 || week >= weeks::kSchoolWeeks) {
-        report.Add(record, field, std::to_string(week) + " is not a school week 0…95");
-      } else if (tableKnown && weekTable.periodlist[static_cast<size_t>(week)] != periodType::Free) {
-        report.Add(record, field,
-                   "week " + std::to_string(week) + " is " +
-                       Quoted(weeks::PeriodTypeName(weekTable.periodlist[static_cast<size_t>(week)])) +
-                       " in the week table, and only \"Free\" weeks look up a Free chat");
-      } else {
-        covered.insert(week);
-      }
-    }
-  }
-  if (!tableKnown) return;
-  for (int week = 0; week < weeks::kSchoolWeeks; ++week) {
-    if (weekTable.periodlist[static_cast<size_t>(week)] == periodType::Free && !covered.count(week))
-      report.Add("", kListField, "no Free chat lists week " + std::to_string(week) + ", a free week");
+    if (chats[at].type == ChatType::Free && chats[at].ids && chats[at].ids->empty())
+      report.Add(content::RecordName(kListField, at), "EventDayQustID",
+                 "a Free chat lists at least one week");
   }
 }
 
-void ReadTeacherChats(const json& list, const PeriodList& weekTable, Report& report,
-                      TeacherChatLoadResult& result) {
+void ReadTeacherChats(const json& list, Report& report, TeacherChatLoadResult& result) {
   std::vector<ReadChat> chats = ReadChatList(list, report, kListField);
   if (chats.size() < kLeastTeacherChats) {
     report.Add("", kListField,
@@ -251,7 +228,7 @@ void ReadTeacherChats(const json& list, const PeriodList& weekTable, Report& rep
   }
   CheckFixedPositions(chats, report);
   CheckQuestChats(chats, report);
-  CheckFreeChats(chats, weekTable, report);
+  CheckFreeChats(chats, report);
   for (ReadChat& read : chats) result.chats.chatlist.push_back(std::move(read.chat));
 }
 
@@ -265,20 +242,13 @@ ChatItemListScript ParseChatList(const json& list, content::Report& report, std:
   return script;
 }
 
-TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName,
-                                        const PeriodList& weekTable) {
-  return content::ParseListFile<TeacherChatLoadResult>(
-      jsonText, fileName, kListField, kChatTeacherNameFields,
-      [&weekTable](const json& list, Report& report, TeacherChatLoadResult& result) {
-        ReadTeacherChats(list, weekTable, report, result);
-      });
+TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName) {
+  return content::ParseListFile<TeacherChatLoadResult>(jsonText, fileName, kListField, kChatTeacherNameFields,
+                                                       ReadTeacherChats);
 }
 
-TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file, const PeriodList& weekTable) {
-  return content::LoadFile<TeacherChatLoadResult>(
-      file, [&weekTable](std::string_view text, std::string_view fileName) {
-        return ParseTeacherChats(text, fileName, weekTable);
-      });
+TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file) {
+  return content::LoadFile<TeacherChatLoadResult>(file, ParseTeacherChats);
 }
 
 }  // namespace game

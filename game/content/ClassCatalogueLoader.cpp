@@ -193,7 +193,8 @@ bool IsIconPath(std::string_view path) {
 // Reads one entry's authored fields; returns whether every field could be read.
 bool ReadEntry(const json& object, const std::string& record, ClassCodeItem& out, Report& report) {
   if (!content::IsRecordObject(object, record, report)) return false;
-  content::RecordFields fields(object, record, report, "(the working copies are filled by the game, not written)");
+  content::RecordFields fields(object, record, report,
+                               "(the working copies are filled by the game, not written)");
   fields.ReadText("ClassCode", out.ClassCode);
   fields.ReadText("ClassName", out.ClassName);
   fields.ReadText("ClassDescripting", out.ClassDescripting);

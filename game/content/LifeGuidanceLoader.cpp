@@ -54,10 +54,11 @@ void CheckNotApplied(const GuidanceReaction& reaction, content::RecordFields& fi
 }
 
 // Reaction `k` of a talk: the situation (or the praise) when k is 0, else an answer.
-std::optional<GuidanceReaction> ReadReaction(const json& entry, const std::string& record, size_t k, bool praise,
-                                             Report& report) {
+std::optional<GuidanceReaction> ReadReaction(const json& entry, const std::string& record, size_t k,
+                                             bool praise, Report& report) {
   if (!entry.is_object()) {
-    report.Add(record, "", "must be an object with TeacherSay, StuTalImageIndex, StudentTalk and StressReduceValue");
+    report.Add(record, "",
+               "must be an object with TeacherSay, StuTalImageIndex, StudentTalk and StressReduceValue");
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);

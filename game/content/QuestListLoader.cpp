@@ -35,8 +35,6 @@ bool AllOf(std::initializer_list<bool> checks) {
 
 constexpr int kQuestsPerStudent = 15;
 constexpr int kStudentLevels = 3;
-// The item catalogue holds ten items; a student quest's item rewards index it.
-constexpr int kItemCatalogueSize = 10;
 // A class counted at most once per check, and a check before every period of the five school days
 // before the deadline.
 constexpr int kMostClassCount = 5 * kRegularPeriodCount;
@@ -59,7 +57,8 @@ constexpr std::string_view kWidestQuizSubject = "전과목";
 // The talk-event line is followed by "(name)" on screen.
 constexpr std::string_view kTalkEventSuffix = "(다온)";
 constexpr std::string_view kEventFix = "vvvvvvvv";
-constexpr std::string_view kAfterSchoolCodes = "kmepg";
+// The after-school code of going home; a student who goes home in period 7 cannot stay for period 8.
+constexpr char kGoHome = 'g';
 // The first and last period of a fixed after-school block.
 constexpr int kAfterSchoolFirst = kRegularPeriodCount;
 constexpr int kAfterSchoolLast = kRegularPeriodCount + 1;
@@ -269,19 +268,6 @@ void CheckChangeList(const Objective& objective, size_t level, bool reward, cons
     report.Add(record, deltaField,
                "holds " + std::to_string(deltas.size()) + " changes for " + std::to_string(indexes.size()) +
                    " entries of " + indexField);
-  for (size_t i = 0; i < indexes.size(); ++i) {
-    if (!InRange(indexes[i], 0, kParameterCount - 1))
-      report.Add(record, indexField + "[" + std::to_string(i) + "]",
-                 std::to_string(indexes[i]) + " is not an entry of the parameter table (0-149)");
-  }
-}
-
-void CheckItemRewards(const Objective& objective, size_t level, const std::string& record, Report& report) {
-  for (size_t i = 0; i < objective.RewardItemindex.size(); ++i) {
-    if (!InRange(objective.RewardItemindex[i], 0, kItemCatalogueSize - 1))
-      report.Add(record, Field(level, "RewardItemindex[" + std::to_string(i) + "]"),
-                 std::to_string(objective.RewardItemindex[i]) + " is not an item of the catalogue (0-9)");
-  }
 }
 
 void CheckRelatedHiddenQuests(const QuestData& quest, const std::string& record, Report& report) {
@@ -329,12 +315,6 @@ void CheckRegularFix(const Objective& objective, size_t level, const std::string
     report.Add(record, field, Quoted(codes) + " must be two-character class codes, one per period");
     return;
   }
-  for (size_t at = 0; at < codes.size(); at += 2) {
-    const std::string code = codes.substr(at, 2);
-    if (!IsRegularListCode(code))
-      report.Add(record, field,
-                 Quoted(code) + " is not a code of periods 1-6 (regular, activity or rest classes)");
-  }
   const int periods = static_cast<int>(codes.size() / 2);
   if (first + periods - 1 > kRegularPeriodCount - 1) {
     report.Add(record, field,
@@ -359,15 +339,15 @@ void CheckAfterSchoolFix(const Objective& objective, size_t level, bool eventFix
       report.Add(record, field, Quoted(codes) + " must be \"vvvvvvvv\": the talk event takes the block");
     return;
   }
-  if (codes.size() != 8 || !std::all_of(codes.begin(), codes.end(), [](char c) {
-        return kAfterSchoolCodes.find(c) != std::string::npos;
-      })) {
-    report.Add(record, field,
-               Quoted(codes) + " must be eight after-school codes k, m, e, p or g (period 7, then period 8)");
+  // Which codes the class catalogue has for after school is checked once every file has loaded.
+  if (codes.size() != 8) {
+    report.Add(
+        record, field,
+        Quoted(codes) + " must be eight after-school codes, one per student for period 7, then period 8");
     return;
   }
   for (size_t student = 0; student < 4; ++student) {
-    if (codes[student] == 'g' && codes[student + 4] != 'g')
+    if (codes[student] == kGoHome && codes[student + 4] != kGoHome)
       report.Add(record, field,
                  Quoted(codes) + ": student " + std::to_string(student) +
                      " goes home in period 7 and so cannot stay for period 8");
@@ -411,21 +391,19 @@ void CheckExceptClass(const Objective& objective, size_t level, const std::strin
                    "; it must be [1] (regular codes) or [0] (one after-school code)");
     return;
   }
+  // Whether the codes are the class catalogue's is checked once every file has loaded.
   if (objective.Subvalues[0] == 0) {
-    if (codes.size() != 1 || codes[0].size() != 1 || kAfterSchoolCodes.find(codes[0]) == std::string::npos)
-      report.Add(record, field, "must be one after-school code k, m, e, p or g");
+    if (codes.size() != 1 || codes[0].size() != 1) report.Add(record, field, "must be one after-school code");
     return;
   }
   std::set<std::string> seen;
   for (size_t i = 0; i < codes.size(); ++i) {
-    const std::string item = field + "[" + std::to_string(i) + "]";
-    if (!IsRegularListCode(codes[i]))
-      report.Add(record, item, Quoted(codes[i]) + " is not a code of periods 1-6");
-    else if (!seen.insert(codes[i]).second)
-      report.Add(record, item, Quoted(codes[i]) + " is taken off twice");
+    if (!seen.insert(codes[i]).second)
+      report.Add(record, field + "[" + std::to_string(i) + "]", Quoted(codes[i]) + " is taken off twice");
   }
   if (codes.empty()) report.Add(record, field, "takes no code off the menu");
-  if (seen.size() == TimetableEditor::InitialRegularCodes().size())
+  const auto offTheMenu = std::count_if(seen.begin(), seen.end(), IsRegularListCode);
+  if (offTheMenu == static_cast<long>(TimetableEditor::InitialRegularCodes().size()))
     report.Add(record, field, "takes every code off the menu, so no regular period could be filled");
 }
 
@@ -590,11 +568,8 @@ struct StudentQuestCheck {
 
   bool ClassCode(size_t level, const Objective& objective) const {
     const std::string& code = objective.relatedString[0];
-    if (code.find(kLevelMark) == std::string::npos) {
-      if (IsRegularListCode(code)) return true;
-      Add(level, "relatedString[0]", Quoted(code) + " is not a code of periods 1-6");
-      return false;
-    }
+    // A plain code is checked against the class catalogue once every file has loaded.
+    if (code.find(kLevelMark) == std::string::npos) return true;
     if (orderSubject < 0) {
       Add(level, "relatedString[0]",
           Quoted(code) + ": only a GeneralOrder quest fills \"#\" with the student's class level");
@@ -726,7 +701,6 @@ struct StudentQuestCheck {
       if (objective.RewardText.empty()) Add(level, "RewardText", "must say what the reward is");
       if (objective.PenaltyText.empty()) Add(level, "PenaltyText", "must say what the penalty is");
       shaped.push_back(CheckShape(level, objective));
-      CheckItemRewards(objective, level, record, report);
       if (level > 0 && shaped[level] && shaped[level - 1])
         CheckHarder(level, quest.LevelObjs[level - 1], objective);
       if (level > 0 && RewardSize(objective) <= RewardSize(quest.LevelObjs[level - 1]))
@@ -755,14 +729,11 @@ void CheckGradeQuest(const QuestData& quest, const std::string& record, Report& 
       report.Add(record, Field(slot, "Mainvalues"),
                  "is " + ListText(objective.Mainvalues) + "; it needs the initial target grade 1-8");
     if (slot == 0) {
+      // Which items the entries count is checked against the item catalogue once every file has loaded.
       const std::vector<int>& items = objective.RewardItemindex;
-      const bool itemsOk = items.size() == 5 && std::all_of(items.begin(), items.end(), [](int item) {
-                             return item == -1 || InRange(item, para::kFirstItem, para::kFirstItem + 5);
-                           });
-      if (!itemsOk)
-        report.Add(
-            record, Field(slot, "RewardItemindex"),
-            "is " + ListText(items) + "; the class reward draws five item entries (133-138, -1 for none)");
+      if (items.size() != static_cast<size_t>(kClassRewardDraws))
+        report.Add(record, Field(slot, "RewardItemindex"),
+                   "is " + ListText(items) + "; the class reward draws five item entries (-1 for none)");
       continue;
     }
     const int student = static_cast<int>(slot) - 1;
@@ -902,6 +873,56 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
   }
 }
 
+// The references of one objective at `level` of `quest`, whose shape the loader has checked.
+void AddObjectiveReferences(const QuestData& quest, size_t level, const std::string& record,
+                            std::vector<QuestReference>& out) {
+  using Kind = QuestReference::Kind;
+  const Objective& objective = quest.LevelObjs[level];
+  const auto add = [&](Kind kind, std::string_view field, int number = 0, std::string code = {}) {
+    out.push_back({kind, record, Field(level, field), number, {}, std::move(code)});
+  };
+  const auto at = [](std::string_view field, size_t i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+  };
+  for (size_t i = 0; i < objective.RewardParaIndex.size(); ++i)
+    add(Kind::parameterEntry, at("RewardParaIndex", i), objective.RewardParaIndex[i]);
+  for (size_t i = 0; i < objective.PenaltyParaIndex.size(); ++i)
+    add(Kind::parameterEntry, at("PenaltyParaIndex", i), objective.PenaltyParaIndex[i]);
+  const int id = quest.QuestID;
+  if (id >= questid::kFirstStudentQuest && id < questid::kStudentQuestEnd) {
+    for (size_t i = 0; i < objective.RewardItemindex.size(); ++i)
+      add(Kind::item, at("RewardItemindex", i), objective.RewardItemindex[i]);
+  } else if (id == questid::kGradeQuest && level == 0) {
+    out.push_back(
+        {Kind::classReward, record, Field(level, "RewardItemindex"), 0, objective.RewardItemindex, {}});
+  }
+  const std::vector<std::string>& codes = objective.relatedString;
+  switch (objective.qType) {
+    case QuestType::ClassOrder:
+      if (codes.size() == 1 && codes[0].find(kLevelMark) == std::string::npos)
+        add(Kind::periodCode, "relatedString[0]", 0, codes[0]);
+      break;
+    case QuestType::MustClass:
+      if (objective.Subvalues.empty() || codes.size() != 1) break;
+      if (InRange(objective.Subvalues[0], 0, kRegularPeriodCount - 1)) {
+        for (size_t c = 0; c + 1 < codes[0].size(); c += 2)
+          add(Kind::periodCode, "relatedString[0]", 0, codes[0].substr(c, 2));
+      } else if (id != questid::kTalkEvent) {
+        add(Kind::afterSchoolBlock, "relatedString[0]", 0, codes[0]);
+      }
+      break;
+    case QuestType::ExceptClass:
+      if (objective.Subvalues == std::vector<int>{0}) {
+        if (!codes.empty()) add(Kind::afterSchoolCode, "relatedString", 0, codes[0]);
+      } else {
+        for (size_t i = 0; i < codes.size(); ++i) add(Kind::periodCode, at("relatedString", i), 0, codes[i]);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view fileName) {
@@ -911,6 +932,17 @@ QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view f
 
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file) {
   return content::LoadFile<QuestListLoadResult>(file, ParseQuestList);
+}
+
+std::vector<QuestReference> QuestReferences(const QuestDataList& list) {
+  std::vector<QuestReference> references;
+  for (size_t position = 0; position < list.QuestList.size(); ++position) {
+    const QuestData& quest = list.QuestList[position];
+    const std::string record = content::RecordName(kListField, position);
+    for (size_t level = 0; level < quest.LevelObjs.size(); ++level)
+      AddObjectiveReferences(quest, level, record, references);
+  }
+  return references;
 }
 
 }  // namespace game

@@ -99,7 +99,8 @@ std::optional<size_t> ReadName(const json& value, std::string_view field,
   return std::nullopt;
 }
 
-RecordFields::RecordFields(const json& object, std::string record, Report& report, std::string_view unknownWhy)
+RecordFields::RecordFields(const json& object, std::string record, Report& report,
+                           std::string_view unknownWhy)
     : object_(object), record_(std::move(record)), report_(report), unknownWhy_(unknownWhy) {}
 
 RecordFields::RecordFields(const json& object, std::string record, std::string prefix, RecordFields& parent)

@@ -93,7 +93,8 @@ bool IsRecordObject(const nlohmann::json& entry, const std::string& record, Repo
 class RecordFields {
  public:
   // `unknownWhy`, when given, follows "unknown field" in the report of a field nothing asked for.
-  RecordFields(const nlohmann::json& object, std::string record, Report& report, std::string_view unknownWhy = "");
+  RecordFields(const nlohmann::json& object, std::string record, Report& report,
+               std::string_view unknownWhy = "");
   ~RecordFields();
   RecordFields(const RecordFields&) = delete;
   RecordFields& operator=(const RecordFields&) = delete;

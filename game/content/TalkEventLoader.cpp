@@ -63,7 +63,8 @@ std::optional<EventCondition> ReadCondition(const json& entry, int student, Repo
     report.Add(record, "", "must be an object with studentname, paraindex and the two grade lists");
     return std::nullopt;
   }
-  content::RecordFields fields(entry, record, report, "(the other fields of a condition are filled while the game runs)");
+  content::RecordFields fields(entry, record, report,
+                               "(the other fields of a condition are filled while the game runs)");
   EventCondition condition;
   if (const json* name = fields.Find("studentname")) {
     if (!name->is_string() || name->get<std::string>().find_first_not_of(' ') == std::string::npos)

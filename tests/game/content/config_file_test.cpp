@@ -26,7 +26,8 @@ struct ConfigCase {
 };
 
 json Valid() {
-  return {{"_note", "x"}, {"savePassword", "pw"}, {"maintenanceWipeCode", "W1"}, {"maintenanceRebuildCode", "r"}};
+  return {
+      {"_note", "x"}, {"savePassword", "pw"}, {"maintenanceWipeCode", "W1"}, {"maintenanceRebuildCode", "r"}};
 }
 
 class ConfigFile : public ::testing::TestWithParam<ConfigCase> {
@@ -41,13 +42,15 @@ TEST_P(ConfigFile, NamesEveryProblemByItsField) {
   std::string error;
   EXPECT_FALSE(LoadConfig(file, error).has_value());
   std::string expected;
-  for (const std::string& line : GetParam().expected) expected += (expected.empty() ? "" : "\n") + file.string() + ": " + line;
+  for (const std::string& line : GetParam().expected)
+    expected += (expected.empty() ? "" : "\n") + file.string() + ": " + line;
   EXPECT_EQ(error, expected);
 }
 
 TEST(ConfigFile, TheShippedFileIsRead) {
   std::string error;
-  EXPECT_TRUE(LoadConfig(fs::path(CHALKBLOOM_SOURCE_DIR) / "config/chalkbloom.json", error).has_value()) << error;
+  EXPECT_TRUE(LoadConfig(fs::path(CHALKBLOOM_SOURCE_DIR) / "config/chalkbloom.json", error).has_value())
+      << error;
 }
 
 json Without(const char* field) {
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ConfigFile,
     ::testing::Values(
         ConfigCase{"Missing", Without("savePassword"), {"savePassword: missing"}},
-        ConfigCase{"Empty", With("maintenanceWipeCode", ""), {"maintenanceWipeCode: must be a non-empty text"}},
+        ConfigCase{
+            "Empty", With("maintenanceWipeCode", ""), {"maintenanceWipeCode: must be a non-empty text"}},
         ConfigCase{"Misspelt",
                    [] {
                      json file = Without("maintenanceRebuildCode");

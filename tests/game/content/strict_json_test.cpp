@@ -55,7 +55,7 @@ const Loader kLoaders[] = {
     {"Quests", "QuestList", "must be an object with _note and QuestList",
      [](const std::string& text) { return ErrorsOf(ParseQuestList(text, kFile)); }},
     {"TeacherChats", "chatlist", "must be an object with _note and chatlist",
-     [](const std::string& text) { return ErrorsOf(ParseTeacherChats(text, kFile, PeriodList{})); }},
+     [](const std::string& text) { return ErrorsOf(ParseTeacherChats(text, kFile)); }},
     {"TalkEvents", "eventconditions", "must be an object with _note and eventconditions",
      [](const std::string& text) { return ErrorsOf(ParseTalkEvents(text, kFile)); }},
     {"Tutorial", "chatlist", "must be an object with _note, chatlist and cards",
