@@ -1,10 +1,11 @@
 #include "app/Config.h"
 
-#include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
+
+#include "game/content/StrictJson.h"
 
 namespace chalkbloom {
 namespace {
@@ -19,33 +20,28 @@ constexpr std::array<std::pair<const char*, std::string Config::*>, 3> kFields{{
 }  // namespace
 
 std::optional<Config> LoadConfig(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  const std::optional<std::string> text = game::content::ReadText(file);
+  if (!text) {
     error = "cannot read the configuration " + file.string();
     return std::nullopt;
   }
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error = file.string() + ": not a JSON object";
     return std::nullopt;
   }
+  // The file is read like any content file, so an unknown or misspelt field is named with the others.
+  game::content::Report report(file.string());
   Config config;
-  for (auto& [key, value] : json.items()) {
-    if (key == "_note") continue;
-    auto field = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return key == f.first; });
-    if (field == kFields.end() || !value.is_string() || value.get<std::string>().empty()) {
-      error = file.string() + ": unknown or invalid field \"" + key + "\"";
-      return std::nullopt;
-    }
-    config.*(field->second) = value.get<std::string>();
+  {
+    game::content::RecordFields fields(json, "", report);
+    game::content::ReadNote(fields);
+    for (const auto& [name, member] : kFields) fields.ReadText(name, config.*member);
   }
-  for (const auto& [name, member] : kFields) {
-    if ((config.*member).empty()) {
-      error = file.string() + ": \"" + name + "\" is missing";
-      return std::nullopt;
-    }
-  }
-  return config;
+  if (report.Empty()) return config;
+  error.clear();
+  for (const std::string& problem : report.TakeErrors()) error += (error.empty() ? "" : "\n") + problem;
+  return std::nullopt;
 }
 
 }  // namespace chalkbloom

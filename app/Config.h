@@ -13,8 +13,9 @@ namespace chalkbloom {
 
 using Config = game::GameConfig;
 
-// Reads and checks the file: every field is a non-empty string and none is missing or unknown. On a
-// problem returns nothing and says why in `error`.
+// Reads and checks the file with the content files' record reader: every field is a non-empty string,
+// none is missing or unknown, and `_note` is a text or a list of texts. On a problem returns nothing and
+// says why in `error`, one line per problem ("file: field: what is wrong").
 std::optional<Config> LoadConfig(const std::filesystem::path& file, std::string& error);
 
 }  // namespace chalkbloom

@@ -43,7 +43,7 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
     if (!loaded.Ok()) problems.push_back(loaded.error);
   }
 
-  // Every data file, through the same loading the game does at start.
+  // Every data file, through the same loading the game does at start, with its references to the others.
   ++checked;
   game::GameContentLoadResult content = game::LoadGameContent(installRoot);
   problems.insert(problems.end(), content.errors.begin(), content.errors.end());
@@ -56,7 +56,11 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
   }
 
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-  std::printf("content check: %d files, %zu problems\n", checked, problems.size());
+  // A check skipped for a failed file is no problem of its own: the failure is already counted.
+  for (const std::string& skipped : content.notChecked) std::fprintf(stderr, "%s\n", skipped.c_str());
+  std::printf("content check: %d files, %zu problems", checked, problems.size());
+  if (!content.notChecked.empty()) std::printf(", %zu reference checks skipped", content.notChecked.size());
+  std::printf("\n");
   return problems.empty();
 }
 

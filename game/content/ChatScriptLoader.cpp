@@ -55,73 +55,34 @@ std::vector<int> QuestIdsWithChat() {
 constexpr std::array<std::string_view, 3> kChatTypeNames{"Quest", "Free", "festival"};
 constexpr std::array<std::string_view, 3> kWhoSayNames{"leader", "friend", "none"};
 
-// Reports the problems of one record and remembers whether there was any, so a record with a problem can
-// be kept out of the checks that tie records together (one slip, one line in the report).
-class RecordReport {
- public:
-  RecordReport(Report& report, std::string record) : report_(report), record_(std::move(record)) {}
-  void Add(std::string_view field, std::string_view message) {
-    report_.Add(record_, field, message);
-    ok_ = false;
-  }
-  // A sub-record of this one ("chatlist[3].chatStroy[2]"); its problems count as this record's.
-  void AddAt(std::string_view subRecord, std::string_view field, std::string_view message) {
-    report_.Add(record_ + std::string(subRecord), field, message);
-    ok_ = false;
-  }
-  // Add as a FieldProblem, for the shared readers.
-  content::FieldProblem Problems() {
-    return [this](std::string_view field, std::string_view message) { Add(field, message); };
-  }
-  const std::string& Record() const { return record_; }
-  bool Ok() const { return ok_; }
-
- private:
-  Report& report_;
-  std::string record_;
-  bool ok_ = true;
-};
-
-std::optional<ChatItmes> ReadLine(const json& line, size_t position, RecordReport& report) {
-  const std::string at = ".chatStroy[" + std::to_string(position) + "]";
-  if (!line.is_object()) {
-    report.AddAt(at, "", "must be an object with someone and Talkstring");
+std::optional<ChatItmes> ReadLine(const json& entry, size_t position, content::RecordFields& chat) {
+  content::RecordFields line = chat.Part(entry, ".chatStroy[" + std::to_string(position) + "]");
+  if (!entry.is_object()) {
+    line.Fail("", "must be an object with someone and Talkstring");
     return std::nullopt;
   }
-  bool ok = true;
-  const auto fail = [&](std::string_view field, std::string_view message) {
-    report.AddAt(at, field, message);
-    ok = false;
-  };
-  for (const auto& [key, value] : line.items()) {
-    if (key != "someone" && key != "Talkstring" && key != "AniIndex") fail(key, "unknown field");
-  }
   ChatItmes item;
-  const auto someone = line.find("someone");
-  if (someone == line.end()) {
-    fail("someone", "missing");
-  } else if (const std::optional<WhoSay> who =
-                 content::ReadEnum<WhoSay>(*someone, "someone", kWhoSayNames, fail)) {
-    item.someone = *who;
+  if (const json* someone = line.Find("someone")) {
+    if (const std::optional<WhoSay> who =
+            content::ReadEnum<WhoSay>(*someone, "someone", kWhoSayNames, line.Problems()))
+      item.someone = *who;
   }
-  const auto text = line.find("Talkstring");
-  if (text == line.end()) {
-    fail("Talkstring", "missing");
-  } else if (!text->is_string()) {
-    fail("Talkstring", "must be a text");
-  } else if (!content::HasVisibleText(text->get<std::string>())) {
-    fail("Talkstring", "is empty");
-  } else {
-    item.Talkstring = text->get<std::string>();
+  if (const json* text = line.Find("Talkstring")) {
+    if (!text->is_string())
+      line.Fail("Talkstring", "must be a text");
+    else if (!content::HasVisibleText(text->get_ref<const std::string&>()))
+      line.Fail("Talkstring", "is empty");
+    else
+      item.Talkstring = text->get<std::string>();
   }
-  if (const auto ani = line.find("AniIndex"); ani != line.end()) {
-    if (const std::optional<int> index = AsInt(*ani)) {
+  if (const json* ani = line.FindOptional("AniIndex")) {
+    if (const std::optional<int> index = AsInt(*ani))
       item.AniIndex = *index;
-    } else {
-      fail("AniIndex", content::kNotWholeNumber);
-    }
+    else
+      line.Fail("AniIndex", content::kNotWholeNumber);
   }
-  if (!ok) return std::nullopt;
+  // A line with an unknown field is left out like one that cannot be read: it may be a misspelt AniIndex.
+  if (!line.Finish() || !line.Complete()) return std::nullopt;
   return item;
 }
 
@@ -131,56 +92,47 @@ struct ReadChat {
   ChatItemList chat;
   std::optional<ChatType> type;
   std::optional<std::vector<int>> ids;
-  // False when the conversation has any problem: it is then not used.
+  // False when the conversation or one of its lines has any problem, an unknown field included: it is
+  // then not used.
   bool ok = false;
 };
 
-ReadChat ReadConversation(const json& entry, RecordReport& report) {
+ReadChat ReadConversation(const json& entry, const std::string& record, Report& report) {
   ReadChat read;
   if (!entry.is_object()) {
-    report.Add("", "must be an object with chattitle, ChatType, EventDayQustID and chatStroy");
+    report.Add(record, "", "must be an object with chattitle, ChatType, EventDayQustID and chatStroy");
     return read;
   }
-  for (const auto& [key, value] : entry.items()) {
-    if (key != "chattitle" && key != "ChatType" && key != "EventDayQustID" && key != "chatStroy")
-      report.Add(key, "unknown field");
-  }
+  content::RecordFields fields(entry, record, report);
   ChatItemList& chat = read.chat;
-  const auto title = entry.find("chattitle");
-  if (title == entry.end()) {
-    report.Add("chattitle", "missing");
-  } else if (!title->is_string() || !content::HasVisibleText(title->get<std::string>())) {
-    report.Add("chattitle", "must be a text that is not empty");
-  } else {
-    chat.chattitle = title->get<std::string>();
+  if (const json* title = fields.Find("chattitle")) {
+    if (!title->is_string() || !content::HasVisibleText(title->get_ref<const std::string&>()))
+      fields.Fail("chattitle", "must be a text that is not empty");
+    else
+      chat.chattitle = title->get<std::string>();
   }
-  const auto type = entry.find("ChatType");
-  if (type == entry.end()) {
-    report.Add("ChatType", "missing");
-  } else {
-    read.type = content::ReadEnum<ChatType>(*type, "ChatType", kChatTypeNames, report.Problems());
+  if (const json* type = fields.Find("ChatType")) {
+    read.type = content::ReadEnum<ChatType>(*type, "ChatType", kChatTypeNames, fields.Problems());
     if (read.type) chat.ChatType = *read.type;
   }
-  const auto ids = entry.find("EventDayQustID");
-  if (ids == entry.end()) {
-    report.Add("EventDayQustID", "missing");
-  } else if (content::ReadInts(*ids, "EventDayQustID", chat.EventDayQustID, report.Problems())) {
+  if (fields.ReadInts("EventDayQustID", chat.EventDayQustID, content::EmptyList::allowed))
     read.ids = chat.EventDayQustID;
-  }
-  const auto story = entry.find("chatStroy");
-  if (story == entry.end()) {
-    report.Add("chatStroy", "missing");
-  } else if (!story->is_array()) {
-    report.Add("chatStroy", "must be a list of lines");
-  } else if (story->empty()) {
-    report.Add("chatStroy", "has no lines");
-  } else {
-    for (size_t i = 0; i < story->size(); ++i) {
-      if (std::optional<ChatItmes> line = ReadLine((*story)[i], i, report))
-        chat.chatStroy.push_back(std::move(*line));
+  bool linesRead = true;
+  if (const json* story = fields.Find("chatStroy")) {
+    if (!story->is_array()) {
+      fields.Fail("chatStroy", "must be a list of lines");
+    } else if (story->empty()) {
+      fields.Fail("chatStroy", "has no lines");
+    } else {
+      for (size_t i = 0; i < story->size(); ++i) {
+        if (std::optional<ChatItmes> line = ReadLine((*story)[i], i, fields))
+          chat.chatStroy.push_back(std::move(*line));
+        else
+          linesRead = false;
+      }
     }
   }
-  read.ok = report.Ok();
+  read.ok = fields.Finish() && fields.Complete() && linesRead;
   return read;
 }
 
@@ -192,8 +144,7 @@ std::vector<ReadChat> ReadChatList(const json& list, Report& report, std::string
     return chats;
   }
   for (size_t position = 0; position < list.size(); ++position) {
-    RecordReport record(report, content::RecordName(listField, position));
-    chats.push_back(ReadConversation(list[position], record));
+    chats.push_back(ReadConversation(list[position], content::RecordName(listField, position), report));
   }
   return chats;
 }
@@ -258,40 +209,16 @@ void CheckQuestChats(const std::vector<ReadChat>& chats, Report& report) {
   }
 }
 
-// The free chats against the week table. Without a complete table (its own problems are reported by its
-// loader) only the week range can be checked.
-void CheckFreeChats(const std::vector<ReadChat>& chats, const PeriodList& weekTable, Report& report) {
-  const bool tableKnown = weekTable.periodlist.size() == static_cast<size_t>(weeks::kSchoolWeeks);
-  std::set<int> covered;
+// Which weeks a free chat may list is checked against the week table once every file has loaded.
+void CheckFreeChats(const std::vector<ReadChat>& chats, Report& report) {
   for (size_t at = 0; at < chats.size(); ++at) {
-    if (chats[at].type != ChatType::Free || !chats[at].ids) continue;
-    const std::string record = content::RecordName(kListField, at);
-    const std::vector<int>& weekList = *chats[at].ids;
-    if (weekList.empty()) report.Add(record, "EventDayQustID", "a Free chat lists at least one week");
-    for (size_t i = 0; i < weekList.size(); ++i) {
-      const int week = weekList[i];
-      const std::string field = "EventDayQustID[" + std::to_string(i) + "]";
-      if (week < 0 || week >= weeks::kSchoolWeeks) {
-        report.Add(record, field, std::to_string(week) + " is not a school week 0…95");
-      } else if (tableKnown && weekTable.periodlist[static_cast<size_t>(week)] != periodType::Free) {
-        report.Add(record, field,
-                   "week " + std::to_string(week) + " is " +
-                       Quoted(weeks::PeriodTypeName(weekTable.periodlist[static_cast<size_t>(week)])) +
-                       " in the week table, and only \"Free\" weeks look up a Free chat");
-      } else {
-        covered.insert(week);
-      }
-    }
-  }
-  if (!tableKnown) return;
-  for (int week = 0; week < weeks::kSchoolWeeks; ++week) {
-    if (weekTable.periodlist[static_cast<size_t>(week)] == periodType::Free && !covered.count(week))
-      report.Add("", kListField, "no Free chat lists week " + std::to_string(week) + ", a free week");
+    if (chats[at].type == ChatType::Free && chats[at].ids && chats[at].ids->empty())
+      report.Add(content::RecordName(kListField, at), "EventDayQustID",
+                 "a Free chat lists at least one week");
   }
 }
 
-void ReadTeacherChats(const json& list, const PeriodList& weekTable, Report& report,
-                      TeacherChatLoadResult& result) {
+void ReadTeacherChats(const json& list, Report& report, TeacherChatLoadResult& result) {
   std::vector<ReadChat> chats = ReadChatList(list, report, kListField);
   if (chats.size() < kLeastTeacherChats) {
     report.Add("", kListField,
@@ -301,7 +228,7 @@ void ReadTeacherChats(const json& list, const PeriodList& weekTable, Report& rep
   }
   CheckFixedPositions(chats, report);
   CheckQuestChats(chats, report);
-  CheckFreeChats(chats, weekTable, report);
+  CheckFreeChats(chats, report);
   for (ReadChat& read : chats) result.chats.chatlist.push_back(std::move(read.chat));
 }
 
@@ -315,20 +242,13 @@ ChatItemListScript ParseChatList(const json& list, content::Report& report, std:
   return script;
 }
 
-TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName,
-                                        const PeriodList& weekTable) {
-  return content::ParseListFile<TeacherChatLoadResult>(
-      jsonText, fileName, kListField, kChatTeacherNameFields,
-      [&weekTable](const json& list, Report& report, TeacherChatLoadResult& result) {
-        ReadTeacherChats(list, weekTable, report, result);
-      });
+TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName) {
+  return content::ParseListFile<TeacherChatLoadResult>(jsonText, fileName, kListField, kChatTeacherNameFields,
+                                                       ReadTeacherChats);
 }
 
-TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file, const PeriodList& weekTable) {
-  return content::LoadFile<TeacherChatLoadResult>(
-      file, [&weekTable](std::string_view text, std::string_view fileName) {
-        return ParseTeacherChats(text, fileName, weekTable);
-      });
+TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file) {
+  return content::LoadFile<TeacherChatLoadResult>(file, ParseTeacherChats);
 }
 
 }  // namespace game

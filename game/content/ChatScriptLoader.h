@@ -1,8 +1,8 @@
 // Reads authored conversations (game/quests/ChatScript.h) strictly. `ParseChatList` reads one JSON list of
 // conversations and is shared by every file of that shape (the staff meeting's briefing chats, the
 // tutorial's talk). The briefing chats (data/quests/chats.json, described in docs/data-format.md) add
-// their own checks: the fixed positions the staff meeting reads, one chat per fixed-quest id, and a chat
-// for every free week of the week table. Nothing here throws; the caller owns the result.
+// their own checks: the fixed positions the staff meeting reads and one chat per fixed-quest id. Nothing
+// here throws; the caller owns the result.
 #pragma once
 
 #include <array>
@@ -42,10 +42,9 @@ struct TeacherChatLoadResult {
   bool Ok() const { return errors.empty(); }
 };
 
-// `weekTable` is the loaded week table: every free week must have a free chat, and a free chat may list only
-// free weeks.
-TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName,
-                                        const PeriodList& weekTable);
-TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file, const PeriodList& weekTable);
+// That every free week of the week table has a free chat, and that a free chat lists only free weeks, is
+// checked once every file has loaded (ContentReferences.h).
+TeacherChatLoadResult ParseTeacherChats(std::string_view jsonText, std::string_view fileName);
+TeacherChatLoadResult LoadTeacherChats(const std::filesystem::path& file);
 
 }  // namespace game

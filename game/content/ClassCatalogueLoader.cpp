@@ -30,19 +30,6 @@ constexpr std::array<std::string_view, 4> kStudentCodes{"12", "13", "14", "15"};
 constexpr std::array<std::string_view, 2> kExtraPeriodCodes{"y1", "y2"};
 constexpr std::array<std::string_view, 2> kEventIconCodes{"v1", "v2"};
 
-constexpr std::array<std::string_view, 12> kAuthoredFields{"ClassCode",
-                                                           "ClassName",
-                                                           "classtype",
-                                                           "ClassDescripting",
-                                                           "RelatedParaIndex",
-                                                           "ParaLevelIndex",
-                                                           "IconSprite",
-                                                           "ClassColor",
-                                                           "teacherclassindex",
-                                                           "ClassCountIndex",
-                                                           "SubjectGetValueIndex",
-                                                           "subjectLikeIndex"};
-
 std::string RecordName(size_t position) { return content::RecordName(kListField, position); }
 
 std::string ListText(const std::vector<int>& values) {
@@ -206,8 +193,8 @@ bool IsIconPath(std::string_view path) {
 // Reads one entry's authored fields; returns whether every field could be read.
 bool ReadEntry(const json& object, const std::string& record, ClassCodeItem& out, Report& report) {
   if (!content::IsRecordObject(object, record, report)) return false;
-  content::RecordFields fields(object, record, report);
-  fields.OnlyFields(kAuthoredFields, "(the working copies are filled by the game, not written)");
+  content::RecordFields fields(object, record, report,
+                               "(the working copies are filled by the game, not written)");
   fields.ReadText("ClassCode", out.ClassCode);
   fields.ReadText("ClassName", out.ClassName);
   fields.ReadText("ClassDescripting", out.ClassDescripting);

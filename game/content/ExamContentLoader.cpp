@@ -14,9 +14,6 @@ using content::RecordFields;
 using content::Report;
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 10> kFields{
-    "_note",      "subjectindex", "meanValueList",     "sigmalist",    "ModifiyFactor",
-    "ZRefValues", "subjectname",  "DifficityMentions", "ExamInfoText", "FarewellLines"};
 // The final exam's farewell panel puts the teacher's name into the students' lines (FarewellLine).
 constexpr std::array<std::string_view, 1> kTeacherNameFields{"FarewellLines"};
 constexpr std::array<std::string_view, 3> kDifficultyNames{"easiest (0)", "middle (1)", "hardest (2)"};
@@ -92,29 +89,6 @@ bool CheckSpreads(RecordFields& fields, const exam::ExamConstants& constants) {
   return fine;
 }
 
-// Each exam subject i names a catalogue entry whose RelatedParaIndex[s] is student s's value of subject i.
-void CheckSubjects(RecordFields& fields, const std::array<int, kSubjectCount>& subjects,
-                   const ClassCodeList& catalogue) {
-  if (catalogue.ClassList.empty()) return;
-  for (size_t i = 0; i < subjects.size(); ++i) {
-    const int entry = subjects[i];
-    const std::string field = At("subjectindex", i);
-    if (entry < 0 || static_cast<size_t>(entry) >= catalogue.ClassList.size()) {
-      fields.Fail(field, std::to_string(entry) + " is not an entry of the class catalogue");
-      continue;
-    }
-    const std::vector<int>& related = catalogue.ClassList[static_cast<size_t>(entry)].RelatedParaIndex;
-    bool matches = related.size() == static_cast<size_t>(kStudentCount);
-    for (int s = 0; matches && s < kStudentCount; ++s) {
-      matches = related[static_cast<size_t>(s)] == para::SubjectValue(s, static_cast<int>(i));
-    }
-    if (!matches) {
-      fields.Fail(field, "catalogue entry " + std::to_string(entry) +
-                             " does not hold the four students' values of exam subject " + std::to_string(i));
-    }
-  }
-}
-
 std::string BoundaryList(const exam::GradeBoundaries& boundaries) {
   std::string text;
   for (int b : boundaries) text += (text.empty() ? "" : ", ") + std::to_string(b);
@@ -152,20 +126,18 @@ void CheckBoundaries(RecordFields& fields, const exam::ExamConstants& constants)
 
 }  // namespace
 
-ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_view fileName,
-                                       const ClassCodeList& catalogue) {
+ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_view fileName) {
   Report report(fileName);
   ExamContentLoadResult result;
   const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, "", kTeacherNameFields, report);
   if (root && !root->is_object()) report.Add("", "", "must be an object holding the exam content");
   if (root && root->is_object()) {
     RecordFields fields(*root, "", report);
-    fields.OnlyFields(kFields);
-    if (const auto note = root->find("_note"); note != root->end() && !note->is_string() && !note->is_array())
-      fields.Fail("_note", "must be a text or a list of texts");
+    content::ReadNote(fields);
     exam::ExamContent& content = result.content;
     exam::ExamConstants& constants = content.constants;
-    const bool subjects = ReadIntArray(fields, "subjectindex", constants.subjectindex);
+    // Which catalogue entries the subjects name is checked once every file has loaded.
+    ReadIntArray(fields, "subjectindex", constants.subjectindex);
     bool numbers = ReadIntArray(fields, "meanValueList", constants.meanValueList);
     numbers = ReadIntArray(fields, "sigmalist", constants.sigmalist) && numbers;
     numbers = ReadIntArray(fields, "ModifiyFactor", constants.ModifiyFactor) && numbers;
@@ -174,17 +146,13 @@ ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_vi
     ReadTextArray(fields, "DifficityMentions", content.DifficityMentions);
     ReadTextArray(fields, "ExamInfoText", content.ExamInfoText);
     ReadTextArray(fields, "FarewellLines", content.FarewellLines);
-    if (subjects) CheckSubjects(fields, constants.subjectindex, catalogue);
     if (numbers && CheckSpreads(fields, constants)) CheckBoundaries(fields, constants);
   }
   return content::Finish(std::move(result), report);
 }
 
-ExamContentLoadResult LoadExamContent(const std::filesystem::path& file, const ClassCodeList& catalogue) {
-  return content::LoadFile<ExamContentLoadResult>(file,
-                                                  [&catalogue](std::string_view text, std::string_view name) {
-                                                    return ParseExamContent(text, name, catalogue);
-                                                  });
+ExamContentLoadResult LoadExamContent(const std::filesystem::path& file) {
+  return content::LoadFile<ExamContentLoadResult>(file, ParseExamContent);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // Reads the exam content (data/exams/exams.json, described in docs/data-format.md) into a
-// game::exam::ExamContent, strictly: every list at its fixed length, the four exam subjects naming class
-// catalogue entries whose values are the four students' values of that subject, readable texts, and
+// game::exam::ExamContent, strictly: every list at its fixed length, readable texts, and
 // grade boundaries that — computed from the file's own numbers for each difficulty — fall from grade 1 to
 // grade 8 and stand higher on an easier paper at every grade. Nothing here throws; the caller owns the
 // result.
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "game/exams/ExamContent.h"
-#include "game/planning/ClassCode.h"
 
 namespace game {
 
@@ -28,10 +26,9 @@ struct ExamContentLoadResult {
   bool Ok() const { return errors.empty(); }
 };
 
-// `catalogue` is the loaded class catalogue the subjects are checked against; an empty one (its own file
-// failed and says so) skips that check.
-ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_view fileName,
-                                       const ClassCodeList& catalogue);
-ExamContentLoadResult LoadExamContent(const std::filesystem::path& file, const ClassCodeList& catalogue);
+// That the four subjects name class catalogue entries holding the four students' values of that subject is
+// checked once every file has loaded (ContentReferences.h).
+ExamContentLoadResult ParseExamContent(std::string_view jsonText, std::string_view fileName);
+ExamContentLoadResult LoadExamContent(const std::filesystem::path& file);
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Everything authored that the game's screens read, loaded once at start from the installation's data/
-// folder by LoadGameContent (each file through its own strict loader) and provided to the engine by the
-// session, so a screen reaches it with `GetEngine().Service<game::GameContent>()`. The store keeps a
-// pointer to the parameter definitions, so the content outlives every screen and the store.
+// folder by LoadGameContent (each file through its own strict loader, then one pass over the references
+// between files, ContentReferences.h) and provided to the engine by the session, so a screen reaches it
+// with `GetEngine().Service<game::GameContent>()`. The store keeps a pointer to the parameter
+// definitions, so the content outlives every screen and the store.
 #pragma once
 
 #include <filesystem>
@@ -56,8 +57,11 @@ struct GameContent {
 
 struct GameContentLoadResult {
   GameContent content;
-  // Every problem of every file; the game must not start while there is any.
+  // Every problem of every file and of the references between them; the game must not start while there
+  // is any.
   std::vector<std::string> errors;
+  // The reference checks skipped because a file they need failed (ContentReferences.h), one line each.
+  std::vector<std::string> notChecked;
 
   bool Ok() const { return errors.empty(); }
 };

@@ -20,9 +20,6 @@ using nlohmann::json;
 
 constexpr std::string_view kListField = "ItemList";
 constexpr std::string_view kSellerField = "itemindex";
-constexpr std::array<std::string_view, 6> kItemFields{"itemname",  "itemtype",       "itemEffectText",
-                                                      "iconImage", "itemCountIndex", "itemeffect"};
-constexpr std::array<std::string_view, 2> kEffectFields{"paraIndex", "deltaValue"};
 constexpr int kBlock = 16;
 constexpr int kStressOffset = 15;
 constexpr int kTrustOffset = 14;
@@ -75,7 +72,6 @@ std::optional<ItemEffect> ReadEffect(const json& entry, const std::string& recor
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kEffectFields);
   ItemEffect effect;
   effect.paraIndex.clear();
   effect.deltaValue.clear();
@@ -147,7 +143,6 @@ std::optional<ItemDetail> ReadItem(const json& entry, size_t position, const std
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kItemFields);
   ItemDetail item;
   fields.ReadText("itemname", item.itemname);
   fields.ReadText("itemEffectText", item.itemEffectText);
@@ -197,17 +192,9 @@ std::optional<ItemDetail> ReadItem(const json& entry, size_t position, const std
   return item;
 }
 
-void ReadSellerOffers(const json& root, Report& report, items::ItemCatalogue& catalogue) {
-  const auto found = root.find(kSellerField);
-  if (found == root.end()) {
-    report.Add("", kSellerField, "missing");
-    return;
-  }
+void ReadSellerOffers(content::RecordFields& top, Report& report, items::ItemCatalogue& catalogue) {
   std::vector<int> offers;
-  const bool read = content::ReadInts(
-      *found, kSellerField, offers,
-      [&report](std::string_view field, std::string_view message) { report.Add("", field, message); });
-  if (!read) return;
+  if (!top.ReadInts(kSellerField, offers, content::EmptyList::allowed)) return;
   if (offers.size() != catalogue.itemindex.size()) {
     report.Add("", kSellerField, "must hold the count entries of the seller's three items");
     return;
@@ -234,8 +221,11 @@ ItemCatalogueLoadResult ParseItemCatalogue(std::string_view jsonText, std::strin
                                            const std::filesystem::path& artRoot) {
   Report report(fileName);
   ItemCatalogueLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report)) {
-    if (const json* list = content::ReadTopList(*root, kListField, report, {kSellerField})) {
+  const std::optional<json> root =
+      content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report);
+  if (root && content::IsTopObject(*root, {kListField, kSellerField}, report)) {
+    content::RecordFields top(*root, "", report);
+    if (const json* list = content::ReadTopList(top, kListField)) {
       if (list->size() != static_cast<size_t>(items::kItemKindCount)) {
         report.Add("", kListField,
                    "holds " + std::to_string(list->size()) + " items, not the " +
@@ -246,8 +236,8 @@ ItemCatalogueLoadResult ParseItemCatalogue(std::string_view jsonText, std::strin
         if (std::optional<ItemDetail> item = ReadItem((*list)[position], position, artRoot, report))
           result.catalogue.list.ItemList.push_back(std::move(*item));
       }
-      ReadSellerOffers(*root, report, result.catalogue);
     }
+    ReadSellerOffers(top, report, result.catalogue);
   }
   return content::Finish(std::move(result), report);
 }

@@ -17,8 +17,6 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "ItemList";
-constexpr std::array<std::string_view, 4> kBookFields{"itemname", "itemEffectText", "iconImage", "itemeffect"};
-constexpr std::array<std::string_view, 2> kEffectFields{"paraIndex", "deltaValue"};
 
 bool IsStudentsAcquisitions(int student, const std::vector<int>& entries) {
   if (entries.size() != static_cast<size_t>(kSubjectCount)) return false;
@@ -61,7 +59,6 @@ std::optional<town::BookEffect> ReadEffect(const json& entry, const std::string&
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kEffectFields);
   town::BookEffect effect;
   fields.ReadInts("paraIndex", effect.paraIndex, content::EmptyList::refused);
   fields.ReadInts("deltaValue", effect.deltaValue, content::EmptyList::refused);
@@ -76,7 +73,6 @@ std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position, co
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kBookFields);
   town::LibraryBook book;
   fields.ReadText("itemname", book.itemname);
   if (fields.ReadText("itemEffectText", book.itemEffectText) && !town::BookPrice(book.itemEffectText)) {

@@ -17,35 +17,9 @@ constexpr std::string_view kListField = "teacherminiasset";
 // The guidance panel shows the reactions with the teacher's name (WithPlayerName), the praise too; the
 // talk's message is only the student's name and her worry.
 constexpr std::array<std::string_view, 2> kTeacherNameFields{"TeacherSay", "StudentTalk"};
-constexpr std::array<std::string_view, 4> kTalkFields{"type", "TalkImageIndex", "message", "teacherReactions"};
-constexpr std::array<std::string_view, 4> kReactionFields{"TeacherSay", "StuTalImageIndex", "StudentTalk",
-                                                          "StressReduceValue"};
 // The name the praise's chat line shows, from the speaker's portrait.
 constexpr std::string_view kHeadName = "학생주임";
 constexpr int kLastStudent = 3;
-
-std::optional<GuidanceReaction> ReadReaction(const json& entry, const std::string& record, bool praise,
-                                             Report& report) {
-  if (!entry.is_object()) {
-    report.Add(record, "", "must be an object with TeacherSay, StuTalImageIndex, StudentTalk and StressReduceValue");
-    return std::nullopt;
-  }
-  content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kReactionFields);
-  GuidanceReaction reaction;
-  fields.ReadText("TeacherSay", reaction.TeacherSay);
-  fields.ReadInt("StuTalImageIndex", reaction.StuTalImageIndex);
-  fields.ReadInt("StressReduceValue", reaction.StressReduceValue);
-  if (!praise) {
-    fields.ReadText("StudentTalk", reaction.StudentTalk);
-  } else if (const json* talk = fields.Find("StudentTalk")) {
-    // The praise shows its TeacherSay alone, so a reply written here would never be read.
-    if (!talk->is_string() || !talk->get_ref<const std::string&>().empty())
-      fields.Fail("StudentTalk", "must be \"\": the praise shows only its TeacherSay");
-  }
-  if (!fields.Complete()) return std::nullopt;
-  return reaction;
-}
 
 // The panel reports an answer by one of three lines: a stress decrease of -c when the gain g is 0, a gain of g
 // when the stress change c is 0, or both rising. Any other pair would change a value the line keeps quiet
@@ -79,12 +53,40 @@ void CheckNotApplied(const GuidanceReaction& reaction, content::RecordFields& fi
     fields.Fail("StressReduceValue", "must be 0: " + std::string(what) + " changes no value");
 }
 
+// Reaction `k` of a talk: the situation (or the praise) when k is 0, else an answer.
+std::optional<GuidanceReaction> ReadReaction(const json& entry, const std::string& record, size_t k,
+                                             bool praise, Report& report) {
+  if (!entry.is_object()) {
+    report.Add(record, "",
+               "must be an object with TeacherSay, StuTalImageIndex, StudentTalk and StressReduceValue");
+    return std::nullopt;
+  }
+  content::RecordFields fields(entry, record, report);
+  GuidanceReaction reaction;
+  fields.ReadText("TeacherSay", reaction.TeacherSay);
+  fields.ReadInt("StuTalImageIndex", reaction.StuTalImageIndex);
+  fields.ReadInt("StressReduceValue", reaction.StressReduceValue);
+  if (!praise) {
+    fields.ReadText("StudentTalk", reaction.StudentTalk);
+  } else if (const json* talk = fields.Find("StudentTalk")) {
+    // The praise shows its TeacherSay alone, so a reply written here would never be read.
+    if (!talk->is_string() || !talk->get_ref<const std::string&>().empty())
+      fields.Fail("StudentTalk", "must be \"\": the praise shows only its TeacherSay");
+  }
+  if (!fields.Complete()) return std::nullopt;
+  if (k == 0)
+    CheckNotApplied(reaction, fields, praise ? "the praise" : "the situation");
+  else
+    CheckAnswer(reaction, fields);
+  if (!fields.Complete()) return std::nullopt;
+  return reaction;
+}
+
 std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Report& report) {
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   const bool praise = position == static_cast<size_t>(guidance::kPraise);
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kTalkFields);
   GuidanceTalkItem talk;
   if (const json* type = fields.Find("type")) {
     if (const auto read = content::ReadEnum<GuidanceType>(*type, "type", kGuidanceTypeNames, fields.Problems()))
@@ -100,14 +102,8 @@ std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Rep
     } else {
       for (size_t k = 0; k < reactionCount; ++k) {
         const std::string at = record + ".teacherReactions[" + std::to_string(k) + "]";
-        std::optional<GuidanceReaction> reaction = ReadReaction((*reactions)[k], at, praise, report);
-        if (!reaction) continue;
-        content::RecordFields values((*reactions)[k], at, report);
-        if (k == 0)
-          CheckNotApplied(*reaction, values, praise ? "the praise" : "the situation");
-        else
-          CheckAnswer(*reaction, values);
-        if (values.Complete()) talk.teacherReactions.push_back(std::move(*reaction));
+        if (std::optional<GuidanceReaction> reaction = ReadReaction((*reactions)[k], at, k, praise, report))
+          talk.teacherReactions.push_back(std::move(*reaction));
       }
       if (talk.teacherReactions.size() != reactionCount) fields.Fail("teacherReactions", "holds a slip");
     }

@@ -20,9 +20,6 @@ constexpr std::string_view kListField = "minieventlist";
 // The mini-event panel puts the teacher's name into the student's opening line, where the students turn
 // to the teacher; the buttons, the replies and the result are shown as they are written.
 constexpr std::array<std::string_view, 1> kTeacherNameFields{"StudentsMessage"};
-constexpr std::array<std::string_view, 7> kEventFields{"EventTitle", "StudentsIndex",   "EventPeriod", "EventMain",
-                                                       "StudentsMessage", "weather", "Selections"};
-constexpr std::array<std::string_view, 4> kSelectionFields{"TeacherSay", "StudentTalk", "EventDesc", "eventType"};
 constexpr int kLastStudent = 3;
 constexpr int kLastYear = 3;
 
@@ -68,7 +65,6 @@ std::optional<teacherSelections> ReadSelection(const json& entry, const std::str
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kSelectionFields);
   teacherSelections selection;
   fields.ReadText("TeacherSay", selection.TeacherSay);
   fields.ReadText("StudentTalk", selection.StudentTalk);
@@ -138,7 +134,6 @@ std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kEventFields);
   MiniEventItem item;
   fields.ReadText("EventTitle", item.EventTitle);
   fields.ReadInt("StudentsIndex", item.StudentsIndex);

@@ -101,9 +101,6 @@ struct FieldsRead {
   bool all = false;
 };
 
-constexpr std::array<std::string_view, 5> kDefinitionFields{"tag", "index", "paraname", "FixedValue",
-                                                            "maxValueType"};
-
 FieldsRead ReadFields(const json& object, const std::string& record, Parameter& out, Report& report) {
   FieldsRead read;
   if (!object.is_object()) {
@@ -111,7 +108,6 @@ FieldsRead ReadFields(const json& object, const std::string& record, Parameter& 
     return read;
   }
   content::RecordFields fields(object, record, report);
-  fields.OnlyFields(kDefinitionFields);
   fields.ReadText("tag", out.tag);
   read.index = fields.ReadInt("index", out.index);
   fields.ReadText("paraname", out.paraname);

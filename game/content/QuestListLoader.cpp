@@ -35,8 +35,6 @@ bool AllOf(std::initializer_list<bool> checks) {
 
 constexpr int kQuestsPerStudent = 15;
 constexpr int kStudentLevels = 3;
-// The item catalogue holds ten items; a student quest's item rewards index it.
-constexpr int kItemCatalogueSize = 10;
 // A class counted at most once per check, and a check before every period of the five school days
 // before the deadline.
 constexpr int kMostClassCount = 5 * kRegularPeriodCount;
@@ -59,7 +57,8 @@ constexpr std::string_view kWidestQuizSubject = "전과목";
 // The talk-event line is followed by "(name)" on screen.
 constexpr std::string_view kTalkEventSuffix = "(다온)";
 constexpr std::string_view kEventFix = "vvvvvvvv";
-constexpr std::string_view kAfterSchoolCodes = "kmepg";
+// The after-school code of going home; a student who goes home in period 7 cannot stay for period 8.
+constexpr char kGoHome = 'g';
 // The first and last period of a fixed after-school block.
 constexpr int kAfterSchoolFirst = kRegularPeriodCount;
 constexpr int kAfterSchoolLast = kRegularPeriodCount + 1;
@@ -101,95 +100,74 @@ std::string Field(size_t level, std::string_view field) {
   return "LevelObjs[" + std::to_string(level) + "]." + std::string(field);
 }
 
-// Reads the fields of one record as its Visit names them. A field left out keeps the record's default;
-// `Finish` reports the fields that must be written and any key that is no field of the record.
-class FieldReader {
+// Reads the fields of a quest or an objective as its Visit names them, through the record's reader: a
+// field left out keeps the record's default, and a key the Visit does not name is reported as unknown.
+class VisitReader {
  public:
-  FieldReader(const json& object, std::string record, std::string prefix, Report& report)
-      : object_(object), record_(std::move(record)), prefix_(std::move(prefix)), report_(report) {}
+  explicit VisitReader(content::RecordFields& fields) : fields_(fields) {}
 
   template <class T>
   void operator()(std::string_view name, T& field) {
-    known_.insert(std::string(name));
-    const auto found = object_.find(name);
-    if (found != object_.end()) Read(*found, prefix_ + std::string(name), field);
+    if (const json* value = fields_.FindOptional(name)) Read(*value, name, field);
   }
 
-  // Whether every field could be read.
-  bool Finish(std::initializer_list<std::string_view> required) {
-    for (const auto& [key, value] : object_.items()) {
-      if (!known_.contains(key)) Fail(prefix_ + key, "unknown field");
-    }
-    for (std::string_view name : required) {
-      if (!object_.contains(name)) Fail(prefix_ + std::string(name), "missing");
-    }
-    return ok_;
+  // Reports each of `names` that the record leaves out: these fields must be written.
+  void Require(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) fields_.Find(name);
   }
 
  private:
-  void Fail(std::string_view field, std::string_view message) {
-    report_.Add(record_, field, message);
-    ok_ = false;
-  }
-  content::FieldProblem Problems() {
-    return [this](std::string_view field, std::string_view message) { Fail(field, message); };
-  }
-
-  void Read(const json& value, const std::string& field, int& into) {
+  void Read(const json& value, std::string_view field, int& into) {
     if (const std::optional<int> number = AsInt(value))
       into = *number;
     else
-      Fail(field, content::kNotWholeNumber);
+      fields_.Fail(field, content::kNotWholeNumber);
   }
-  void Read(const json& value, const std::string& field, std::string& into) {
+  void Read(const json& value, std::string_view field, std::string& into) {
     if (value.is_string())
       into = value.get<std::string>();
     else
-      Fail(field, "must be a text");
+      fields_.Fail(field, "must be a text");
   }
-  void Read(const json& value, const std::string& field, std::vector<int>& into) {
-    content::ReadInts(value, field, into, Problems());
+  void Read(const json& value, std::string_view field, std::vector<int>& into) {
+    content::ReadInts(value, field, into, fields_.Problems());
   }
-  void Read(const json& value, const std::string& field, std::vector<std::string>& into) {
+  void Read(const json& value, std::string_view field, std::vector<std::string>& into) {
     const bool texts = value.is_array() && std::all_of(value.begin(), value.end(),
                                                        [](const json& item) { return item.is_string(); });
     if (texts)
       into = value.get<std::vector<std::string>>();
     else
-      Fail(field, "must be a list of texts");
+      fields_.Fail(field, "must be a list of texts");
   }
   template <class E>
   requires std::is_enum_v<E>
-  void Read(const json& value, const std::string& field, E& into) {
-    if (const std::optional<E> named = content::ReadEnum<E>(value, field, EnumNames(E{}), Problems()))
+  void Read(const json& value, std::string_view field, E& into) {
+    if (const std::optional<E> named = content::ReadEnum<E>(value, field, EnumNames(E{}), fields_.Problems()))
       into = *named;
   }
-  void Read(const json& value, const std::string& field, std::vector<Objective>& into) {
+  void Read(const json& value, std::string_view field, std::vector<Objective>& into) {
     if (!value.is_array()) {
-      Fail(field, "must be a list of objectives");
+      fields_.Fail(field, "must be a list of objectives");
       return;
     }
     into.clear();
     for (size_t level = 0; level < value.size(); ++level) {
-      const std::string prefix = field + "[" + std::to_string(level) + "].";
-      Objective objective;
+      const std::string at = std::string(field) + "[" + std::to_string(level) + "]";
       if (!value[level].is_object()) {
-        Fail(field + "[" + std::to_string(level) + "]", "must be an object");
+        fields_.Fail(at, "must be an object");
         continue;
       }
-      FieldReader reader(value[level], record_, prefix, report_);
+      content::RecordFields inner = fields_.Inner(value[level], at);
+      VisitReader reader(inner);
+      Objective objective;
       objective.Visit(reader);
-      if (!reader.Finish({"qType", "QuestShortDesc", "RewardText", "PenaltyText"})) ok_ = false;
+      reader.Require({"qType", "QuestShortDesc", "RewardText", "PenaltyText"});
       into.push_back(std::move(objective));
     }
   }
 
-  const json& object_;
-  std::string record_;
-  std::string prefix_;
-  Report& report_;
-  std::set<std::string, std::less<>> known_;
-  bool ok_ = true;
+  content::RecordFields& fields_;
 };
 
 // ---- Texts ----
@@ -290,19 +268,6 @@ void CheckChangeList(const Objective& objective, size_t level, bool reward, cons
     report.Add(record, deltaField,
                "holds " + std::to_string(deltas.size()) + " changes for " + std::to_string(indexes.size()) +
                    " entries of " + indexField);
-  for (size_t i = 0; i < indexes.size(); ++i) {
-    if (!InRange(indexes[i], 0, kParameterCount - 1))
-      report.Add(record, indexField + "[" + std::to_string(i) + "]",
-                 std::to_string(indexes[i]) + " is not an entry of the parameter table (0-149)");
-  }
-}
-
-void CheckItemRewards(const Objective& objective, size_t level, const std::string& record, Report& report) {
-  for (size_t i = 0; i < objective.RewardItemindex.size(); ++i) {
-    if (!InRange(objective.RewardItemindex[i], 0, kItemCatalogueSize - 1))
-      report.Add(record, Field(level, "RewardItemindex[" + std::to_string(i) + "]"),
-                 std::to_string(objective.RewardItemindex[i]) + " is not an item of the catalogue (0-9)");
-  }
 }
 
 void CheckRelatedHiddenQuests(const QuestData& quest, const std::string& record, Report& report) {
@@ -350,12 +315,6 @@ void CheckRegularFix(const Objective& objective, size_t level, const std::string
     report.Add(record, field, Quoted(codes) + " must be two-character class codes, one per period");
     return;
   }
-  for (size_t at = 0; at < codes.size(); at += 2) {
-    const std::string code = codes.substr(at, 2);
-    if (!IsRegularListCode(code))
-      report.Add(record, field,
-                 Quoted(code) + " is not a code of periods 1-6 (regular, activity or rest classes)");
-  }
   const int periods = static_cast<int>(codes.size() / 2);
   if (first + periods - 1 > kRegularPeriodCount - 1) {
     report.Add(record, field,
@@ -380,15 +339,15 @@ void CheckAfterSchoolFix(const Objective& objective, size_t level, bool eventFix
       report.Add(record, field, Quoted(codes) + " must be \"vvvvvvvv\": the talk event takes the block");
     return;
   }
-  if (codes.size() != 8 || !std::all_of(codes.begin(), codes.end(), [](char c) {
-        return kAfterSchoolCodes.find(c) != std::string::npos;
-      })) {
-    report.Add(record, field,
-               Quoted(codes) + " must be eight after-school codes k, m, e, p or g (period 7, then period 8)");
+  // Which codes the class catalogue has for after school is checked once every file has loaded.
+  if (codes.size() != 8) {
+    report.Add(
+        record, field,
+        Quoted(codes) + " must be eight after-school codes, one per student for period 7, then period 8");
     return;
   }
   for (size_t student = 0; student < 4; ++student) {
-    if (codes[student] == 'g' && codes[student + 4] != 'g')
+    if (codes[student] == kGoHome && codes[student + 4] != kGoHome)
       report.Add(record, field,
                  Quoted(codes) + ": student " + std::to_string(student) +
                      " goes home in period 7 and so cannot stay for period 8");
@@ -432,21 +391,19 @@ void CheckExceptClass(const Objective& objective, size_t level, const std::strin
                    "; it must be [1] (regular codes) or [0] (one after-school code)");
     return;
   }
+  // Whether the codes are the class catalogue's is checked once every file has loaded.
   if (objective.Subvalues[0] == 0) {
-    if (codes.size() != 1 || codes[0].size() != 1 || kAfterSchoolCodes.find(codes[0]) == std::string::npos)
-      report.Add(record, field, "must be one after-school code k, m, e, p or g");
+    if (codes.size() != 1 || codes[0].size() != 1) report.Add(record, field, "must be one after-school code");
     return;
   }
   std::set<std::string> seen;
   for (size_t i = 0; i < codes.size(); ++i) {
-    const std::string item = field + "[" + std::to_string(i) + "]";
-    if (!IsRegularListCode(codes[i]))
-      report.Add(record, item, Quoted(codes[i]) + " is not a code of periods 1-6");
-    else if (!seen.insert(codes[i]).second)
-      report.Add(record, item, Quoted(codes[i]) + " is taken off twice");
+    if (!seen.insert(codes[i]).second)
+      report.Add(record, field + "[" + std::to_string(i) + "]", Quoted(codes[i]) + " is taken off twice");
   }
   if (codes.empty()) report.Add(record, field, "takes no code off the menu");
-  if (seen.size() == TimetableEditor::InitialRegularCodes().size())
+  const auto offTheMenu = std::count_if(seen.begin(), seen.end(), IsRegularListCode);
+  if (offTheMenu == static_cast<long>(TimetableEditor::InitialRegularCodes().size()))
     report.Add(record, field, "takes every code off the menu, so no regular period could be filled");
 }
 
@@ -611,11 +568,8 @@ struct StudentQuestCheck {
 
   bool ClassCode(size_t level, const Objective& objective) const {
     const std::string& code = objective.relatedString[0];
-    if (code.find(kLevelMark) == std::string::npos) {
-      if (IsRegularListCode(code)) return true;
-      Add(level, "relatedString[0]", Quoted(code) + " is not a code of periods 1-6");
-      return false;
-    }
+    // A plain code is checked against the class catalogue once every file has loaded.
+    if (code.find(kLevelMark) == std::string::npos) return true;
     if (orderSubject < 0) {
       Add(level, "relatedString[0]",
           Quoted(code) + ": only a GeneralOrder quest fills \"#\" with the student's class level");
@@ -747,7 +701,6 @@ struct StudentQuestCheck {
       if (objective.RewardText.empty()) Add(level, "RewardText", "must say what the reward is");
       if (objective.PenaltyText.empty()) Add(level, "PenaltyText", "must say what the penalty is");
       shaped.push_back(CheckShape(level, objective));
-      CheckItemRewards(objective, level, record, report);
       if (level > 0 && shaped[level] && shaped[level - 1])
         CheckHarder(level, quest.LevelObjs[level - 1], objective);
       if (level > 0 && RewardSize(objective) <= RewardSize(quest.LevelObjs[level - 1]))
@@ -776,14 +729,11 @@ void CheckGradeQuest(const QuestData& quest, const std::string& record, Report& 
       report.Add(record, Field(slot, "Mainvalues"),
                  "is " + ListText(objective.Mainvalues) + "; it needs the initial target grade 1-8");
     if (slot == 0) {
+      // Which items the entries count is checked against the item catalogue once every file has loaded.
       const std::vector<int>& items = objective.RewardItemindex;
-      const bool itemsOk = items.size() == 5 && std::all_of(items.begin(), items.end(), [](int item) {
-                             return item == -1 || InRange(item, para::kFirstItem, para::kFirstItem + 5);
-                           });
-      if (!itemsOk)
-        report.Add(
-            record, Field(slot, "RewardItemindex"),
-            "is " + ListText(items) + "; the class reward draws five item entries (133-138, -1 for none)");
+      if (items.size() != static_cast<size_t>(kClassRewardDraws))
+        report.Add(record, Field(slot, "RewardItemindex"),
+                   "is " + ListText(items) + "; the class reward draws five item entries (-1 for none)");
       continue;
     }
     const int student = static_cast<int>(slot) - 1;
@@ -906,9 +856,13 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
       out.QuestList.push_back(std::move(quest));
       continue;
     }
-    FieldReader reader(object, record, "", report);
+    content::RecordFields fields(object, record, report);
+    VisitReader reader(fields);
     quest.Visit(reader);
-    const bool read = reader.Finish({"QuestID", "QuestName", "QuestDateType", "Questgiver", "LevelObjs"});
+    reader.Require({"QuestID", "QuestName", "QuestDateType", "Questgiver", "LevelObjs"});
+    // The record's unknown fields are reported before the checks that build on what was read.
+    fields.Finish();
+    const bool read = fields.Complete();
     if (read && quest.QuestID != static_cast<int>(position)) {
       report.Add(record, "QuestID",
                  std::to_string(quest.QuestID) + " is not the quest's position " + std::to_string(position));
@@ -916,6 +870,56 @@ void ReadList(const json& list, Report& report, QuestListLoadResult& result) {
       CheckQuest(quest, record, report);
     }
     out.QuestList.push_back(std::move(quest));
+  }
+}
+
+// The references of one objective at `level` of `quest`, whose shape the loader has checked.
+void AddObjectiveReferences(const QuestData& quest, size_t level, const std::string& record,
+                            std::vector<QuestReference>& out) {
+  using Kind = QuestReference::Kind;
+  const Objective& objective = quest.LevelObjs[level];
+  const auto add = [&](Kind kind, std::string_view field, int number = 0, std::string code = {}) {
+    out.push_back({kind, record, Field(level, field), number, {}, std::move(code)});
+  };
+  const auto at = [](std::string_view field, size_t i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+  };
+  for (size_t i = 0; i < objective.RewardParaIndex.size(); ++i)
+    add(Kind::parameterEntry, at("RewardParaIndex", i), objective.RewardParaIndex[i]);
+  for (size_t i = 0; i < objective.PenaltyParaIndex.size(); ++i)
+    add(Kind::parameterEntry, at("PenaltyParaIndex", i), objective.PenaltyParaIndex[i]);
+  const int id = quest.QuestID;
+  if (id >= questid::kFirstStudentQuest && id < questid::kStudentQuestEnd) {
+    for (size_t i = 0; i < objective.RewardItemindex.size(); ++i)
+      add(Kind::item, at("RewardItemindex", i), objective.RewardItemindex[i]);
+  } else if (id == questid::kGradeQuest && level == 0) {
+    out.push_back(
+        {Kind::classReward, record, Field(level, "RewardItemindex"), 0, objective.RewardItemindex, {}});
+  }
+  const std::vector<std::string>& codes = objective.relatedString;
+  switch (objective.qType) {
+    case QuestType::ClassOrder:
+      if (codes.size() == 1 && codes[0].find(kLevelMark) == std::string::npos)
+        add(Kind::periodCode, "relatedString[0]", 0, codes[0]);
+      break;
+    case QuestType::MustClass:
+      if (objective.Subvalues.empty() || codes.size() != 1) break;
+      if (InRange(objective.Subvalues[0], 0, kRegularPeriodCount - 1)) {
+        for (size_t c = 0; c + 1 < codes[0].size(); c += 2)
+          add(Kind::periodCode, "relatedString[0]", 0, codes[0].substr(c, 2));
+      } else if (id != questid::kTalkEvent) {
+        add(Kind::afterSchoolBlock, "relatedString[0]", 0, codes[0]);
+      }
+      break;
+    case QuestType::ExceptClass:
+      if (objective.Subvalues == std::vector<int>{0}) {
+        if (!codes.empty()) add(Kind::afterSchoolCode, "relatedString", 0, codes[0]);
+      } else {
+        for (size_t i = 0; i < codes.size(); ++i) add(Kind::periodCode, at("relatedString", i), 0, codes[i]);
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -928,6 +932,17 @@ QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view f
 
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file) {
   return content::LoadFile<QuestListLoadResult>(file, ParseQuestList);
+}
+
+std::vector<QuestReference> QuestReferences(const QuestDataList& list) {
+  std::vector<QuestReference> references;
+  for (size_t position = 0; position < list.QuestList.size(); ++position) {
+    const QuestData& quest = list.QuestList[position];
+    const std::string record = content::RecordName(kListField, position);
+    for (size_t level = 0; level < quest.LevelObjs.size(); ++level)
+      AddObjectiveReferences(quest, level, record, references);
+  }
+  return references;
 }
 
 }  // namespace game

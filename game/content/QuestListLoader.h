@@ -32,4 +32,30 @@ struct QuestListLoadResult {
 QuestListLoadResult ParseQuestList(std::string_view jsonText, std::string_view fileName);
 QuestListLoadResult LoadQuestList(const std::filesystem::path& file);
 
+// The grade quest's class reward draws this many item count entries (-1 for none).
+inline constexpr int kClassRewardDraws = 5;
+
+// One number or code of a loaded quest list that names something of another file. The quest list knows
+// where its rules read such a reference; whether it is there is checked against the loaded files once all
+// of them have loaded (ContentReferences.h).
+struct QuestReference {
+  enum class Kind {
+    parameterEntry,    // `number`, an entry of the parameter table
+    item,              // `number`, a position of the item catalogue
+    classReward,       // `numbers`, count entries of general or high items, -1 for none
+    periodCode,        // `code`, a class of periods 1-6 (regular, activity or rest) in the class catalogue
+    afterSchoolBlock,  // `code`, eight one-letter after-school codes of the class catalogue
+    afterSchoolCode,   // `code`, one such code
+  };
+  Kind kind;
+  std::string record;  // "QuestList[40]"
+  std::string field;   // "LevelObjs[1].RewardItemindex[0]"
+  int number = 0;
+  std::vector<int> numbers;
+  std::string code;
+};
+
+// Every reference of a list the loader accepted, in the order of the quests and their fields.
+std::vector<QuestReference> QuestReferences(const QuestDataList& list);
+
 }  // namespace game

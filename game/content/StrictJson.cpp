@@ -99,23 +99,61 @@ std::optional<size_t> ReadName(const json& value, std::string_view field,
   return std::nullopt;
 }
 
-void RecordFields::OnlyFields(std::span<const std::string_view> fields, std::string_view why) {
-  const std::string message = why.empty() ? "unknown field" : "unknown field " + std::string(why);
+RecordFields::RecordFields(const json& object, std::string record, Report& report,
+                           std::string_view unknownWhy)
+    : object_(object), record_(std::move(record)), report_(report), unknownWhy_(unknownWhy) {}
+
+RecordFields::RecordFields(const json& object, std::string record, std::string prefix, RecordFields& parent)
+    : object_(object),
+      record_(std::move(record)),
+      prefix_(std::move(prefix)),
+      report_(parent.report_),
+      unknownWhy_(parent.unknownWhy_),
+      parent_(&parent) {}
+
+// A reader that is left without Finish (an early return of its loader) still reports what it never read.
+RecordFields::~RecordFields() { Finish(); }
+
+RecordFields RecordFields::Inner(const json& object, std::string_view field) {
+  return RecordFields(object, record_, prefix_ + std::string(field) + ".", *this);
+}
+
+RecordFields RecordFields::Part(const json& object, std::string_view suffix) {
+  return RecordFields(object, record_ + std::string(suffix), prefix_, *this);
+}
+
+void RecordFields::Ask(std::string_view field) {
+  if (!asked_.contains(field)) asked_.emplace(field);
+}
+
+bool RecordFields::Finish() {
+  if (finished_) return allKnown_;
+  finished_ = true;
+  if (!object_.is_object()) return allKnown_;
+  const std::string message = unknownWhy_.empty() ? "unknown field" : "unknown field " + unknownWhy_;
   for (const auto& [key, value] : object_.items()) {
-    if (std::find(fields.begin(), fields.end(), key) == fields.end()) report_.Add(record_, key, message);
+    if (asked_.contains(key)) continue;
+    report_.Add(record_, prefix_ + key, message);
+    allKnown_ = false;
   }
+  return allKnown_;
+}
+
+const json* RecordFields::FindOptional(std::string_view field) {
+  Ask(field);
+  const auto found = object_.find(field);
+  return found == object_.end() ? nullptr : &*found;
 }
 
 const json* RecordFields::Find(std::string_view field) {
-  const auto found = object_.find(field);
-  if (found != object_.end()) return &*found;
+  if (const json* found = FindOptional(field)) return found;
   Fail(field, "missing");
   return nullptr;
 }
 
 void RecordFields::Fail(std::string_view field, std::string_view message) {
-  report_.Add(record_, field, message);
-  complete_ = false;
+  report_.Add(record_, prefix_ + std::string(field), message);
+  for (RecordFields* reader = this; reader; reader = reader->parent_) reader->complete_ = false;
 }
 
 FieldProblem RecordFields::Problems() {
@@ -150,33 +188,31 @@ bool RecordFields::ReadInts(std::string_view field, std::vector<int>& into, Empt
   return value && content::ReadInts(*value, field, into, Problems(), empty);
 }
 
-const json* FindTopList(const json& root, std::string_view field, Report& report) {
-  const auto list = root.find(field);
-  if (list == root.end()) {
-    report.Add("", field, "missing");
-    return nullptr;
-  }
-  if (!list->is_array()) {
-    report.Add("", field, "must be a list");
-    return nullptr;
-  }
-  return &*list;
+bool IsTopObject(const json& root, std::initializer_list<std::string_view> fields, Report& report) {
+  if (root.is_object()) return true;
+  std::vector<std::string_view> shown{kNoteField};
+  shown.insert(shown.end(), fields);
+  report.Add("", "", "must be an object with " + Enumerated(shown, " and "));
+  return false;
 }
 
-const json* ReadTopList(const json& root, std::string_view listField, Report& report,
-                        std::initializer_list<std::string_view> otherFields) {
-  std::vector<std::string_view> fields{kNoteField, listField};
-  fields.insert(fields.end(), otherFields);
-  if (!root.is_object()) {
-    report.Add("", "", "must be an object with " + Enumerated(fields, " and "));
+void ReadNote(RecordFields& top) {
+  if (const json* note = top.FindOptional(kNoteField); note && !IsNote(*note))
+    top.Fail(kNoteField, "must be a text or a list of texts");
+}
+
+const json* FindTopList(RecordFields& top, std::string_view field) {
+  const json* list = top.Find(field);
+  if (list && !list->is_array()) {
+    top.Fail(field, "must be a list");
     return nullptr;
   }
-  for (const auto& [key, value] : root.items()) {
-    if (std::find(fields.begin(), fields.end(), key) == fields.end()) report.Add("", key, "unknown field");
-  }
-  if (const auto note = root.find(kNoteField); note != root.end() && !IsNote(*note))
-    report.Add("", kNoteField, "must be a text or a list of texts");
-  return FindTopList(root, listField, report);
+  return list;
+}
+
+const json* ReadTopList(RecordFields& top, std::string_view listField) {
+  ReadNote(top);
+  return FindTopList(top, listField);
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {

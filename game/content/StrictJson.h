@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,22 +78,38 @@ std::optional<E> ReadEnum(const nlohmann::json& value, std::string_view field,
 std::optional<nlohmann::json> ParseNotingRepeatedKeys(std::string_view text, std::string_view listField,
                                                       TeacherNameFields teacherName, Report& report);
 
-// Reads the fields of one record object: every problem is reported under the record, and Complete() says
-// whether every field read so far could be read, so a record with a slip can be kept out of the checks
-// that lean on it. The caller has made sure the record is an object.
 // Whether `entry`, the record `record`, is an object; one that is not is reported as such.
 bool IsRecordObject(const nlohmann::json& entry, const std::string& record, Report& report);
 
+// Reads the fields of one record object and remembers every field it was asked for: one that must be there
+// or one that may be left out, present or not. When the record is finished (Finish, or at the latest when
+// the reader goes), every field of the object that nothing asked for is reported as an unknown field. So a
+// field is named once, where it is read, and no loader keeps a second list of the names it accepts: a
+// misspelt optional field is reported instead of silently keeping its default.
+//
+// Every problem is reported under the record, and Complete() says whether every field read so far could
+// be read, so a record with a slip can be kept out of the checks that lean on it. An unknown field is not
+// read, so it leaves the record complete. The caller has made sure the record is an object.
 class RecordFields {
  public:
-  RecordFields(const nlohmann::json& object, std::string record, Report& report)
-      : object_(object), record_(std::move(record)), report_(report) {}
+  // `unknownWhy`, when given, follows "unknown field" in the report of a field nothing asked for.
+  RecordFields(const nlohmann::json& object, std::string record, Report& report,
+               std::string_view unknownWhy = "");
+  ~RecordFields();
+  RecordFields(const RecordFields&) = delete;
+  RecordFields& operator=(const RecordFields&) = delete;
 
-  // Reports each field of the object that is not among `fields` as "unknown field", followed by `why`
-  // when given. An unknown field is not read, so it leaves the record complete.
-  void OnlyFields(std::span<const std::string_view> fields, std::string_view why = "");
-  // The field `field`, or nothing after reporting it missing.
+  // The object held by the field `field` of this record (an objective of a quest): its fields are reported
+  // under this record as "field.name", and a slip of it is a slip of this record.
+  RecordFields Inner(const nlohmann::json& object, std::string_view field);
+  // A record held inside this one (a line of a conversation), reported under its own name, this record's
+  // name followed by `suffix` (".chatStroy[2]"); a slip of it is a slip of this record.
+  RecordFields Part(const nlohmann::json& object, std::string_view suffix);
+
+  // The field `field`, which must be there, or nothing after reporting it missing.
   const nlohmann::json* Find(std::string_view field);
+  // The field `field`, which may be left out: nothing, and no problem, when it is.
+  const nlohmann::json* FindOptional(std::string_view field);
   void Fail(std::string_view field, std::string_view message);
   // Fail as a FieldProblem, for the shared readers.
   FieldProblem Problems();
@@ -102,16 +119,28 @@ class RecordFields {
   bool ReadInt(std::string_view field, int& into);
   bool ReadInts(std::string_view field, std::vector<int>& into, EmptyList empty);
 
-  // Whether the object has `field` at all, for a field that may be left out.
-  bool Has(std::string_view field) const { return object_.contains(field); }
+  // Reports every field of the object that nothing asked for, and returns whether there was none. The
+  // reader does it when it goes, so a loader calls this only where the unknown fields must come before
+  // what it reports next, or where it keeps a record with an unknown field out of its result.
+  bool Finish();
 
   bool Complete() const { return complete_; }
 
  private:
+  RecordFields(const nlohmann::json& object, std::string record, std::string prefix, RecordFields& parent);
+  void Ask(std::string_view field);
+
   const nlohmann::json& object_;
   std::string record_;
+  // What stands before each field's name in the report: "LevelObjs[0]." for an inner object.
+  std::string prefix_;
   Report& report_;
+  std::string unknownWhy_;
+  RecordFields* parent_ = nullptr;
+  std::set<std::string, std::less<>> asked_;
   bool complete_ = true;
+  bool finished_ = false;
+  bool allKnown_ = true;
 };
 
 // An enumeration field that may be left out: `into` keeps its default then; one that is there must name
@@ -119,22 +148,26 @@ class RecordFields {
 template <class E>
 void ReadOptionalEnum(RecordFields& fields, std::string_view field, std::span<const std::string_view> names,
                       E& into) {
-  if (!fields.Has(field)) return;
-  if (const nlohmann::json* value = fields.Find(field)) {
+  if (const nlohmann::json* value = fields.FindOptional(field)) {
     if (const std::optional<E> read = ReadEnum<E>(*value, field, names, fields.Problems())) into = *read;
   }
 }
 
-// Reads the top object of a file whose records stand in the list `listField`: it must be an object that
-// holds that list, may hold `_note` (a text or a list of texts, not read by the game) and the fields
-// `otherFields`, and holds nothing else. Every problem is reported under the file alone; gives the list,
-// or nothing when there is no list to read.
-const nlohmann::json* ReadTopList(const nlohmann::json& root, std::string_view listField, Report& report,
-                                  std::initializer_list<std::string_view> otherFields = {});
+// Whether `root`, a file's top object, is an object; one that is not is reported under the file alone as
+// "must be an object with _note, a and b", where `fields` are the fields the file holds besides its note.
+bool IsTopObject(const nlohmann::json& root, std::initializer_list<std::string_view> fields, Report& report);
 
-// The field `field` of the top object `root` when it is a list; reported as missing or as no list
-// otherwise.
-const nlohmann::json* FindTopList(const nlohmann::json& root, std::string_view field, Report& report);
+// Reads the file's `_note` through `top`, the reader of its top object: it may be left out, and when it is
+// there it is a text or a list of texts (the game does not read it).
+void ReadNote(RecordFields& top);
+
+// The field `field` of the top object when it is a list; reported as missing or as no list otherwise.
+const nlohmann::json* FindTopList(RecordFields& top, std::string_view field);
+
+// Reads `_note` and the list of records `listField` of a file's top object through `top`; gives the list,
+// or nothing when there is no list to read. Any other field of the file is read through `top` as well,
+// and what nothing reads is reported when `top` goes.
+const nlohmann::json* ReadTopList(RecordFields& top, std::string_view listField);
 
 // A loader's result with the problems of `report`. A result with any problem keeps nothing else, so a
 // half-valid file is never played.
@@ -154,9 +187,10 @@ Result ParseListFile(std::string_view text, std::string_view fileName, std::stri
                      TeacherNameFields teacherName, Read read) {
   Report report(fileName);
   Result result;
-  if (const std::optional<nlohmann::json> root =
-          ParseNotingRepeatedKeys(text, listField, teacherName, report)) {
-    if (const nlohmann::json* list = ReadTopList(*root, listField, report)) read(*list, report, result);
+  const std::optional<nlohmann::json> root = ParseNotingRepeatedKeys(text, listField, teacherName, report);
+  if (root && IsTopObject(*root, {listField}, report)) {
+    RecordFields top(*root, "", report);
+    if (const nlohmann::json* list = ReadTopList(top, listField)) read(*list, report, result);
   }
   return Finish(std::move(result), report);
 }

@@ -16,11 +16,6 @@ using nlohmann::json;
 
 constexpr std::string_view kListField = "TalkAsset";
 constexpr std::string_view kNoticeField = "StartRefusalNotice";
-constexpr std::array<std::string_view, 1> kListFields{"talklist"};
-constexpr std::array<std::string_view, 5> kTalkFields{"type", "TalkImageIndex", "message", "weather",
-                                                      "teacherReactions"};
-constexpr std::array<std::string_view, 4> kAnswerFields{"TeacherSay", "StuTalImageIndex", "StudentTalk",
-                                                        "StressReduceValue"};
 // The talk box has two answer buttons; a single answer would skip its texts and never be seen.
 constexpr size_t kAnswerCount = 2;
 
@@ -58,7 +53,6 @@ std::optional<TeacherReactions> ReadAnswer(const json& entry, const std::string&
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kAnswerFields);
   TeacherReactions answer;
   ReadVisibleText(fields, "TeacherSay", answer.TeacherSay);
   ReadPicture(fields, "StuTalImageIndex", answer.StuTalImageIndex);
@@ -74,7 +68,6 @@ std::optional<StudentTalkItem> ReadTalk(const json& entry, const std::string& re
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kTalkFields);
   StudentTalkItem talk;
   if (const json* type = fields.Find("type")) {
     if (auto read = content::ReadEnum<TalkType>(*type, "type", kTalkTypeNames, fields.Problems()))
@@ -110,7 +103,6 @@ StudentTalkList ReadStudentList(const json& entry, size_t student, Report& repor
     return list;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kListFields);
   const json* talks = fields.Find("talklist");
   if (!talks) return list;
   if (!talks->is_array()) {
@@ -143,15 +135,13 @@ StudentTalkList ReadStudentList(const json& entry, size_t student, Report& repor
   return list;
 }
 
-void ReadNotice(const json& root, Report& report, std::string& into) {
-  const auto notice = root.find(kNoticeField);
-  if (notice == root.end()) {
-    report.Add("", kNoticeField, "missing");
-  } else if (!notice->is_string() || !content::HasVisibleText(notice->get_ref<const std::string&>())) {
-    report.Add("", kNoticeField, "must be a text with something to read");
-  } else {
+void ReadNotice(content::RecordFields& top, std::string& into) {
+  const json* notice = top.Find(kNoticeField);
+  if (!notice) return;
+  if (!notice->is_string() || !content::HasVisibleText(notice->get_ref<const std::string&>()))
+    top.Fail(kNoticeField, "must be a text with something to read");
+  else
     into = notice->get<std::string>();
-  }
 }
 
 }  // namespace
@@ -159,9 +149,13 @@ void ReadNotice(const json& root, Report& report, std::string& into) {
 StudentTalkLoadResult ParseStudentTalks(std::string_view jsonText, std::string_view fileName) {
   Report report(fileName);
   StudentTalkLoadResult result;
-  if (const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report)) {
-    if (const json* list = content::ReadTopList(*root, kListField, report, {kNoticeField})) {
-      ReadNotice(*root, report, result.talks.StartRefusalNotice);
+  const std::optional<json> root =
+      content::ParseNotingRepeatedKeys(jsonText, kListField, content::kNoTeacherName, report);
+  if (root && content::IsTopObject(*root, {kListField, kNoticeField}, report)) {
+    content::RecordFields top(*root, "", report);
+    const json* list = content::ReadTopList(top, kListField);
+    ReadNotice(top, result.talks.StartRefusalNotice);
+    if (list) {
       if (list->size() != result.talks.TalkAsset.size()) {
         report.Add("", kListField,
                    "holds " + std::to_string(list->size()) + " talk lists, not one per student (4)");

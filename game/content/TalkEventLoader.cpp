@@ -16,8 +16,6 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "eventconditions";
-constexpr std::array<std::string_view, 4> kConditionFields{"studentname", "paraindex", "GradeConditionsLower",
-                                                           "GradeConditionsUpper"};
 // Ten times an average grade: grade 1 (the best) to grade 9 (the worst).
 constexpr int kBestGradeAvg = 10;
 constexpr int kWorstGradeAvg = 90;
@@ -65,8 +63,8 @@ std::optional<EventCondition> ReadCondition(const json& entry, int student, Repo
     report.Add(record, "", "must be an object with studentname, paraindex and the two grade lists");
     return std::nullopt;
   }
-  content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kConditionFields, "(the other fields of a condition are filled while the game runs)");
+  content::RecordFields fields(entry, record, report,
+                               "(the other fields of a condition are filled while the game runs)");
   EventCondition condition;
   if (const json* name = fields.Find("studentname")) {
     if (!name->is_string() || name->get<std::string>().find_first_not_of(' ') == std::string::npos)

@@ -14,8 +14,6 @@ using nlohmann::json;
 
 constexpr std::string_view kPlacesField = "places";
 constexpr std::string_view kPresentsField = "presents";
-constexpr std::array<std::string_view, 5> kPlaceFields{"title", "clerkName", "clerkImage", "background", "lines"};
-constexpr std::array<std::string_view, 2> kPresentFields{"name", "iconImage"};
 // What each place's lines are picked by, for the message of a wrong count.
 constexpr std::array<int, town::kPlaceCount> kLineCounts{town::placeline::kBusTerminalLines,
                                                           town::placeline::kBookShopLines,
@@ -30,7 +28,6 @@ void ReadPlace(const json& entry, size_t position, const std::filesystem::path& 
   const std::string record = content::RecordName(kPlacesField, position);
   if (!content::IsRecordObject(entry, record, report)) return;
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kPlaceFields);
   fields.ReadText("title", place.title);
   fields.ReadText("clerkName", place.clerkName);
   content::ReadTownPicture(fields, "clerkImage", place.clerkImage, installRoot);
@@ -58,7 +55,6 @@ void ReadPresent(const json& entry, size_t position, const std::filesystem::path
   const std::string record = content::RecordName(kPresentsField, position);
   if (!content::IsRecordObject(entry, record, report)) return;
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kPresentFields);
   fields.ReadText("name", present.name);
   content::ReadTownPicture(fields, "iconImage", present.iconImage, installRoot);
 }

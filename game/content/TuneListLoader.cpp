@@ -11,7 +11,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kListField = "tunes";
-constexpr std::array<std::string_view, 2> kTuneFields{"tune", "title"};
 
 void ReadTunes(const json& list, content::Report& report, TuneListLoadResult& result) {
   // Tune 0 is the one a first start plays, so the list may not be empty.
@@ -23,7 +22,6 @@ void ReadTunes(const json& list, content::Report& report, TuneListLoadResult& re
       continue;
     }
     content::RecordFields fields(list[i], record, report);
-    fields.OnlyFields(kTuneFields);
     BGMTune tune;
     fields.ReadText("tune", tune.tune);
     fields.ReadText("title", tune.title);

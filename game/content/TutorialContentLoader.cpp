@@ -31,11 +31,6 @@ constexpr std::array<CardField, 5> kCardFields{{
     {"introduction", &StudentCard::introduction},
     {"advice", &StudentCard::advice},
 }};
-constexpr std::array<std::string_view, kCardFields.size()> kCardFieldNames = [] {
-  std::array<std::string_view, kCardFields.size()> names{};
-  for (size_t i = 0; i < names.size(); ++i) names[i] = kCardFields[i].name;
-  return names;
-}();
 
 // A picture is named below the art folder with plain path parts only, so the file cannot name anything
 // outside it.
@@ -107,7 +102,6 @@ std::optional<StudentCard> ReadCard(const json& entry, size_t position, const st
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kCardFieldNames);
   StudentCard card;
   for (const CardField& field : kCardFields) {
     if (const json* value = fields.Find(field.name)) {
@@ -130,8 +124,9 @@ std::optional<StudentCard> ReadCard(const json& entry, size_t position, const st
   return card;
 }
 
-void ReadCards(const json& root, const std::filesystem::path& artRoot, Report& report, TutorialContent& out) {
-  const json* list = content::FindTopList(root, kCardList, report);
+void ReadCards(content::RecordFields& top, const std::filesystem::path& artRoot, Report& report,
+               TutorialContent& out) {
+  const json* list = content::FindTopList(top, kCardList);
   if (!list) return;
   if (list->size() != static_cast<size_t>(tutorial::kStudentCount)) {
     report.Add("", kCardList,
@@ -151,15 +146,17 @@ TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_v
   TutorialLoadResult result;
   Report report(fileName);
   const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kChapterList, kChatTeacherNameFields, report);
-  if (!root) return content::Finish(std::move(result), report);
-  if (const json* chapters = content::ReadTopList(*root, kChapterList, report, {kCardList})) {
-    result.content.script = ParseChatList(*chapters, report, kChapterList);
-    // A chapter or line that could not be read is missing from the script (and already reported); the
-    // count and the cues are checked only on a script read whole, so one slip gives one line.
-    if (ReadWhole(*chapters, result.content.script)) CheckChapters(result.content.script, report);
+  if (root && content::IsTopObject(*root, {kChapterList, kCardList}, report)) {
+    content::RecordFields top(*root, "", report);
+    if (const json* chapters = content::ReadTopList(top, kChapterList)) {
+      result.content.script = ParseChatList(*chapters, report, kChapterList);
+      // A chapter or line that could not be read is missing from the script (and already reported); the
+      // count and the cues are checked only on a script read whole, so one slip gives one line.
+      if (ReadWhole(*chapters, result.content.script)) CheckChapters(result.content.script, report);
+    }
+    // The cards are read even when the talk cannot be, so both are reported at once.
+    ReadCards(top, artRoot, report, result.content);
   }
-  // The cards are read even when the talk cannot be, so both are reported at once.
-  if (root->is_object()) ReadCards(*root, artRoot, report, result.content);
   return content::Finish(std::move(result), report);
 }
 

@@ -18,7 +18,6 @@ using content::Report;
 using nlohmann::json;
 
 constexpr std::string_view kListField = "periodlist";
-constexpr std::array<std::string_view, 2> kEntryFields{"week", "periodType"};
 
 // The run day numbers the school-day hub checks right after a day advance: the starts of the exam
 // countdowns, the study-guidance, award-ceremony and career-counselling Wednesdays. A week that passes
@@ -73,7 +72,6 @@ std::optional<periodType> ReadEntry(const json& entry, size_t position, Report& 
     return std::nullopt;
   }
   content::RecordFields fields(entry, record, report);
-  fields.OnlyFields(kEntryFields);
   int week = 0;
   if (fields.ReadInt("week", week) && week != static_cast<int>(position))
     fields.Fail("week", std::to_string(week) + " is not the entry's position " + std::to_string(position));

@@ -142,6 +142,14 @@ PeriodList FixtureWeeks() {
   return table;
 }
 
+// What the reference pass finds in `chats` against the fixture's week table.
+std::vector<std::string> FreeWeekProblems(const ChatItemListScript& chats) {
+  GameContent content = ShippedContent();
+  content.teacherChats = chats;
+  content.weeks = FixtureWeeks();
+  return ReferenceProblems(content);
+}
+
 // A list the staff meeting can play: quest chats 0…7 and 8…19, 80, 81 around festival 8; free chats at
 // 23…30; festivals at 31…37, the quiz one naming its subject.
 json ValidBriefing() {
@@ -177,19 +185,23 @@ void PrintTo(const BrokenBriefingCase& c, std::ostream* out) { *out << c.name; }
 class BrokenBriefing : public ::testing::TestWithParam<BrokenBriefingCase> {};
 
 TEST(BrokenBriefingFixture, IsValidBeforeItIsBroken) {
-  const TeacherChatLoadResult result =
-      ParseTeacherChats(ValidBriefing().dump(), "chats.json", FixtureWeeks());
+  const TeacherChatLoadResult result = ParseTeacherChats(ValidBriefing().dump(), "chats.json");
   ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
+  EXPECT_EQ(JoinLines(FreeWeekProblems(result.chats)), "");
   EXPECT_EQ(result.chats.chatlist.size(), 38u);
 }
 
 TEST_P(BrokenBriefing, IsRefusedWithTheProblemNamed) {
   json file = ValidBriefing();
   GetParam().breakIt(file);
-  const TeacherChatLoadResult result = ParseTeacherChats(file.dump(), "chats.json", FixtureWeeks());
-  EXPECT_TRUE(result.chats.chatlist.empty());
-  ASSERT_FALSE(result.Ok());
-  const std::string all = JoinLines(result.errors);
+  const TeacherChatLoadResult result = ParseTeacherChats(file.dump(), "chats.json");
+  // Chats the loader accepts are checked, as at start, against the week table.
+  const std::vector<std::string> problems = result.Ok() ? FreeWeekProblems(result.chats) : result.errors;
+  if (!result.Ok()) {
+    EXPECT_TRUE(result.chats.chatlist.empty());
+  }
+  ASSERT_FALSE(problems.empty());
+  const std::string all = JoinLines(problems);
   EXPECT_NE(all.find(GetParam().expected), std::string::npos) << all;
 }
 
@@ -276,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BrokenBriefingText, BrokenLineIsReportedOnce) {
   json file = ValidBriefing();
   At(file, 21)["chatStroy"][1]["Talkstring"] = "";
-  const TeacherChatLoadResult result = ParseTeacherChats(file.dump(), "chats.json", FixtureWeeks());
+  const TeacherChatLoadResult result = ParseTeacherChats(file.dump(), "chats.json");
   EXPECT_EQ(JoinLines(result.errors), "chats.json: chatlist[21].chatStroy[1]: Talkstring: is empty\n");
 }
 
@@ -286,11 +298,11 @@ TEST(BrokenBriefingText, RepeatedKeyAndMissingFileAreNamed) {
   const size_t at = text.find(key);
   ASSERT_NE(at, std::string::npos);
   text.insert(at, R"("ChatType":"Free",)");
-  const TeacherChatLoadResult repeated = ParseTeacherChats(text, "chats.json", FixtureWeeks());
+  const TeacherChatLoadResult repeated = ParseTeacherChats(text, "chats.json");
   EXPECT_NE(JoinLines(repeated.errors).find("chats.json: chatlist[0]: ChatType: appears twice in one object"),
             std::string::npos)
       << JoinLines(repeated.errors);
-  const TeacherChatLoadResult missing = LoadTeacherChats("no/such/chats.json", FixtureWeeks());
+  const TeacherChatLoadResult missing = LoadTeacherChats("no/such/chats.json");
   ASSERT_EQ(missing.errors.size(), 1u);
   EXPECT_EQ(missing.errors[0], "no/such/chats.json: cannot be read");
 }
@@ -300,15 +312,11 @@ TEST(BrokenBriefingText, RepeatedKeyAndMissingFileAreNamed) {
 class ShippedBriefing : public ::testing::Test {
  protected:
   void SetUp() override {
-    const WeekTableLoadResult weekResult = LoadWeekTable(RepoRoot() / kWeekTableFile);
-    ASSERT_TRUE(weekResult.Ok()) << JoinLines(weekResult.errors);
-    weeks_ = weekResult.table;
-    const TeacherChatLoadResult result = LoadTeacherChats(RepoRoot() / kTeacherChatFile, weeks_);
+    const TeacherChatLoadResult result = LoadTeacherChats(RepoRoot() / kTeacherChatFile);
     ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
     chats_ = result.chats;
   }
 
-  PeriodList weeks_;
   ChatItemListScript chats_;
 };
 

@@ -20,18 +20,13 @@ namespace {
 
 const std::filesystem::path kRoot = CHALKBLOOM_SOURCE_DIR;
 
-const ClassCodeList& Catalogue() {
-  static const ClassCodeList catalogue = LoadClassCatalogue(kRoot / kClassCatalogueFile).catalogue;
-  return catalogue;
-}
-
 nlohmann::json ShippedJson() {
   std::ifstream in(kRoot / kExamContentFile);
   return nlohmann::json::parse(in);
 }
 
 TEST(ExamContentLoader, ShippedFileLoadsWithTheMiddlePaperOnTheForecastScale) {
-  const ExamContentLoadResult result = LoadExamContent(kRoot / kExamContentFile, Catalogue());
+  const ExamContentLoadResult result = LoadExamContent(kRoot / kExamContentFile);
   ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
   const exam::ExamContent& content = result.content;
   EXPECT_EQ(content.subjectname, (std::array<std::string, 4>{"국어", "수학", "영어", "탐구"}));
@@ -46,10 +41,15 @@ class ExamContentFaultTest : public ::testing::TestWithParam<JsonFault> {};
 TEST_P(ExamContentFaultTest, RefusesTheFileAndNamesTheField) {
   nlohmann::json file = ShippedJson();
   GetParam().change(file);
-  const ExamContentLoadResult result = ParseExamContent(file.dump(), "exams.json", Catalogue());
-  ASSERT_FALSE(result.Ok());
-  EXPECT_NE(JoinLines(result.errors).find(GetParam().message), std::string::npos) << JoinLines(result.errors);
-  EXPECT_EQ(result.content.ExamInfoText[0], "");
+  const ExamContentLoadResult result = ParseExamContent(file.dump(), "exams.json");
+  // Content the loader accepts is checked, as at start, against the shipped class catalogue.
+  const std::vector<std::string> problems =
+      ProblemsAtStart(result.errors, [&](GameContent& content) { content.exams = result.content; });
+  if (!result.Ok()) {
+    EXPECT_EQ(result.content.ExamInfoText[0], "");
+  }
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(JoinLines(problems).find(GetParam().message), std::string::npos) << JoinLines(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExamContentLoader, ARepeatedKeyIsReported) {
   const std::string text = ShippedJson().dump();
   const std::string twice = "{\"sigmalist\": [15, 16, 17], " + text.substr(1);
-  const ExamContentLoadResult result = ParseExamContent(twice, "exams.json", Catalogue());
+  const ExamContentLoadResult result = ParseExamContent(twice, "exams.json");
   ASSERT_FALSE(result.Ok());
   EXPECT_NE(JoinLines(result.errors).find("sigmalist: appears twice in one object"), std::string::npos)
       << JoinLines(result.errors);

@@ -187,6 +187,10 @@ QuestListLoadResult Parse(const json& file) { return ParseQuestList(file.dump(),
 TEST(QuestListLoader, ReadsFieldsByNameAndKeepsDefaultsOfLeftOutFields) {
   const QuestListLoadResult result = Parse(ValidList());
   ASSERT_TRUE(result.Ok()) << JoinLines(result.errors);
+  GameContent content = ShippedContent();
+  content.quests = result.list;
+  EXPECT_EQ(JoinLines(ReferenceProblems(content)), "")
+      << "the fixture names only what the shipped files hold";
   const std::vector<QuestData>& quests = result.list.QuestList;
   ASSERT_EQ(quests.size(), static_cast<size_t>(questid::kCount));
 
@@ -250,10 +254,15 @@ TEST_P(BrokenQuestList, IsRefusedWithItsProblemNamed) {
   json file = ValidList();
   GetParam().breakIt(file);
   const QuestListLoadResult result = Parse(file);
-  ASSERT_FALSE(result.Ok()) << "expected: " << GetParam().expected;
-  const std::string errors = JoinLines(result.errors);
+  // A list the loader accepts is checked, as at start, against the shipped files it refers to.
+  const std::vector<std::string> problems =
+      ProblemsAtStart(result.errors, [&](GameContent& content) { content.quests = result.list; });
+  if (!result.Ok()) {
+    EXPECT_TRUE(result.list.QuestList.empty());
+  }
+  ASSERT_FALSE(problems.empty()) << "expected: " << GetParam().expected;
+  const std::string errors = JoinLines(problems);
   EXPECT_NE(errors.find("quests.json: " + GetParam().expected), std::string::npos) << errors;
-  EXPECT_TRUE(result.list.QuestList.empty());
 }
 
 const std::vector<BrokenCase> kBrokenCases{
@@ -286,7 +295,9 @@ const std::vector<BrokenCase> kBrokenCases{
     {"TeacherNameInAReward", [](json& f) { Objective0(f, 50)["RewardText"] = "P 선생님 추천 도서"; },
      "QuestList[50]: LevelObjs[0].RewardText: must not contain a capital P standing alone"},
     {"TeacherNameInASecondLine",
-     [](json& f) { Objective0(f, 50)["QuestShortDesc"] = {"국어 점수 올리기", "P반 자랑"}; },
+     [](json& f) {
+       Objective0(f, 50)["QuestShortDesc"] = {"국어 점수 올리기", "P반 자랑"};
+     },
      "QuestList[50]: LevelObjs[0].QuestShortDesc[1]: must not contain a capital P standing alone"},
     {"LineTooLong",
      [](json& f) {
@@ -324,7 +335,8 @@ const std::vector<BrokenCase> kBrokenCases{
        Objective0(f, 0)["Subvalues"] = {1, 1};
      },
      "QuestList[0]: LevelObjs[0].Subvalues: is [1, 1]; the last fixed period of \"k1m2\" is 2"},
-    {"FixUnknownCode", [](json& f) { Objective0(f, 0)["relatedString"] = {"k4"}; },
+    // Two periods as before, so only the code is wrong.
+    {"FixUnknownCode", [](json& f) { Objective0(f, 0)["relatedString"] = {"k4m2"}; },
      "QuestList[0]: LevelObjs[0].relatedString[0]: \"k4\" is not a code of periods 1-6"},
     {"FixOddLength", [](json& f) { Objective0(f, 0)["relatedString"] = {"k1m"}; },
      "QuestList[0]: LevelObjs[0].relatedString[0]: \"k1m\" must be two-character class codes"},

@@ -55,7 +55,7 @@ const Loader kLoaders[] = {
     {"Quests", "QuestList", "must be an object with _note and QuestList",
      [](const std::string& text) { return ErrorsOf(ParseQuestList(text, kFile)); }},
     {"TeacherChats", "chatlist", "must be an object with _note and chatlist",
-     [](const std::string& text) { return ErrorsOf(ParseTeacherChats(text, kFile, PeriodList{})); }},
+     [](const std::string& text) { return ErrorsOf(ParseTeacherChats(text, kFile)); }},
     {"TalkEvents", "eventconditions", "must be an object with _note and eventconditions",
      [](const std::string& text) { return ErrorsOf(ParseTalkEvents(text, kFile)); }},
     {"Tutorial", "chatlist", "must be an object with _note, chatlist and cards",
@@ -126,23 +126,30 @@ TEST_P(TopObject, TextThatIsNoUsableJsonIsReported) {
 INSTANTIATE_TEST_SUITE_P(Loaders, TopObject, ::testing::ValuesIn(kLoaders),
                          [](const ::testing::TestParamInfo<Loader>& info) { return info.param.name; });
 
-TEST(ReadTopList, GivesTheListAndAllowsTheNamedFields) {
+TEST(ReadTopList, GivesTheListAndAcceptsWhatTheLoaderReadsBesides) {
   content::Report report(kFile);
   const json root = {{"_note", "x"}, {"chatlist", {1, 2}}, {"cards", json::array()}};
-  const json* list = content::ReadTopList(root, "chatlist", report, {"cards"});
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(*list, json({1, 2}));
+  {
+    content::RecordFields top(root, "", report);
+    const json* list = content::ReadTopList(top, "chatlist");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(*list, json({1, 2}));
+    EXPECT_NE(content::FindTopList(top, "cards"), nullptr);
+  }
   EXPECT_TRUE(report.Empty()) << JoinLines(report.TakeErrors());
 }
 
 TEST(ReadTopList, ReportsEverySlipOfTheObjectAtOnce) {
   content::Report report(kFile);
   const json root = {{"_note", 3}, {"stray", 1}, {"list", 2}};
-  EXPECT_EQ(content::ReadTopList(root, "list", report), nullptr);
+  {
+    content::RecordFields top(root, "", report);
+    EXPECT_EQ(content::ReadTopList(top, "list"), nullptr);
+  }
   EXPECT_EQ(JoinLines(report.TakeErrors()),
-            "f.json: stray: unknown field\n"
             "f.json: _note: must be a text or a list of texts\n"
-            "f.json: list: must be a list\n");
+            "f.json: list: must be a list\n"
+            "f.json: stray: unknown field\n");
 }
 
 // ---- whole numbers, lists of them and names ----
@@ -227,10 +234,7 @@ TEST(ReadEnum, ReadsANameAndRefusesAnythingElse) {
 TEST(RecordFields, ReportsUnderTheRecordAndTellsWhetherItWasReadWhole) {
   content::Report report(kFile);
   const json object = {{"name", "가"}, {"count", 3}, {"size", 1.5}, {"empty", ""}, {"extra", 0}};
-  content::RecordFields fields(object, "list[2]", report);
-  constexpr std::array<std::string_view, 5> kKnown{"name", "count", "size", "empty", "gone"};
-  fields.OnlyFields(kKnown, "(filled by the game)");
-  EXPECT_TRUE(fields.Complete()) << "an unknown field is reported but leaves the record whole";
+  content::RecordFields fields(object, "list[2]", report, "(filled by the game)");
 
   std::string name;
   int count = 0;
@@ -246,11 +250,51 @@ TEST(RecordFields, ReportsUnderTheRecordAndTellsWhetherItWasReadWhole) {
   EXPECT_FALSE(fields.ReadText("empty", empty));
   EXPECT_FALSE(fields.ReadText("gone", empty));
   EXPECT_FALSE(fields.Complete());
+  fields.Finish();
   EXPECT_EQ(JoinLines(report.TakeErrors()),
-            "f.json: list[2]: extra: unknown field (filled by the game)\n"
             "f.json: list[2]: size: must be a whole number that fits 32 bits\n"
             "f.json: list[2]: empty: must be a non-empty text\n"
-            "f.json: list[2]: gone: missing\n");
+            "f.json: list[2]: gone: missing\n"
+            "f.json: list[2]: extra: unknown field (filled by the game)\n");
+}
+
+// The reader knows the fields it accepts from the reads themselves: whatever was asked for, left out or
+// not, is known, and everything else is reported once, even by a reader its loader left early.
+TEST(RecordFields, ReportsEveryFieldNothingAskedFor) {
+  content::Report report(kFile);
+  const json object = {{"title", "가"}, {"wether", "rain"}, {"volume", 2}};
+  {
+    content::RecordFields fields(object, "talks[0]", report);
+    std::string title;
+    fields.ReadText("title", title);
+    EXPECT_EQ(fields.FindOptional("weather"), nullptr) << "the optional field is spelt otherwise in the file";
+    EXPECT_NE(fields.FindOptional("volume"), nullptr);
+    EXPECT_TRUE(fields.Complete()) << "an unknown field is reported but leaves the record whole";
+  }
+  EXPECT_EQ(JoinLines(report.TakeErrors()), "f.json: talks[0]: wether: unknown field\n");
+}
+
+TEST(RecordFields, AnInnerObjectAndAPartReportUnderTheRecordAndSpoilIt) {
+  content::Report report(kFile);
+  const json object = {{"LevelObjs", {{{"qType", 1}, {"Target", 2}}}},
+                       {"chatStroy", {{{"someone", "leader"}, {"speaker", 1}}}}};
+  content::RecordFields fields(object, "QuestList[3]", report);
+  {
+    content::RecordFields inner = fields.Inner(fields.Find("LevelObjs")->at(0), "LevelObjs[0]");
+    int type = 0;
+    EXPECT_TRUE(inner.ReadInt("qType", type));
+    EXPECT_FALSE(inner.ReadInt("Questlevel", type));
+  }
+  EXPECT_FALSE(fields.Complete()) << "a slip of an inner object is a slip of its record";
+  {
+    content::RecordFields line = fields.Part(fields.Find("chatStroy")->at(0), ".chatStroy[0]");
+    EXPECT_NE(line.Find("someone"), nullptr);
+  }
+  fields.Finish();
+  EXPECT_EQ(JoinLines(report.TakeErrors()),
+            "f.json: QuestList[3]: LevelObjs[0].Questlevel: missing\n"
+            "f.json: QuestList[3]: LevelObjs[0].Target: unknown field\n"
+            "f.json: QuestList[3].chatStroy[0]: speaker: unknown field\n");
 }
 
 // ---- a refused result ----
