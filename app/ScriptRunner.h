@@ -36,6 +36,9 @@ class ScriptRunner {
 
  private:
   bool Fail(const std::string& message);
+  bool RunCommand(const ScriptLine& line);
+  // At the end of a script: fails naming the rng line of a pinned value no draw took.
+  bool PinnedDrawsTaken();
   bool Press(const ScriptLine& line);
   bool Type(const ScriptLine& line);
   // "keys" (committed text, without submitting) and "compose" (the syllable being composed).
