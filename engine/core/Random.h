@@ -72,7 +72,7 @@ struct DrawRecord {
 class Random {
  public:
   // How many of the latest draws the source remembers for the dump.
-  static constexpr size_t kRememberedDraws = 16;
+  static constexpr size_t kRememberedDraws = 32;
 
   explicit Random(uint64_t seed = 0) : engine_(seed) {}
 

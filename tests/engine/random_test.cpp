@@ -110,7 +110,7 @@ TEST(PinnedScript, AValueQueuedFromCodeSaysSoWhenItMismatches) {
             "the script pinned the next draw to \"bookStock\", but the game drew \"tripPresent\"");
 }
 
-TEST(LatestDraws, RememberTheNameRangeAndValueOfTheLastSixteen) {
+TEST(LatestDraws, RememberTheNameRangeAndValueOfTheLastThirtyTwo) {
   Random random(kSeed);
   random.Script(3);
   random.Range("bookStock", 7, 0);
@@ -120,7 +120,7 @@ TEST(LatestDraws, RememberTheNameRangeAndValueOfTheLastSixteen) {
   EXPECT_EQ(std::make_pair(first.lo, first.hi), std::make_pair(0, 7));
   EXPECT_EQ(first.value, 3);
   EXPECT_TRUE(first.scripted);
-  for (int i = 0; i < 20; ++i) random.Range("talkOffer", 0, 100);
+  for (int i = 0; i < 40; ++i) random.Range("talkOffer", 0, 100);
   EXPECT_EQ(random.LatestDraws().size(), Random::kRememberedDraws);
   EXPECT_EQ(random.LatestDraws().front().draw, "talkOffer");
   EXPECT_FALSE(random.LatestDraws().back().scripted);
