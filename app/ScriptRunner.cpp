@@ -94,7 +94,7 @@ bool ScriptRunner::Run(std::istream& script) {
     if (line && !RunLine(*line)) return false;
     if (driver_.Closed()) return Fail("the window was closed");
   }
-  return PinnedDrawsTaken();
+  return true;
 }
 
 bool ScriptRunner::RunLine(const ScriptLine& line) {
@@ -107,7 +107,7 @@ bool ScriptRunner::RunLine(const ScriptLine& line) {
   return ran;
 }
 
-bool ScriptRunner::PinnedDrawsTaken() {
+bool ScriptRunner::Finish() {
   for (const engine::ScriptedValue& value : session_.Engine().Rng().Scripted()) {
     if (value.draw.empty()) continue;
     // The rng line is the one to look at: the draw it pinned never came.

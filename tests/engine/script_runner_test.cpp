@@ -146,11 +146,13 @@ TEST_F(DiceTest, AMisspelledDrawFailsAtTheFirstDrawItMeets) {
 }
 
 TEST_F(DiceTest, APinnedDrawThatNeverCameFailsAtTheEndNamingItsLine) {
-  EXPECT_FALSE(Run("load TestDice\nrng first 3\nrng second 7 7\npress Roll\nwait 1\n"));
+  ASSERT_TRUE(Run("load TestDice\nrng first 3\nrng second 7 7\npress Roll\nwait 1\n")) << runner->Error();
+  EXPECT_FALSE(runner->Finish());
   EXPECT_EQ(runner->Error(), "line 3: the script ended before the game drew \"second\" pinned here");
   // Plain values left at the end stay allowed, as before.
   session->Engine().Rng().ClearScript();
   EXPECT_TRUE(Run("rng 1 2\n")) << runner->Error();
+  EXPECT_TRUE(runner->Finish()) << runner->Error();
 }
 
 TEST_F(DiceTest, TheDumpShowsTheWaitingValuesAndTheLatestDrawsByName) {
@@ -159,10 +161,10 @@ TEST_F(DiceTest, TheDumpShowsTheWaitingValuesAndTheLatestDrawsByName) {
       Run("load TestDice\nrng 4\npress Roll\nrng first 5 second 6\ndump " + file.string() + "\npress Roll\n"))
       << runner->Error();
   std::ifstream in(file);
-  const nlohmann::json random = nlohmann::json::parse(in)["random"];
-  EXPECT_EQ(random["scripted"], nlohmann::json::parse(R"([{"draw": "first", "value": 5.0, "line": 4},
+  const nlohmann::json draws = nlohmann::json::parse(in)["draws"];
+  EXPECT_EQ(draws["scripted"], nlohmann::json::parse(R"([{"draw": "first", "value": 5.0, "line": 4},
                                                           {"draw": "second", "value": 6.0, "line": 4}])"));
-  const nlohmann::json& latest = random["latestDraws"];
+  const nlohmann::json& latest = draws["latest"];
   ASSERT_EQ(latest.size(), 2u);
   EXPECT_EQ(latest[0],
             nlohmann::json::parse(R"({"draw": "first", "range": [0, 10], "value": 4, "scripted": true})"));
