@@ -81,7 +81,7 @@ int PlayScript(Session& session, ScriptDriver& driver, const GameHooks& hooks, s
   ScriptRunner runner(session, driver, bridge.get());
   session.Engine().LoadScene(0);
   runner.Settle();
-  if (!runner.Run(script)) {
+  if (!runner.Run(script) || !runner.Finish()) {
     std::fprintf(stderr, "%s\n", runner.Error().c_str());
     return 1;
   }

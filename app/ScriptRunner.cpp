@@ -98,6 +98,26 @@ bool ScriptRunner::Run(std::istream& script) {
 }
 
 bool ScriptRunner::RunLine(const ScriptLine& line) {
+  const bool ran = RunCommand(line);
+  // A draw that met a value pinned to another draw happened during this line; it is the cause of
+  // whatever else went wrong, so it is the error reported.
+  if (const std::optional<engine::DrawMismatch> mismatch = session_.Engine().Rng().TakeMismatch()) {
+    return Fail(mismatch->Message());
+  }
+  return ran;
+}
+
+bool ScriptRunner::Finish() {
+  for (const engine::ScriptedValue& value : session_.Engine().Rng().Scripted()) {
+    if (value.draw.empty()) continue;
+    // The rng line is the one to look at: the draw it pinned never came.
+    lineNumber_ = value.line;
+    return Fail("the script ended before the game drew \"" + value.draw + "\" pinned here");
+  }
+  return true;
+}
+
+bool ScriptRunner::RunCommand(const ScriptLine& line) {
   lineNumber_ = line.number;
   const auto& a = line.args;
   const std::string& command = a[0];
@@ -317,11 +337,33 @@ bool ScriptRunner::Set(const ScriptLine& line) {
 }
 
 bool ScriptRunner::Rng(const ScriptLine& line) {
-  if (line.args.size() < 2) return Fail("usage: rng V1 V2 ...");
-  for (size_t i = 1; i < line.args.size(); ++i) {
+  const auto& a = line.args;
+  if (a.size() < 2) return Fail("usage: rng V1 V2 ... | rng DRAW V1 V2 ... [DRAW V ...]");
+  // The whole line is read before anything is queued, so a refused line leaves the queue as it was.
+  std::vector<engine::ScriptedValue> values;
+  std::string draw;
+  const bool named = engine::IsDrawName(a[1]);
+  for (size_t i = 1; i < a.size(); ++i) {
     double v = 0;
-    if (!ParseDouble(line.args[i], v)) return Fail("rng needs numbers, not " + line.args[i]);
-    session_.Engine().Rng().Script(v);
+    if (ParseDouble(a[i], v)) {
+      values.push_back({draw, v, line.number});
+      continue;
+    }
+    if (!named) return Fail("rng needs numbers, not " + a[i]);
+    if (!engine::IsDrawName(a[i])) return Fail("rng needs numbers or a draw's name, not " + a[i]);
+    if (!draw.empty() && (values.empty() || values.back().draw != draw)) {
+      return Fail("rng " + draw + " needs at least one value");
+    }
+    draw = a[i];
+  }
+  if (values.empty() || values.back().draw != draw) return Fail("rng " + draw + " needs at least one value");
+  engine::Random& random = session_.Engine().Rng();
+  for (const engine::ScriptedValue& value : values) {
+    if (value.draw.empty()) {
+      random.Script(value.value);
+    } else {
+      random.Script(value.draw, value.value, value.line);
+    }
   }
   return true;
 }

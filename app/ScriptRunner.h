@@ -26,8 +26,11 @@ class ScriptRunner {
   ScriptRunner(Session& session, engine::HeadlessPlatform& platform, IGameBridge* game);
 
   // Runs every line; stops at the first failing one. Returns true when the script ran to its end;
-  // otherwise Error() is "line N: ...".
+  // otherwise Error() is "line N: ...". A script may be played in several pieces, one Run each.
   bool Run(std::istream& script);
+  // After the last piece of a script: fails naming the rng line of a value pinned to a draw that never
+  // came, which a script that ran to its end would otherwise leave unnoticed.
+  bool Finish();
   bool RunLine(const ScriptLine& line);
   const std::string& Error() const { return error_; }
   // Runs the frame that carries out an action; when that frame loaded a screen, also the new screen's
@@ -36,6 +39,7 @@ class ScriptRunner {
 
  private:
   bool Fail(const std::string& message);
+  bool RunCommand(const ScriptLine& line);
   bool Press(const ScriptLine& line);
   bool Type(const ScriptLine& line);
   // "keys" (committed text, without submitting) and "compose" (the syllable being composed).

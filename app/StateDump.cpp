@@ -60,6 +60,26 @@ nlohmann::json DeclaredKeys() {
   return out;
 }
 
+// The random source as a script author needs it: the values still waiting in the script (with the
+// draw each is pinned to) and the latest draws the game made, by name, in order. The next draw's name is
+// not known before the game makes it; the latest draws show which names a press or a wait draws.
+nlohmann::json DrawsJson(const engine::Random& random) {
+  nlohmann::json scripted = nlohmann::json::array();
+  for (const engine::ScriptedValue& value : random.Scripted()) {
+    nlohmann::json entry = {{"value", value.value}, {"line", value.line}};
+    if (!value.draw.empty()) entry["draw"] = value.draw;
+    scripted.push_back(std::move(entry));
+  }
+  nlohmann::json latest = nlohmann::json::array();
+  for (const engine::DrawRecord& draw : random.LatestDraws()) {
+    latest.push_back({{"draw", draw.draw},
+                      {"range", {draw.lo, draw.hi}},
+                      {"value", draw.value},
+                      {"scripted", draw.scripted}});
+  }
+  return {{"scripted", std::move(scripted)}, {"latest", std::move(latest)}};
+}
+
 }  // namespace
 
 nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves, std::string_view password) {
@@ -108,6 +128,8 @@ nlohmann::json DumpState(Session& session, const IGameBridge* game) {
                        {"paused", source.paused}});
   }
   state["audio"] = {{"paused", session.Audio().Paused()}, {"sources", std::move(sources)}};
+  // Named "draws": "random" is the name of a save entry, spelt only in the registry of keys.
+  state["draws"] = DrawsJson(engine.Rng());
 
   if (game && game->StoreAvailable()) game->Dump(state);
   return state;

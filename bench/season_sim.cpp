@@ -206,7 +206,8 @@ class Careless : public Strategy {
   int SpendPoints(game::GameData& data, engine::Random& random) override {
     int spent = 0;
     for (int draws = 0; Points(data) > 0 && draws < 100; ++draws) {
-      if (game::home::UpgradeRow(data, random.Range(0, game::home::kLevelRowCount - 1)).upgraded) ++spent;
+      const int row = random.Range("simLevelRow", 0, game::home::kLevelRowCount - 1);
+      if (game::home::UpgradeRow(data, row).upgraded) ++spent;
     }
     return spent;
   }

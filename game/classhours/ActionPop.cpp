@@ -18,7 +18,7 @@ std::optional<ActionPopTouch> InRegulaClassPopOnClick(ClassDay& day, ActionPopKi
   touch.student = s;
   touch.kind = kind;
   if (kind == ActionPopKind::raisedHand) {
-    const int v = random.Range(actionpop::kMinGain, actionpop::kMaxGain);
+    const int v = random.Range("raisedHandGain", actionpop::kMinGain, actionpop::kMaxGain);
     day.stressValues[s] += actionpop::kRaisedHandStress;
     day.subjectValues[s] += v;
     SumSubjectGetPoints[s] += v;

@@ -79,7 +79,9 @@ int LevelOneReactChance(int classLevel, int studentLevel) {
 ClassEffects::ClassEffects(ClassDay& day, GameData& data, engine::Random& random)
     : day_(day), data_(data), random_(random) {}
 
-int ClassEffects::Roll(int chance) { return random_.Range(0, 100) <= chance ? 1 : 0; }
+int ClassEffects::Roll(engine::DrawName draw, int chance) {
+  return random_.Range(draw, 0, 100) <= chance ? 1 : 0;
+}
 
 void ClassEffects::WriteStress() {
   for (int s = 0; s < kStudentCount; ++s) StoreAsItIs(data_, day_.Stressindex[s], day_.stressValues[s], "WriteStress");
@@ -94,15 +96,17 @@ void ClassEffects::RegularClassTime() {
   day_.teacherlevel = ParaOrZero(data_, item.teacherclassindex, "RegularClassTime");
   const int classLevel = RegularClassLevel(item.ClassCode);
   for (int s = 0; s < kStudentCount; ++s) {
-    day_.ClassParticipate[s] = Roll(LevelOneReactChance(classLevel, item.ParaLevelValue[s])) * day_.stressStatus[s];
+    day_.ClassParticipate[s] =
+        Roll("participation", LevelOneReactChance(classLevel, item.ParaLevelValue[s])) * day_.stressStatus[s];
     day_.subjectValues[s] = ParaOrZero(data_, IndexAt(item.RelatedParaIndex, s), "RegularClassTime");
   }
 }
 
 void ClassEffects::RegularClassProgress(const StudentInts& influencePara, int stress, bool CheckParticipate) {
-  day_.teacherScore = Roll(2 * day_.teacherlevel + 8);
+  day_.teacherScore = Roll("teacherScore", 2 * day_.teacherlevel + 8);
   for (int s = 0; s < kStudentCount; ++s) {
-    day_.ClassGetValue[s] = (day_.teacherScore + Roll(influencePara[s])) * day_.ClassParticipate[s];
+    day_.ClassGetValue[s] =
+        (day_.teacherScore + Roll("studentGain", influencePara[s])) * day_.ClassParticipate[s];
     day_.subjectValues[s] += day_.ClassGetValue[s];
   }
   for (int s = 0; s < kStudentCount; ++s) {
@@ -249,13 +253,13 @@ void ClassEffects::RestTry(int tryNumber) {
   const std::string& code = day_.selectedClassItem.ClassCode;
   if (code == "rr") {
     // One draw for the whole class.
-    const int r = random_.Range(0, 100);
+    const int r = random_.Range("recreation", 0, 100);
     day_.StressGetValue.fill(r < 50 ? -5 : r < 75 ? -10 : -20);
   } else if (code == "rm") {
     // Two different students get the longer meditation.
-    const int a = random_.Range(0, 3);
-    int b = random_.Range(0, 3);
-    while (b == a) b = random_.Range(0, 3);
+    const int a = random_.Range("meditation", 0, 3);
+    int b = random_.Range("meditation", 0, 3);
+    while (b == a) b = random_.Range("meditation", 0, 3);
     day_.StressGetValue.fill(-5);
     day_.StressGetValue[a] = -15;
     day_.StressGetValue[b] = -15;
@@ -316,8 +320,8 @@ void ClassEffects::ExtraTry(int tryNumber) {
     } else {
       // Draws only for the students who stay, in student order.
       int gain = day_.stressStatus[s];
-      if (tryNumber == 1) gain *= Roll(item.subjectGetValue[position]);
-      if (tryNumber == 2) gain *= Roll(item.subjectLikeValue[position]);
+      if (tryNumber == 1) gain *= Roll("extraGain", item.subjectGetValue[position]);
+      if (tryNumber == 2) gain *= Roll("extraLike", item.subjectLikeValue[position]);
       day_.ClassGetValue[s] = gain;
       day_.subjectValues[s] += gain;
       day_.StressGetValue[s] = tryNumber == 1 ? 1 : 0;

@@ -68,8 +68,8 @@ class ClassEffects {
   void RestTry(int tryNumber);
   void ExtraTry(int tryNumber);
   void WriteStress();
-  // 1 when rnd(0..100) ≤ chance.
-  int Roll(int chance);
+  // 1 when the draw `draw` of 0..100 is ≤ chance.
+  int Roll(engine::DrawName draw, int chance);
 
   ClassDay& day_;
   GameData& data_;

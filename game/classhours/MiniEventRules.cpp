@@ -68,8 +68,10 @@ std::optional<MiniEventPick> FixedDateEvent(const MiniEventList& events, int key
     if (date.key != key) continue;
     switch (date.kind) {
       case FixedDate::lecture:
-        return Shown(events, random.Range(minievent::kFirstSpecialLecture, minievent::kLastSpecialLecture),
-                     std::nullopt);
+        return Shown(
+            events,
+            random.Range("specialLecture", minievent::kFirstSpecialLecture, minievent::kLastSpecialLecture),
+            std::nullopt);
       case FixedDate::fixed:
         return Shown(events, date.value, std::nullopt);
       case FixedDate::birthday:
@@ -81,7 +83,7 @@ std::optional<MiniEventPick> FixedDateEvent(const MiniEventList& events, int key
 
 std::optional<MiniEventPick> RandomEvent(const MiniEventList& events, int weekday, int year,
                                          engine::Random& random) {
-  if (random.Range(0, kRollTop) >= kRandomEventBelow) return std::nullopt;
+  if (random.Range("miniEvent", 0, kRollTop) >= kRandomEventBelow) return std::nullopt;
   const int target = weekday > 1 ? weekday - 1 : weekday;
   std::vector<int> candidates;
   for (size_t i = 0; i < events.minieventlist.size(); ++i) {
@@ -96,7 +98,7 @@ std::optional<MiniEventPick> RandomEvent(const MiniEventList& events, int weekda
     return std::nullopt;
   }
   MiniEventPick pick;
-  pick.entry = candidates[random.Range(0, static_cast<int>(candidates.size()) - 1)];
+  pick.entry = candidates[random.Range("miniEventPick", 0, static_cast<int>(candidates.size()) - 1)];
   pick.item = events.minieventlist[pick.entry];
   pick.student = target;
   pick.mode = MiniEventMode::general;
@@ -139,8 +141,8 @@ int MiniEventStudent(const MiniEventItem& item) {
 }
 
 int DrawPenaltyIndex(int year, engine::Random& random) {
-  if (year <= 1) return random.Range(0, 1);
-  return random.Range(0, 2) == 0 ? 0 : 1;
+  if (year <= 1) return random.Range("penalty", 0, 1);
+  return random.Range("penalty", 0, 2) == 0 ? 0 : 1;
 }
 
 void ApplyMiniEventAccept(GameData& data, const MiniEventItem& item) {
@@ -277,8 +279,8 @@ std::string BirthdayNoPresentText(const MiniEventItem& item) {
 
 std::optional<ActionPop> RollActionPop(const std::array<int, kStudentCount>& classParticipate,
                                        engine::Random& random) {
-  if (random.Range(0, kRollTop) > regevnetPro) return std::nullopt;
-  const int student = random.Range(0, kStudentCount - 1);
+  if (random.Range("actionPop", 0, kRollTop) > regevnetPro) return std::nullopt;
+  const int student = random.Range("actionPopStudent", 0, kStudentCount - 1);
   return ActionPop{student,
                    classParticipate[student] == 1 ? ActionPopKind::raisedHand : ActionPopKind::warning};
 }

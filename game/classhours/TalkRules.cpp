@@ -26,7 +26,8 @@ TalkFlagsOfDay StudentTalkFlags(std::optional<int> storedDay,
   }
   flags.rolled = true;
   for (int s = 0; s < kStudentCount; ++s) {
-    flags.talkOpen[s] = random.Range(0, kRollTop) <= portion ? talkflag::kOffered : talkflag::kNone;
+    flags.talkOpen[s] =
+        random.Range("talkOffer", 0, kRollTop) <= portion ? talkflag::kOffered : talkflag::kNone;
   }
   return flags;
 }
@@ -69,7 +70,7 @@ std::optional<int> PickStudentTalk(const StudentTalkList& talks, bool chronic, i
     engine::LogError("PickStudentTalk: the student has no talk of the day's kinds");
     return std::nullopt;
   }
-  return candidates[random.Range(0, static_cast<int>(candidates.size()) - 1)];
+  return candidates[random.Range("talkPick", 0, static_cast<int>(candidates.size()) - 1)];
 }
 
 int TalkAnswerResult(int strength) {

@@ -235,7 +235,7 @@ void InitializeListSetting(DataManager& store, engine::Random& random) {
   WriteGradeReports(store, 0);
   store.GetLevelValueCalculate();
   store.selectedQuest = QuestData{};
-  const int token = random.Range(kTokenLow, kTokenHigh);
+  const int token = random.Range("consistencyToken", kTokenLow, kTokenHigh);
   SetPara(store, para::kConsistencyToken, token);
   keys::ConsistencyToken.Save(store, token);
   store.SaveDataAllInOne();

@@ -40,7 +40,8 @@ std::optional<int> PickupGuidance(const LifeGuidanceList& list, const GameData& 
     if (NeedsGuidance(list.teacherminiasset[static_cast<size_t>(i)], data)) candidates.push_back(i);
   }
   if (candidates.empty()) return std::nullopt;
-  return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
+  return candidates[static_cast<size_t>(
+      random.Range("guidance", 0, static_cast<int>(candidates.size()) - 1))];
 }
 
 GuidanceTalkItem WithPlayerName(const GuidanceTalkItem& item, std::string_view playerName) {
@@ -86,7 +87,9 @@ std::string GuidanceAnswerText(const GuidanceTalkItem& item, int index) {
                         gain, stress);
 }
 
-int DrawPraiseMilk(engine::Random& random) { return random.Range(guidance::kLeastMilk, guidance::kMostMilk); }
+int DrawPraiseMilk(engine::Random& random) {
+  return random.Range("praiseMilk", guidance::kLeastMilk, guidance::kMostMilk);
+}
 
 void GivePraiseMilk(GameData& data, int milk) {
   for (int i = 0; i < milk; ++i) data.IncreaseItemsOne(guidance::kMilkEntry);

@@ -47,7 +47,7 @@ GradeBoundaries DetermineExamLevelOfDifficulty(const ExamConstants& constants, i
   return boundaries;
 }
 
-int DrawDifficulty(engine::Random& random) { return random.Range(kEasiest, kHardest); }
+int DrawDifficulty(engine::Random& random) { return random.Range("examDifficulty", kEasiest, kHardest); }
 
 int DeterminStudentGrade(int score, const GradeBoundaries& boundaries) {
   for (size_t k = 0; k < boundaries.size(); ++k) {

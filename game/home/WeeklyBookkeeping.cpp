@@ -110,8 +110,8 @@ int QuarterReportIndex(int nowday, int year) {
 std::array<int, kPackageSize> DrawMonthlyPackage(GameData& data, engine::Random& random) {
   std::array<int, kPackageSize> package{};
   for (int i = 0; i < kPackageSize; ++i) {
-    const int position =
-        i == 0 ? random.Range(kFirstHighItem, kLastHighItem) : random.Range(kFirstGeneralItem, kLastGeneralItem);
+    const int position = i == 0 ? random.Range("packageHighItem", kFirstHighItem, kLastHighItem)
+                                : random.Range("packageItem", kFirstGeneralItem, kLastGeneralItem);
     package[static_cast<size_t>(i)] = position;
     data.IncreaseItemsOne(para::kFirstItem + position);
   }

@@ -17,7 +17,7 @@ std::array<int, kAdGiftSize> FinishAds(DataManager& store, engine::Random& rando
   keys::Showday.Save(store, store.nowday);
   std::array<int, kAdGiftSize> drawn{};
   for (int& position : drawn) {
-    position = random.Range(kFirstGeneralItem, kLastGeneralItem);
+    position = random.Range("adGift", kFirstGeneralItem, kLastGeneralItem);
     store.IncreaseItemsOne(ItemCountEntry(position));
   }
   store.SaveStudentList();

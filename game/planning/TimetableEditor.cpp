@@ -138,24 +138,26 @@ void TimetableEditor::WriteExtra(int position, char code) {
 
 void TimetableEditor::RandomFilling(engine::Random& random) {
   KeepPlanShape();
-  const auto draw = [&random](const std::vector<std::string>& codes) {
-    return codes[static_cast<size_t>(random.Range(0, static_cast<int>(codes.size()) - 1))];
+  const auto draw = [&random](engine::DrawName name, const std::vector<std::string>& codes) {
+    return codes[static_cast<size_t>(random.Range(name, 0, static_cast<int>(codes.size()) - 1))];
   };
   if (!regularcodelist.empty()) {
     for (int period = 0; period < kRegularPeriodCount; ++period) {
       const size_t at = 2 * static_cast<size_t>(period);
-      if (currentTimetable.compare(at, 2, "00") == 0) currentTimetable.replace(at, 2, draw(regularcodelist));
+      if (currentTimetable.compare(at, 2, "00") == 0)
+        currentTimetable.replace(at, 2, draw("timetableClass", regularcodelist));
     }
   }
   if (!extrastudysubcode.empty()) {
     for (size_t at = kFirstExtraCharacter; at < kFirstSecondPeriodPosition; ++at) {
       if (currentTimetable[at] != '0') continue;
-      currentTimetable[at] = draw(extrastudysubcode)[0];
+      currentTimetable[at] = draw("timetableExtra", extrastudysubcode)[0];
       if (currentTimetable[at] == 'g') currentTimetable[at + 4] = 'g';
     }
     for (size_t at = kFirstSecondPeriodPosition; at <= kLastExtraCharacter; ++at) {
       if (currentTimetable[at] != '0') continue;
-      currentTimetable[at] = currentTimetable[at - 4] == 'g' ? 'g' : draw(extrastudysubcode)[0];
+      currentTimetable[at] =
+          currentTimetable[at - 4] == 'g' ? 'g' : draw("timetableExtra", extrastudysubcode)[0];
     }
   }
   RefillFixedPeriods();

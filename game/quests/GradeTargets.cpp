@@ -24,8 +24,8 @@ size_t TableRow(int target) { return static_cast<size_t>(ClampTargetGrade(target
 int ClampTargetGrade(int target) { return std::clamp(target, gradetarget::kBest, gradetarget::kWorst); }
 
 int RandomRewardIndex(int t, int o, engine::Random& random) {
-  if (t + o < 6) return random.Range(kHighItemFirst, kHighItemLast);
-  if (t + o <= 10) return random.Range(kGeneralItemFirst, kGeneralItemLast);
+  if (t + o < 6) return random.Range("gradeReward", kHighItemFirst, kHighItemLast);
+  if (t + o <= 10) return random.Range("gradeReward", kGeneralItemFirst, kGeneralItemLast);
   return -1;
 }
 

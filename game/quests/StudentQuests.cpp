@@ -227,7 +227,8 @@ bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int to
     engine::LogError("GenerateStudentNewQuest: student " + std::to_string(todayindex - 1) + " has no quest to offer");
     return false;
   }
-  const QuestData& drawn = *candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
+  const QuestData& drawn = *candidates[static_cast<size_t>(
+      random.Range("studentQuest", 0, static_cast<int>(candidates.size()) - 1))];
   QuestData offer;
   offer.QuestID = drawn.QuestID;
   offer.QuestName = drawn.QuestName;
@@ -244,7 +245,7 @@ bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int to
   for (size_t i = 0; i < offer.LevelObjs.size(); ++i) {
     std::vector<int>& items = offer.LevelObjs[i].RewardItemindex;
     items.assign(2 * i + 1, 0);
-    for (int& item : items) item = random.Range(0, studentquest::kGeneralItemCount - 1);
+    for (int& item : items) item = random.Range("studentQuestItem", 0, studentquest::kGeneralItemCount - 1);
   }
   data.selectedQuest = std::move(offer);
   return true;

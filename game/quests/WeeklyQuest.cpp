@@ -55,7 +55,7 @@ const QuestData* GenerateGeneralQuest(GameData& data, const QuestDataList& quest
     engine::LogError("GenerateGeneralQuest: no teacher quest to draw or no quest slot to fill");
     return nullptr;
   }
-  const int p = random.Range(0, static_cast<int>(candidates.size()) - 1);
+  const int p = random.Range("teacherQuest", 0, static_cast<int>(candidates.size()) - 1);
   const QuestData& drawn = *candidates[static_cast<size_t>(p)];
   data.CurrentQuestList[0] = MakeQuestSaveData(drawn);
   // The counter is addressed by the candidate's position, which is the quest id because the drawable

@@ -48,7 +48,7 @@ NewStock MakeNewLibraryLists(DataManager& store, const LibraryList& library, eng
   std::iota(candidates.begin(), candidates.end(), 0);
   NewStock result;
   for (int i = 0; i < kBooksOnSale && !candidates.empty(); ++i) {
-    const int drawn = random.Range(0, static_cast<int>(candidates.size()) - 1);
+    const int drawn = random.Range("bookStock", 0, static_cast<int>(candidates.size()) - 1);
     result.stock.booklist[i] = candidates[drawn];
     result.stock.available[i] = true;
     candidates.erase(candidates.begin() + drawn);

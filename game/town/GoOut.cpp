@@ -85,7 +85,7 @@ BusTrip GoOutVisit::BusTicketBuy(DataManager& store, engine::Random& random) {
     store.AddOneday();
     store.MakeNextWeekDelayQuest();
     for (int& present : trip.presents) {
-      present = random.Range(0, kLastGeneralItem);
+      present = random.Range("tripPresent", 0, kLastGeneralItem);
       store.IncreaseItemsOne(para::kFirstItem + present);
     }
     trip.saved = store.SaveStudentList();

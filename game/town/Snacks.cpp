@@ -13,7 +13,7 @@ SnackOffer SnackOffer::Open(bool adReady, std::string_view playerName, engine::R
     popup.colleagueLine = kNoAdLine;
     return offer;
   }
-  const int type = random.Range(0, 1);
+  const int type = random.Range("snackOffer", 0, 1);
   offer.advertisetype_ = static_cast<SnackType>(type);
   popup.adButtonTouchable = true;
   popup.AdsButtonText = kAdsButtonReady;

@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "tests/fixtures/TestScreens.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestScreens.h"
 
 namespace chalkbloom {
 namespace {
@@ -84,9 +85,91 @@ TEST_F(ScriptRunnerTest, TheDumpHoldsScreenPreferencesSecureEntriesTextsAndAudio
 TEST_F(ScriptRunnerTest, ScriptedRandomValuesComeOutInOrder) {
   ASSERT_TRUE(Run("rng 4 2 9\n"));
   engine::Random& rng = session->Engine().Rng();
-  EXPECT_EQ(rng.Range(0, 10), 4);
-  EXPECT_EQ(rng.Range(0, 10), 2);
-  EXPECT_EQ(rng.Range(0, 5), 5) << "a scripted value is kept inside the asked range";
+  EXPECT_EQ(rng.Range("bookStock", 0, 10), 4);
+  EXPECT_EQ(rng.Range("tripPresent", 0, 10), 2);
+  EXPECT_EQ(rng.Range("bookStock", 0, 5), 5) << "a scripted value is kept inside the asked range";
+}
+
+// A screen whose button draws twice, "first" and then "second", and shows both values.
+class DiceTest : public ScriptRunnerTest {
+ protected:
+  DiceTest() {
+    engine::Engine& engine = session->Engine();
+    engine.RegisterScene("TestDice", [&engine](engine::Node& root) {
+      engine::Text& shown = *engine::MakeLabel(root, "DiceText", engine::RectTransform::At(0, 200, 400, 100),
+                                               "-", 30, engine::Color::kWhite)
+                                 .GetComponent<engine::Text>();
+      engine::MakeButton(root, "Roll", engine::RectTransform::At(0, 0, 200, 100), "굴리기",
+                         [&engine, &shown] {
+                           const int first = engine.Rng().Range("first", 0, 10);
+                           const int second = engine.Rng().Range("second", 0, 10);
+                           shown.SetText(std::to_string(first) + " " + std::to_string(second));
+                         });
+    });
+  }
+};
+
+struct DiceScript {
+  const char* name;
+  const char* rng;
+  const char* shown;
+};
+
+class DiceDraws : public DiceTest, public ::testing::WithParamInterface<DiceScript> {};
+
+TEST_P(DiceDraws, ThePinnedOrPlainValuesAreTheOnesShown) {
+  const DiceScript& c = GetParam();
+  EXPECT_TRUE(Run(std::string("load TestDice\n") + c.rng + "\npress Roll\nexpect text DiceText \"" + c.shown +
+                  "\"\n"))
+      << runner->Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DiceDraws,
+                         ::testing::Values(DiceScript{"Plain", "rng 3 7", "3 7"},
+                                           DiceScript{"PlainClamped", "rng 30 -2", "10 0"},
+                                           DiceScript{"PinnedOneALine", "rng first 3\nrng second 7", "3 7"},
+                                           DiceScript{"PinnedOnOneLine", "rng first 3 second 7", "3 7"},
+                                           DiceScript{"PinnedClamped", "rng first 12 second 4", "10 4"},
+                                           DiceScript{"PinnedThenPlain", "rng first 3\nrng 7", "3 7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiceTest, DrawsMadeInTheOtherOrderFailAtThePressNamingTheRngLine) {
+  EXPECT_FALSE(Run("load TestDice\nrng second 7\nrng first 3\npress Roll\nexpect text DiceText \"3 7\"\n"));
+  EXPECT_EQ(runner->Error(),
+            "line 4: rng on line 2 pinned the next draw to \"second\", but the game drew \"first\"");
+}
+
+TEST_F(DiceTest, AMisspelledDrawFailsAtTheFirstDrawItMeets) {
+  EXPECT_FALSE(Run("load TestDice\nrng frist 3\nwait 1\npress Roll\n"));
+  EXPECT_EQ(runner->Error(),
+            "line 4: rng on line 2 pinned the next draw to \"frist\", but the game drew \"first\"");
+}
+
+TEST_F(DiceTest, APinnedDrawThatNeverCameFailsAtTheEndNamingItsLine) {
+  ASSERT_TRUE(Run("load TestDice\nrng first 3\nrng second 7 7\npress Roll\nwait 1\n")) << runner->Error();
+  EXPECT_FALSE(runner->Finish());
+  EXPECT_EQ(runner->Error(), "line 3: the script ended before the game drew \"second\" pinned here");
+  // Plain values left at the end stay allowed, as before.
+  session->Engine().Rng().ClearScript();
+  EXPECT_TRUE(Run("rng 1 2\n")) << runner->Error();
+  EXPECT_TRUE(runner->Finish()) << runner->Error();
+}
+
+TEST_F(DiceTest, TheDumpShowsTheWaitingValuesAndTheLatestDrawsByName) {
+  const std::filesystem::path file = dir / "dump.json";
+  ASSERT_TRUE(
+      Run("load TestDice\nrng 4\npress Roll\nrng first 5 second 6\ndump " + file.string() + "\npress Roll\n"))
+      << runner->Error();
+  std::ifstream in(file);
+  const nlohmann::json draws = nlohmann::json::parse(in)["draws"];
+  EXPECT_EQ(draws["scripted"], nlohmann::json::parse(R"([{"draw": "first", "value": 5.0, "line": 4},
+                                                          {"draw": "second", "value": 6.0, "line": 4}])"));
+  const nlohmann::json& latest = draws["latest"];
+  ASSERT_EQ(latest.size(), 2u);
+  EXPECT_EQ(latest[0],
+            nlohmann::json::parse(R"({"draw": "first", "range": [0, 10], "value": 4, "scripted": true})"));
+  EXPECT_EQ(latest[1]["draw"], "second");
+  EXPECT_EQ(latest[1]["scripted"], false);
 }
 
 // Finds in Start what its button needs, as the screens' controllers do.
@@ -131,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptRunnerErrors,
     ::testing::Values(
         FailingLine{"UnknownButton", "load TestMenu\npress Nothing\n", "line 2: no button \"Nothing\""},
-        FailingLine{"HiddenButton", "load TestMenu\npress HiddenButton\n", "line 2: button \"HiddenButton\" is hidden"},
-        FailingLine{"Locked", "load TestMenu\npress LockedButton\n", "line 2: button \"LockedButton\" is not interactable"},
+        FailingLine{"HiddenButton", "load TestMenu\npress HiddenButton\n",
+                    "line 2: button \"HiddenButton\" is hidden"},
+        FailingLine{"Locked", "load TestMenu\npress LockedButton\n",
+                    "line 2: button \"LockedButton\" is not interactable"},
         FailingLine{"WrongText", "load TestMenu\n# comment\nexpect text CounterText \"5\"\n",
                     "line 3: text of \"CounterText\" is \"0\", expected \"5\""},
         FailingLine{"WrongScreen", "load TestMenu\nexpect screen TestOther\n",
@@ -159,7 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"MissingPref", "expect pref int Rounds 4\n", "line 1: no preference \"Rounds\""},
         FailingLine{"DeclaredKeyOfAnotherKind", "set pref string PlusOneDay 1\n",
                     "line 1: the preference \"PlusOneDay\" is declared as int, not string"},
-        FailingLine{"ParaWithoutStore", "expect para 15 10\n", "line 1: expect para needs the game-data store"}),
+        FailingLine{"ParaWithoutStore", "expect para 15 10\n",
+                    "line 1: expect para needs the game-data store"},
+        FailingLine{"RngWithoutValues", "rng\n",
+                    "line 1: usage: rng V1 V2 ... | rng DRAW V1 V2 ... [DRAW V ...]"},
+        FailingLine{"RngPlainThenWord", "rng 4 first 2\n", "line 1: rng needs numbers, not first"},
+        FailingLine{"RngDrawWithoutValue", "rng first\n", "line 1: rng first needs at least one value"},
+        FailingLine{"RngDrawThenDraw", "rng first second 1\n", "line 1: rng first needs at least one value"},
+        FailingLine{"RngNoDrawName", "rng first 1 Second 2\n",
+                    "line 1: rng needs numbers or a draw's name, not Second"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

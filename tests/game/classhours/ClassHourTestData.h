@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Random.h"
@@ -46,6 +48,17 @@ class ClassRoomFixture : public ::testing::Test {
   int P(int index) const { return data_.Para(index); }
   void Script(std::initializer_list<int> draws) {
     for (int draw : draws) random_.Script(draw);
+  }
+  // Values that only the draws named `draw` take, so a rule that starts drawing in another order fails
+  // the test at that draw, with both names, instead of quietly handing one draw's value to another.
+  template <typename Values = std::initializer_list<int>>
+  void Script(engine::DrawName draw, const Values& values) {
+    for (int value : values) random_.Script(draw.View(), value);
+  }
+  void TearDown() override {
+    if (const std::optional<engine::DrawMismatch> mismatch = random_.TakeMismatch()) {
+      ADD_FAILURE() << mismatch->Message();
+    }
   }
 
   // Prepares the catalogue from the table as the screen does when it opens, loads working stress and

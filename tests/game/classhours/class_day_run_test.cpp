@@ -115,7 +115,7 @@ TEST(ClassDayRun, PlaysTheDayAsThePiecesDoByHand) {
     EXPECT_EQ(headless.Store().Prefs().GetInt(key, -1), byHand.Store().Prefs().GetInt(key, -1)) << key;
   }
   // Both sources stand at the same place: the same number of draws was taken.
-  EXPECT_EQ(headless.Random().Range(0, 1000000), byHand.Random().Range(0, 1000000));
+  EXPECT_EQ(headless.Random().Range("probe", 0, 1000000), byHand.Random().Range("probe", 0, 1000000));
 
   std::vector<PeriodKind> kinds;
   for (const NextPeriod& p : result.periods) kinds.push_back(p.kind);

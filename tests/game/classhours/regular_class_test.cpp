@@ -66,7 +66,7 @@ TEST_P(Participation, FollowsTheDrawTheChanceAndTheStatus) {
   }
   day_.stressStatus = c.stressStatus;
   Select(c.code);
-  for (int draw : c.draws) random_.Script(draw);
+  Script("participation", c.draws);
   effects_.RegularClassTime();
   EXPECT_EQ(day_.ClassParticipate, c.participate);
   EXPECT_EQ(random_.ScriptedLeft(), 0u) << "one draw per student";
@@ -100,11 +100,12 @@ TEST_P(TeacherRoll, SucceedsUpToTwiceTheLevelPlusEight) {
   Set(para::TeacherLevel(0), c.level);
   for (int s = 0; s < kStudentCount; ++s) Set(para::ClassLevel(s, 0), 1);
   Select("k1");
-  Script({0, 0, 0, 0});
+  Script("participation", {0, 0, 0, 0});
   effects_.RegularClassTime();
   ASSERT_EQ(day_.ClassParticipate, (StudentInts{1, 1, 1, 1}));
   // Teacher draw, then the four students' draws: all students fail their own roll.
-  Script({c.draw, 101, 101, 101, 101});
+  Script("teacherScore", {c.draw});
+  Script("studentGain", {101, 101, 101, 101});
   ASSERT_TRUE(effects_.RegularOrderCotroller());
   EXPECT_EQ(day_.teacherlevel, c.level);
   EXPECT_EQ(day_.teacherScore, c.teacherScore);
@@ -138,7 +139,7 @@ class RegularPeriod : public ClassRoomFixture {
     Set(para::Stress(1), 99);
     day_.stressStatus = {1, 1, 1, 0};
     Select("k1");
-    Script({0, 46, 100, 0});
+    Script("participation", {0, 46, 100, 0});
     effects_.RegularClassTime();
     ASSERT_EQ(day_.ClassParticipate, (StudentInts{1, 0, 1, 0}));
   }
@@ -146,25 +147,27 @@ class RegularPeriod : public ClassRoomFixture {
 
 TEST_F(RegularPeriod, GainsAndStressOfEachTryAndTheFinalWrite) {
   struct Try {
-    std::initializer_list<int> draws;
+    int teacherDraw;
+    StudentInts studentDraws;
     int teacherScore;
     StudentInts gain;
     StudentInts stress;
   };
   const Try tries[] = {
       // Try 1: teacher succeeds (10 ≤ 10); acquisition 60: 60 succeeds, 61 fails. Only non-participants tire.
-      {{10, 60, 0, 61, 0}, 1, {2, 0, 1, 0}, {0, 1, 0, 1}},
+      {10, {60, 0, 61, 0}, 1, {2, 0, 1, 0}, {0, 1, 0, 1}},
       // Try 2: teacher fails (11); interest 30. Every student + 1 stress.
-      {{11, 30, 0, 31, 0}, 0, {1, 0, 0, 0}, {1, 1, 1, 1}},
+      {11, {30, 0, 31, 0}, 0, {1, 0, 0, 0}, {1, 1, 1, 1}},
       // Try 3: teacher succeeds; working trust 70. No stress.
-      {{0, 71, 0, 70, 0}, 1, {1, 0, 2, 0}, {0, 0, 0, 0}},
+      {0, {71, 0, 70, 0}, 1, {1, 0, 2, 0}, {0, 0, 0, 0}},
   };
   StudentInts values{5, 15, 25, 35};
   StudentInts stress{40, 99, 40, 40};
   day_.EventValues = 2;
   for (int t = 0; t < 3; ++t) {
     SCOPED_TRACE("try " + std::to_string(t + 1));
-    Script(tries[t].draws);
+    Script("teacherScore", {tries[t].teacherDraw});
+    Script("studentGain", tries[t].studentDraws);
     ASSERT_TRUE(effects_.RegularOrderCotroller());
     EXPECT_EQ(day_.tryOrder, t + 1);
     EXPECT_EQ(day_.teacherScore, tries[t].teacherScore);

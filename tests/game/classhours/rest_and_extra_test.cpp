@@ -36,7 +36,9 @@ TEST_P(RestPeriod, LowersStressInTryTwoOnly) {
   EXPECT_EQ(day_.StressGetValue, (StudentInts{0, 0, 0, 0}));
   EXPECT_EQ(day_.stressValues, start);
 
-  for (int draw : c.draws) random_.Script(draw);
+  // Recreation draws once for the class; meditation draws two different students.
+  if (c.code == "rr") Script("recreation", c.draws);
+  if (c.code == "rm") Script("meditation", c.draws);
   ASSERT_TRUE(effects_.RestOrderController());
   EXPECT_EQ(random_.ScriptedLeft(), 0u);
   EXPECT_EQ(day_.StressGetValue, c.delta) << "the inspector shows the full delta";
@@ -122,6 +124,7 @@ TEST_F(AfterSchool, PresenceFollowsEachStudentsLetter) {
 TEST_F(AfterSchool, TriesDrawOnlyForStudentsWhoStay) {
   effects_.ExtraClassTime(catalogue_, "kgpm");
   struct Try {
+    engine::DrawName draw;
     std::initializer_list<int> draws;  // for students 0, 2, 3 only
     StudentInts gain;
     StudentInts stress;
@@ -129,15 +132,15 @@ TEST_F(AfterSchool, TriesDrawOnlyForStudentsWhoStay) {
   const Try tries[] = {
       // Acquisition 60, 40, 50: 60 succeeds, 41 fails; the chronic student's success counts 0. The
       // absent student loses 5 and stops at 0.
-      {{60, 41, 0}, {1, 0, 0, 0}, {1, -5, 1, 1}},
+      {"extraGain", {60, 41, 0}, {1, 0, 0, 0}, {1, -5, 1, 1}},
       // Interest 20, 80, 90.
-      {{21, 80, 90}, {0, 0, 1, 0}, {0, 0, 0, 0}},
-      // Every student who stays gains her status.
-      {{}, {1, 0, 1, 0}, {0, 0, 0, 0}},
+      {"extraLike", {21, 80, 90}, {0, 0, 1, 0}, {0, 0, 0, 0}},
+      // Every student who stays gains her status, without a draw.
+      {"extraLike", {}, {1, 0, 1, 0}, {0, 0, 0, 0}},
   };
   for (int t = 0; t < 3; ++t) {
     SCOPED_TRACE("try " + std::to_string(t + 1));
-    Script(tries[t].draws);
+    Script(tries[t].draw, tries[t].draws);
     ASSERT_TRUE(effects_.ExtraOrderController());
     EXPECT_EQ(random_.ScriptedLeft(), 0u);
     EXPECT_EQ(day_.ClassGetValue, tries[t].gain);
