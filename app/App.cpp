@@ -118,6 +118,7 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.assetRoot = paths.assets;
+  window.rasterCacheFolder = SpriteCacheFolder(paths.data);
   // The window's platform is the last thing the run closes, after the session has written its saves.
   window.endsWithProcess = true;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);

@@ -44,8 +44,10 @@ class SdlRenderer final : public IRenderer {
     std::vector<Color> pixels;  // row by row from the top left
   };
 
-  // `assetRoot` is the folder holding fonts/ and art/.
-  SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot);
+  // `assetRoot` is the folder holding fonts/ and art/; rasterised sprites are kept between runs in
+  // `rasterCacheFolder` (none when empty).
+  SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot,
+              const std::filesystem::path& rasterCacheFolder = {});
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
@@ -100,6 +102,10 @@ class SdlRenderer final : public IRenderer {
   bool Drawing() const { return renderer_ && inFrame_ && !clipEmpty_; }
   // Draws `list` into the offscreen frame (or straight into the window when there is none).
   void Redraw(const DrawList& list);
+  // The window area an image covers, or nothing when it draws nothing at all.
+  std::optional<RectF> DrawnArea(const ImageDraw& image) const;
+  // The part of `area` (where the whole raster is drawn) that the sprite's texture covers.
+  static RectF BoxArea(const RectF& area, const SpriteCache::Sprite& sprite);
   void Execute(const ImageDraw& image);
   void Execute(const TextDraw& text);
   void Execute(const ClipPush& clip);
