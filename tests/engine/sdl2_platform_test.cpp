@@ -28,6 +28,8 @@
 #include "engine/backends/sdl2/RasterDiskCache.h"
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
+#include "engine/backends/sdl2/SdlRunner.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "tests/fixtures/TestFolder.h"
@@ -420,6 +422,24 @@ TEST_F(OffscreenWindow, DrawsSpritesFromTheRasterCacheOfEarlierRunsAndIgnoresDam
   Reopen(cache);
   EXPECT_THAT(At(Draw(drawDot), 220, 310), NearColor(Color::kWhite));
   EXPECT_TRUE(disk.Find(source, 200, 200).has_value()) << "the damaged entry was written anew";
+}
+
+// The first frame of a run only loads screen 0 at its end: it has nothing to show and is not drawn,
+// while every frame of a loaded screen is.
+TEST_F(OffscreenWindow, TheMainLoopDrawsNoFrameBeforeTheFirstScreenIsLoaded) {
+  Engine engine(*platform_);
+  engine.RegisterScene("0Title", [](Node&) {});
+  engine.LoadScene(0);
+  SdlRunner runner(*platform_);
+  SdlRunOptions once;
+  once.maxFrames = 1;
+  runner.Run(engine, once);
+  EXPECT_EQ(engine.ActiveSceneName(), "0Title");
+  EXPECT_EQ(platform_->WindowRenderer().FramesRedrawn(), 0);
+  EXPECT_FALSE(platform_->WindowRenderer().ReadFrame().has_value());
+  runner.Run(engine, once);
+  EXPECT_EQ(platform_->WindowRenderer().FramesRedrawn(), 1);
+  EXPECT_TRUE(platform_->WindowRenderer().ReadFrame().has_value());
 }
 
 TEST_F(OffscreenWindow, TintsSvgSpritesAndDrawsMissingOnesMagentaWithOneWarning) {

@@ -31,10 +31,11 @@ class SdlRenderer final : public IRenderer {
  public:
   // Rendered lines kept as textures: a screen's worth of texts several times over.
   static constexpr size_t kTextTextures = 512;
-  // The sprite textures a frame did not draw are kept up to this many windows' worth of pixels: enough
-  // to go back to the last screen or two without rasterising again, while the art of screens left long
-  // ago is given back.
-  static constexpr size_t kSpriteBudgetWindows = 3;
+  // The sprite textures a frame did not draw are kept up to this many windows' worth of pixels, and the
+  // art of a screen left behind goes before the next screen's is made: the memory peak of a change of
+  // screens is one screen's art and this budget, not two screens' art. Going back to a screen reads its
+  // rasters from the raster cache instead of rasterising them again.
+  static constexpr size_t kSpriteBudgetWindows = 1;
   // What a sprite that cannot be found is drawn as, so it stands out on every screen.
   static constexpr Color kMissingSprite{255, 0, 255};
 
