@@ -132,9 +132,12 @@ bool SaveStore::Holds(std::string_view tag, const SaveValue& value, const SaveSe
   SaveValue preferenceRecord;
   const SaveValue* record = nullptr;
   if (settings.location == SaveSettings::Location::Preferences) {
-    const std::string key = PreferenceKey(tag);
-    if (!preferences_->HasKey(key)) return false;
-    preferenceRecord = SaveValue::parse(preferences_->GetString(key), nullptr, /*allow_exceptions=*/false);
+    // Read past the key check: the write (or the check Save makes when it skips the write) checks it.
+    const auto& entries = preferences_->Entries();
+    const auto entry = entries.find(PreferenceKey(tag));
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (text == nullptr) return false;
+    preferenceRecord = SaveValue::parse(*text, nullptr, /*allow_exceptions=*/false);
     record = &preferenceRecord;
   } else {
     const CachedFile* file = FileFor(settings.file);
@@ -160,8 +163,12 @@ bool SaveStore::Save(std::string_view tag, const SaveValue& value, const SaveSet
   // The title saves the game's records at every start, nearly always with the values they hold already,
   // and each write of a file costs its fsyncs. What is on disk is what the cache holds, so a record that
   // already holds this value under these settings is left as it is.
-  if (Holds(tag, value, settings))
-    return settings.location == SaveSettings::Location::Preferences ? preferences_->Flush() : true;
+  if (Holds(tag, value, settings)) {
+    if (settings.location == SaveSettings::Location::File) return true;
+    // The key is checked as its write would have checked it.
+    preferences_->HasKey(PreferenceKey(tag));
+    return preferences_->Flush();
+  }
   SaveValue record;
   try {
     if (settings.encrypt)
