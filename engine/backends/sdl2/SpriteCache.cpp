@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "engine/backends/sdl2/AssetPath.h"
@@ -83,7 +86,8 @@ SpriteCache::Rasterised SpriteCache::RasteriseSvg(const std::filesystem::path& f
   return {std::move(raster), {}};
 }
 
-SdlTexturePtr SpriteCache::MakeTexture(const Source& source, Sprite& sprite, std::string& error) {
+SdlTexturePtr SpriteCache::MakeTexture(const Source& source, Rasterised* rasterised, Sprite& sprite,
+                                       std::string& error) {
   if (!source.svg) {
     SdlSurfacePtr surface(IMG_Load(source.file->string().c_str()));
     SdlTexturePtr texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get()) : nullptr);
@@ -95,20 +99,19 @@ SdlTexturePtr SpriteCache::MakeTexture(const Source& source, Sprite& sprite, std
     sprite.height = sprite.boxHeight = surface->h;
     return texture;
   }
-  Rasterised rasterised;
-  if (auto prepared = prepared_.find(source.key); prepared != prepared_.end()) {
-    rasterised = std::move(prepared->second);
-    prepared_.erase(prepared);
-  } else {
-    rasterised = RasteriseSvg(*source.file, source.key.width, source.key.height);
+  Rasterised here;
+  if (rasterised == nullptr) {
+    here = RasteriseSvg(*source.file, source.key.width, source.key.height);
+    rasterised = &here;
   }
-  if (!rasterised.raster) {
-    error = rasterised.error;
+  if (!rasterised->raster) {
+    error = rasterised->error;
     return nullptr;
   }
-  SpriteRaster& raster = *rasterised.raster;
-  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.boxWidth, raster.boxHeight,
-                                                           32, raster.boxWidth * 4, raster.format));
+  const SpriteRaster& raster = *rasterised->raster;
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(raster.pixels.data()),
+                                                           raster.boxWidth, raster.boxHeight, 32,
+                                                           raster.boxWidth * 4, raster.format));
   SdlTexturePtr texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get()) : nullptr);
   if (!texture) {
     error = SDL_GetError();
@@ -118,63 +121,17 @@ SdlTexturePtr SpriteCache::MakeTexture(const Source& source, Sprite& sprite, std
   return texture;
 }
 
-void SpriteCache::Prepare(const std::vector<Request>& requests, size_t budgetBytes) {
-  struct Job {
-    Key key;
-    std::filesystem::path file;
-  };
-  std::vector<Job> jobs;
-  size_t incoming = 0;
-  for (const Request& request : requests) {
-    if (missing_.contains(request.name)) continue;
-    Source source = Resolve(request.name, request.pixelWidth, request.pixelHeight);
-    if (Entry* entry = textures_.Find(source.key)) {
-      entry->lastFrame = frame_;
-      continue;
-    }
-    if (!source.svg || prepared_.contains(source.key) ||
-        std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.key == source.key; })) {
-      continue;
-    }
-    incoming += RequestBytes(source.key.width, source.key.height);
-    jobs.push_back({std::move(source.key), std::move(*source.file)});
-  }
-  // The art of screens left behind goes before this frame's new art is made, not after it: the peak
-  // stays at the budget or the frame's own art, never the two together.
-  ForgetOldestWhile([&](const Entry& entry) { return entry.lastFrame != frame_ && bytes_ + incoming > budgetBytes; });
-
-  std::vector<Rasterised> results(jobs.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++)
-      results[i] = RasteriseSvg(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t workers = std::min<size_t>({jobs.size(), cores, kRasterWorkers});
-  std::vector<std::thread> threads;
-  for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
-  for (size_t i = 0; i < jobs.size(); ++i) prepared_.emplace(std::move(jobs[i].key), std::move(results[i]));
-}
-
-SpriteCache::Sprite SpriteCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
-  if (missing_.contains(name)) return {};
-  const Source source = Resolve(name, pixelWidth, pixelHeight);
-  if (Entry* entry = textures_.Find(source.key)) {
-    entry->lastFrame = frame_;
-    return entry->sprite;
-  }
-
+std::optional<SpriteCache::Sprite> SpriteCache::Add(const std::string& name, const Source& source,
+                                                    Rasterised* rasterised) {
   Sprite sprite;
   std::string error = "is not a path under the art folder";
-  SdlTexturePtr texture = source.file ? MakeTexture(source, sprite, error) : nullptr;
+  SdlTexturePtr texture = source.file ? MakeTexture(source, rasterised, sprite, error) : nullptr;
   if (!texture) {
     missing_.insert(name);
     LogWarning("sprite \"" + name + "\" " +
                (source.file ? "cannot be loaded from " + source.file->string() + ": " + error : error) +
                "; it is drawn as a magenta rectangle");
-    return {};
+    return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   // A PNG is stretched to its rectangle and an SVG may be stretched past the largest raster.
@@ -187,6 +144,77 @@ SpriteCache::Sprite SpriteCache::Get(const std::string& name, int pixelWidth, in
   return entry.sprite;
 }
 
+void SpriteCache::Prepare(const std::vector<Request>& requests, size_t budgetBytes) {
+  struct Job {
+    const std::string* name;
+    Source source;
+    Rasterised result;
+  };
+  std::vector<Job> jobs;
+  size_t incoming = 0;
+  for (const Request& request : requests) {
+    if (missing_.contains(request.name)) continue;
+    Source source = Resolve(request.name, request.pixelWidth, request.pixelHeight);
+    if (Entry* entry = textures_.Find(source.key)) {
+      entry->lastFrame = frame_;
+      continue;
+    }
+    if (!source.svg ||
+        std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.source.key == source.key; })) {
+      continue;
+    }
+    incoming += RequestBytes(source.key.width, source.key.height);
+    jobs.push_back({&request.name, std::move(source), {}});
+  }
+  // The art of screens left behind goes before this frame's new art is made, not after it: the peak
+  // stays at the budget or the frame's own art, never the two together.
+  ForgetOldestWhile([&](const Entry& entry) { return entry.lastFrame != frame_ && bytes_ + incoming > budgetBytes; });
+  if (jobs.empty()) return;
+
+  // The workers rasterise (or read back) while this thread, which owns the renderer, turns each raster
+  // into a texture as soon as it is done and lets it go: no more rasters are held at once than there
+  // are workers.
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::deque<size_t> done;
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].result = RasteriseSvg(*jobs[i].source.file, jobs[i].source.key.width, jobs[i].source.key.height);
+      const std::lock_guard<std::mutex> lock(mutex);
+      done.push_back(i);
+      finished.notify_one();
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t workers = std::min<size_t>({jobs.size(), cores, kRasterWorkers});
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+  for (size_t made = 0; made < jobs.size(); ++made) {
+    size_t i = 0;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      finished.wait(lock, [&] { return !done.empty(); });
+      i = done.front();
+      done.pop_front();
+    }
+    // A sprite missing at one size is missing at every size, and reported once.
+    if (!missing_.contains(*jobs[i].name)) Add(*jobs[i].name, jobs[i].source, &jobs[i].result);
+    jobs[i].result = {};
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+SpriteCache::Sprite SpriteCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
+  if (missing_.contains(name)) return {};
+  const Source source = Resolve(name, pixelWidth, pixelHeight);
+  if (Entry* entry = textures_.Find(source.key)) {
+    entry->lastFrame = frame_;
+    return entry->sprite;
+  }
+  return Add(name, source, nullptr).value_or(Sprite{});
+}
+
 template <class Forget>
 void SpriteCache::ForgetOldestWhile(Forget forget) {
   textures_.ForgetOldestWhile([&](const Entry& entry) {
@@ -197,8 +225,6 @@ void SpriteCache::ForgetOldestWhile(Forget forget) {
 }
 
 void SpriteCache::EndFrame(size_t budgetBytes) {
-  // A raster prepared for a draw that was clipped away entirely is not kept past its frame.
-  prepared_.clear();
   // Every texture this frame drew is more recent than any it did not, so the first one met ends it.
   ForgetOldestWhile([&](const Entry& entry) { return bytes_ > budgetBytes && entry.lastFrame != frame_; });
   ++frame_;

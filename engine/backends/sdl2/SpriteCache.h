@@ -17,7 +17,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -64,7 +63,7 @@ class SpriteCache {
 
   // Begins a drawn frame that will ask for `requests`: their textures count as drawn by it, room is
   // made within `budgetBytes` for the ones still to make, and the SVGs among those are rasterised (or
-  // read back from the raster cache) on worker threads, ready for Get.
+  // read back from the raster cache) on worker threads and made into textures, ready for Get.
   void Prepare(const std::vector<Request>& requests, size_t budgetBytes);
   // The sprite `name` (a path under the art folder) for a draw of pixelWidth × pixelHeight; a texture
   // without a sprite when it is missing.
@@ -112,7 +111,11 @@ class SpriteCache {
   Source Resolve(const std::string& name, int pixelWidth, int pixelHeight) const;
   // Reads (or rasterises and stores) an SVG's raster; safe on a worker thread.
   Rasterised RasteriseSvg(const std::filesystem::path& file, int width, int height) const;
-  SdlTexturePtr MakeTexture(const Source& source, Sprite& sprite, std::string& error);
+  // The texture of an SVG from its raster (rasterised here when none is given) or of a PNG from its file.
+  SdlTexturePtr MakeTexture(const Source& source, Rasterised* rasterised, Sprite& sprite, std::string& error);
+  // Makes and keeps the texture of `source`; nothing when it cannot be made (logged once, and `name`
+  // is missing from then on).
+  std::optional<Sprite> Add(const std::string& name, const Source& source, Rasterised* rasterised);
   // Forgets the least recently used texture for as long as `forget(entry)` says so.
   template <class Forget>
   void ForgetOldestWhile(Forget forget);
@@ -122,8 +125,6 @@ class SpriteCache {
   int maxSide_;
   RasterDiskCache rasterCache_;
   LruCache<Key, Entry, KeyHash> textures_{kTextures};
-  // Rasters Prepare made for this frame that Get has not turned into textures yet.
-  std::unordered_map<Key, Rasterised, KeyHash> prepared_;
   std::unordered_set<std::string> missing_;
   size_t bytes_ = 0;
   long frame_ = 0;
