@@ -3,6 +3,8 @@
 // without a sound card. Each test sets the SDL drivers through the environment and restores it.
 #ifdef CHALKBLOOM_WITH_SDL
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,18 +22,15 @@
 #include <thread>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "engine/audio/TuneSource.h"
-#include "engine/platform/AudioClip.h"
 #include "engine/backends/sdl2/RasterDiskCache.h"
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
 #include "engine/backends/sdl2/SdlRunner.h"
-#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/scene/Engine.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace engine {
@@ -380,14 +379,18 @@ TEST_P(SpriteBox, HoldsOnlyTheVisiblePixelsAndDrawsThemWhereTheWholeRasterWould)
   EXPECT_LT(platform_->WindowRenderer().SpriteBytes(), whole / 50);
 }
 
-const std::vector<std::pair<int, int>> kAroundTheSquare{{205, 310}, {235, 310}, {220, 295}, {220, 325}, {150, 250}};
+const std::vector<std::pair<int, int>> kAroundTheSquare{
+    {205, 310}, {235, 310}, {220, 295}, {220, 325}, {150, 250}};
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, SpriteBox,
     testing::Values(
-        BoxCase{"Whole", FillMethod::None, 1, false, 0, {{211, 301}, {220, 310}, {229, 319}}, kAroundTheSquare},
-        BoxCase{"CroppedThroughTheSquare", FillMethod::Horizontal, 0.6f, false, 0, {{215, 310}}, {{225, 310}}},
-        BoxCase{"CroppedBeforeTheSquare", FillMethod::Horizontal, 0.5f, false, 0, {}, {{220, 310}, {215, 310}}},
+        BoxCase{
+            "Whole", FillMethod::None, 1, false, 0, {{211, 301}, {220, 310}, {229, 319}}, kAroundTheSquare},
+        BoxCase{
+            "CroppedThroughTheSquare", FillMethod::Horizontal, 0.6f, false, 0, {{215, 310}}, {{225, 310}}},
+        BoxCase{
+            "CroppedBeforeTheSquare", FillMethod::Horizontal, 0.5f, false, 0, {}, {{220, 310}, {215, 310}}},
         BoxCase{"CroppedFromTheEnd", FillMethod::Vertical, 0.5f, true, 0, {}, {{220, 310}}},
         BoxCase{"HalfATurnAboutTheCentre", FillMethod::None, 1, false, 180, {{180, 330}}, {{220, 310}}},
         BoxCase{"PieOverTheSquare", FillMethod::Radial, 0.5f, false, 0, {{220, 310}}, kAroundTheSquare},

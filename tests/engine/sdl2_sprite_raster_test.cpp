@@ -53,8 +53,8 @@ TEST_P(TrimmedRaster, KeepsTheVisiblePixelsWithABorderOfOne) {
   const int pitch = c.width * 4 + 8;
   std::vector<uint8_t> padded(static_cast<size_t>(pitch) * c.height, 0xAB);
   for (int y = 0; y < c.height; ++y)
-    std::memcpy(padded.data() + static_cast<size_t>(y) * pitch, pixels.data() + static_cast<size_t>(y) * c.width,
-                static_cast<size_t>(c.width) * 4);
+    std::memcpy(padded.data() + static_cast<size_t>(y) * pitch,
+                pixels.data() + static_cast<size_t>(y) * c.width, static_cast<size_t>(c.width) * 4);
 
   const SpriteRaster raster = TrimRaster(padded.data(), c.width, c.height, pitch, c.alphaMask, kFormat);
   EXPECT_EQ(raster.width, c.width);
@@ -75,7 +75,8 @@ TEST_P(TrimmedRaster, KeepsTheVisiblePixelsWithABorderOfOne) {
 INSTANTIATE_TEST_SUITE_P(
     Rasters, TrimmedRaster,
     testing::Values(TrimCase{"OnePixelInside", 8, 6, {{4, 2}}, kAlpha, 3, 1, 3, 3},
-                    TrimCase{"SeveralPixelsSpanTheirBox", 10, 10, {{2, 7}, {6, 3}, {3, 4}}, kAlpha, 1, 2, 7, 7},
+                    TrimCase{
+                        "SeveralPixelsSpanTheirBox", 10, 10, {{2, 7}, {6, 3}, {3, 4}}, kAlpha, 1, 2, 7, 7},
                     TrimCase{"CornersKeepTheWholeRaster", 5, 4, {{0, 0}, {4, 3}}, kAlpha, 0, 0, 5, 4},
                     TrimCase{"BorderStopsAtTheEdge", 6, 6, {{0, 5}}, kAlpha, 0, 4, 2, 2},
                     TrimCase{"NothingVisibleKeepsOnePixel", 7, 3, {}, kAlpha, 0, 0, 1, 1},
@@ -129,7 +130,9 @@ void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedEntry : public RasterCacheFolder, public testing::WithParamInterface<DamageCase> {};
 
-void SetField(std::string& bytes, size_t offset, uint32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
+void SetField(std::string& bytes, size_t offset, uint32_t value) {
+  std::memcpy(bytes.data() + offset, &value, 4);
+}
 
 // A damaged entry is a miss, never a crash or wrong pixels; the next store replaces it with a sound one.
 TEST_P(DamagedEntry, IsIgnoredAndReplacedByTheNextStore) {
@@ -192,7 +195,8 @@ TEST_F(RasterCacheFolder, PrunesTheEntriesUsedLongestAgoPastItsCap) {
   cache.Prune(entryBytes * 8);  // at the cap: nothing is deleted but the stale temporary
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(writing)) << "a write in flight is left alone";
-  for (uint64_t source = 1; source <= 8; ++source) EXPECT_TRUE(cache.Find(source, 9, 7).has_value()) << source;
+  for (uint64_t source = 1; source <= 8; ++source)
+    EXPECT_TRUE(cache.Find(source, 9, 7).has_value()) << source;
   for (uint64_t source = 1; source <= 8; ++source) {
     std::filesystem::last_write_time(cache.EntryFile(source, 9, 7), now - std::chrono::hours(10 - source));
   }

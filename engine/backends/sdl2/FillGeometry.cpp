@@ -118,7 +118,8 @@ std::vector<FanPoint> ClipFanToUvBox(const std::vector<FanPoint>& fan, const Rec
       polygon = std::move(kept);
       if (polygon.empty()) break;
     }
-    for (size_t j = 1; j + 1 < polygon.size(); ++j) triangles.insert(triangles.end(), {polygon[0], polygon[j], polygon[j + 1]});
+    for (size_t j = 1; j + 1 < polygon.size(); ++j)
+      triangles.insert(triangles.end(), {polygon[0], polygon[j], polygon[j + 1]});
   }
   return triangles;
 }

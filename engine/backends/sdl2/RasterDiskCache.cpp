@@ -99,7 +99,8 @@ std::optional<SpriteRaster> RasterDiskCache::Find(uint64_t sourceHash, int width
   File file(std::fopen(EntryFile(sourceHash, width, height).c_str(), "rb"));
   if (!file) return std::nullopt;
   Header header{};
-  if (std::fread(&header, sizeof header, 1, file.get()) != 1 || !SoundHeader(header, sourceHash, width, height))
+  if (std::fread(&header, sizeof header, 1, file.get()) != 1 ||
+      !SoundHeader(header, sourceHash, width, height))
     return std::nullopt;
   SpriteRaster raster;
   raster.width = static_cast<int>(header.width);
@@ -172,7 +173,8 @@ void RasterDiskCache::Prune(uintmax_t capBytes) const {
   uintmax_t total = 0;
   const auto now = std::filesystem::file_time_type::clock::now();
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+       it.increment(error)) {
     std::error_code entryError;
     const std::string name = it->path().filename().string();
     const auto used = it->last_write_time(entryError);

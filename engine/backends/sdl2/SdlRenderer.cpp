@@ -140,15 +140,15 @@ void SdlRenderer::Redraw(const DrawList& list) {
   SDL_RenderFillRect(renderer_.get(), &canvasRect);
 
   // The sprites this picture draws are known before it is drawn: the new ones are made together.
-  const size_t spriteBudget = kSpriteBudgetWindows * static_cast<size_t>(list.width) *
-                              static_cast<size_t>(list.height) * 4;
+  const size_t spriteBudget =
+      kSpriteBudgetWindows * static_cast<size_t>(list.width) * static_cast<size_t>(list.height) * 4;
   std::vector<SpriteCache::Request> sprites;
   for (const DrawCommand& command : list.commands) {
     const ImageDraw* image = std::get_if<ImageDraw>(&command);
     if (image == nullptr || image->sprite.empty()) continue;
     if (const std::optional<RectF> drawn = DrawnArea(*image)) {
-      sprites.push_back({image->sprite, static_cast<int>(std::lround(drawn->w)),
-                         static_cast<int>(std::lround(drawn->h))});
+      sprites.push_back(
+          {image->sprite, static_cast<int>(std::lround(drawn->w)), static_cast<int>(std::lround(drawn->h))});
     }
   }
   sprites_->Prepare(sprites, spriteBudget);
@@ -297,12 +297,12 @@ void SdlRenderer::DrawQuad(const FillQuad& quad, const SpriteCache::Sprite& spri
 }
 
 RectF SdlRenderer::BoxArea(const RectF& area, const SpriteCache::Sprite& sprite) {
-  if (sprite.boxX == 0 && sprite.boxY == 0 && sprite.boxWidth == sprite.width && sprite.boxHeight == sprite.height)
-    return area;
+  if (sprite.Whole()) return area;
   const float scaleX = area.w / static_cast<float>(sprite.width);
   const float scaleY = area.h / static_cast<float>(sprite.height);
-  return {area.x + static_cast<float>(sprite.boxX) * scaleX, area.y + static_cast<float>(sprite.boxY) * scaleY,
-          static_cast<float>(sprite.boxWidth) * scaleX, static_cast<float>(sprite.boxHeight) * scaleY};
+  return {area.x + static_cast<float>(sprite.boxX) * scaleX,
+          area.y + static_cast<float>(sprite.boxY) * scaleY, static_cast<float>(sprite.boxWidth) * scaleX,
+          static_cast<float>(sprite.boxHeight) * scaleY};
 }
 
 void SdlRenderer::DrawPie(const RectF& area, const SpriteCache::Sprite& sprite, Color color, float amount,
@@ -310,20 +310,21 @@ void SdlRenderer::DrawPie(const RectF& area, const SpriteCache::Sprite& sprite, 
   std::vector<FanPoint> points = RadialFan(area, amount, fromEnd);
   if (points.size() < 3) return;
   std::vector<int> indices;
-  const bool whole = sprite.boxX == 0 && sprite.boxY == 0 && sprite.boxWidth == sprite.width &&
-                     sprite.boxHeight == sprite.height;
-  if (sprite.texture == nullptr || whole) {
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (sprite.texture == nullptr || sprite.Whole()) {
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+      indices.insert(indices.end(), {0, i, i + 1});
   } else {
     // The texture holds only the sprite's box, and nothing outside it is visible: the pie is cut to the
     // box and its coordinates taken within it.
     const float width = static_cast<float>(sprite.width);
     const float height = static_cast<float>(sprite.height);
     const RectF box{static_cast<float>(sprite.boxX) / width, static_cast<float>(sprite.boxY) / height,
-                    static_cast<float>(sprite.boxWidth) / width, static_cast<float>(sprite.boxHeight) / height};
+                    static_cast<float>(sprite.boxWidth) / width,
+                    static_cast<float>(sprite.boxHeight) / height};
     points = ClipFanToUvBox(points, box);
     for (FanPoint& point : points) {
-      point.uv = {std::clamp((point.uv.x - box.x) / box.w, 0.0f, 1.0f), std::clamp((point.uv.y - box.y) / box.h, 0.0f, 1.0f)};
+      point.uv = {std::clamp((point.uv.x - box.x) / box.w, 0.0f, 1.0f),
+                  std::clamp((point.uv.y - box.y) / box.h, 0.0f, 1.0f)};
     }
     for (int i = 0; i < static_cast<int>(points.size()); ++i) indices.push_back(i);
   }

@@ -1,8 +1,9 @@
 // The window's main loop: each frame polls the input, runs one engine frame over the real time that
 // passed (the engine draws and the renderer presents at the end of it, once a screen is loaded) and
-// sleeps out the rest of the frame at the target rate, until the window closes or the game asks to quit. It can stop after a
-// number of frames and save a screenshot after another (start-up benchmarks, the window smoke test);
-// F12 saves a screenshot into the chosen folder at any time. Made by the app around its platform.
+// sleeps out the rest of the frame at the target rate, until the window closes or the game asks to quit. It
+// can stop after a number of frames and save a screenshot after another (start-up benchmarks, the window
+// smoke test); F12 saves a screenshot into the chosen folder at any time. Made by the app around its
+// platform.
 #pragma once
 
 #include <filesystem>

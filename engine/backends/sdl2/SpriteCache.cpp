@@ -38,7 +38,9 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
-size_t RequestBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+size_t RequestBytes(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ SpriteCache::Rasterised SpriteCache::RasteriseSvg(const std::filesystem::path& f
   const std::optional<std::string> bytes = ReadBytes(file);
   if (!bytes) return {std::nullopt, "the file cannot be read"};
   const uint64_t hash = RasterDiskCache::Hash(*bytes);
-  if (std::optional<SpriteRaster> cached = rasterCache_.Find(hash, width, height)) return {std::move(cached), {}};
+  if (std::optional<SpriteRaster> cached = rasterCache_.Find(hash, width, height))
+    return {std::move(cached), {}};
 
   SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (source == nullptr) return {std::nullopt, SDL_GetError()};
@@ -117,7 +120,8 @@ SdlTexturePtr SpriteCache::MakeTexture(const Source& source, Rasterised* rasteri
     error = SDL_GetError();
     return nullptr;
   }
-  sprite = {nullptr, raster.width, raster.height, raster.boxX, raster.boxY, raster.boxWidth, raster.boxHeight};
+  sprite = {nullptr,     raster.width,    raster.height,   raster.boxX,
+            raster.boxY, raster.boxWidth, raster.boxHeight};
   return texture;
 }
 
@@ -168,7 +172,8 @@ void SpriteCache::Prepare(const std::vector<Request>& requests, size_t budgetByt
   }
   // The art of screens left behind goes before this frame's new art is made, not after it: the peak
   // stays at the budget or the frame's own art, never the two together.
-  ForgetOldestWhile([&](const Entry& entry) { return entry.lastFrame != frame_ && bytes_ + incoming > budgetBytes; });
+  ForgetOldestWhile(
+      [&](const Entry& entry) { return entry.lastFrame != frame_ && bytes_ + incoming > budgetBytes; });
   if (jobs.empty()) return;
 
   // The workers rasterise (or read back) while this thread, which owns the renderer, turns each raster
@@ -180,7 +185,8 @@ void SpriteCache::Prepare(const std::vector<Request>& requests, size_t budgetByt
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].result = RasteriseSvg(*jobs[i].source.file, jobs[i].source.key.width, jobs[i].source.key.height);
+      jobs[i].result =
+          RasteriseSvg(*jobs[i].source.file, jobs[i].source.key.width, jobs[i].source.key.height);
       const std::lock_guard<std::mutex> lock(mutex);
       done.push_back(i);
       finished.notify_one();

@@ -43,6 +43,7 @@ class SpriteCache {
     int boxY = 0;
     int boxWidth = 0;
     int boxHeight = 0;
+    bool Whole() const { return boxX == 0 && boxY == 0 && boxWidth == width && boxHeight == height; }
   };
 
   // A sprite a frame draws, at the pixel size it covers.
