@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -57,11 +58,14 @@ struct RunPaths {
 };
 
 // The authored content is loaded once per run, before the first screen; without it nothing can start.
-bool LoadContent(Session& session, const RunPaths& paths) {
+bool UseContent(Session& session, game::GameContentLoadResult loaded) {
   std::string error;
-  if (session.LoadGameContent(paths.root, error)) return true;
+  if (session.UseGameContent(std::move(loaded), error)) return true;
   std::fprintf(stderr, "%s\n", error.c_str());
   return false;
+}
+bool LoadContent(Session& session, const RunPaths& paths) {
+  return UseContent(session, game::LoadGameContent(paths.root));
 }
 
 // Opens the script a run plays: the file, or standard input for "-". Nothing when the file cannot be
@@ -114,10 +118,15 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
     script = OpenScript(options.script, file);
     if (!script) return 2;
   }
+  // The content is read and checked on a thread of its own while SDL opens the window and starts its
+  // renderer, most of which is waiting for the GL driver to load and start.
+  std::future<game::GameContentLoadResult> content =
+      std::async(std::launch::async, [root = paths.root] { return game::LoadGameContent(root); });
   engine::SdlWindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;
   window.assetRoot = paths.assets;
+  window.rasterCacheFolder = SpriteCacheFolder(paths.data);
   // The window's platform is the last thing the run closes, after the session has written its saves.
   window.endsWithProcess = true;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Open(window);
@@ -125,7 +134,7 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
   // A script plays as it would headless, on the same seed; a player's game gets a fresh one.
   uint64_t seed = options.seedGiven || script ? options.seed : std::random_device{}();
   Session session(*platform, config, paths.data, paths.assets, seed);
-  if (!LoadContent(session, paths)) return 2;
+  if (!UseContent(session, content.get())) return 2;
   if (script) {
     WindowDriver driver(session.Engine(), *platform);
     return PlayScript(session, driver, hooks, *script);

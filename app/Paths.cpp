@@ -24,6 +24,10 @@ std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir) { re
 
 std::filesystem::path SavesFolder(const std::filesystem::path& dataDir) { return dataDir / "saves"; }
 
+std::filesystem::path SpriteCacheFolder(const std::filesystem::path& dataDir) {
+  return dataDir / "cache" / "sprites";
+}
+
 std::filesystem::path InstallRoot() {
   if (std::string root = Env("CHALKBLOOM_ROOT"); !root.empty()) return root;
   return CHALKBLOOM_SOURCE_DIR;

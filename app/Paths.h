@@ -13,6 +13,8 @@ std::filesystem::path DataDirectory(const std::string& given);
 // Where in a data folder the session keeps the preference store and the save files.
 std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir);
 std::filesystem::path SavesFolder(const std::filesystem::path& dataDir);
+// Where the window keeps rasterised sprites between runs: a cache, which may be deleted at any time.
+std::filesystem::path SpriteCacheFolder(const std::filesystem::path& dataDir);
 
 // The installation's folder holding assets/, config/ and data/: $CHALKBLOOM_ROOT if set, else the source
 // folder the game was built from.

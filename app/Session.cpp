@@ -63,7 +63,10 @@ Session::~Session() {
 }
 
 bool Session::LoadGameContent(const std::filesystem::path& installRoot, std::string& error) {
-  game::GameContentLoadResult loaded = game::LoadGameContent(installRoot);
+  return UseGameContent(game::LoadGameContent(installRoot), error);
+}
+
+bool Session::UseGameContent(game::GameContentLoadResult loaded, std::string& error) {
   if (!loaded.Ok()) {
     error.clear();
     for (const std::string& problem : loaded.errors) error += (error.empty() ? "" : "\n") + problem;

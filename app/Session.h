@@ -47,6 +47,9 @@ class Session {
   // list on their own). On a problem returns false with every loader message in `error`; the game must
   // not start then.
   bool LoadGameContent(const std::filesystem::path& installRoot, std::string& error);
+  // The same with content already read (game::LoadGameContent), for a start that reads it beside other
+  // work.
+  bool UseGameContent(game::GameContentLoadResult loaded, std::string& error);
   // The settings of an encrypted preference entry (the kind of records that must survive a reset of
   // the save file), under the configured password.
   engine::SaveSettings SecurePreferenceSettings() const;

@@ -7,6 +7,8 @@
 namespace chalkbloom {
 
 void WindowDriver::RunFrame(bool draw) {
+  // Before the first screen is loaded there is nothing to draw (see SdlRunner).
+  draw = draw && !engine_.ActiveSceneName().empty();
   if (draw) PollWindow();
   events_.swap(queued_);
   queued_.clear();

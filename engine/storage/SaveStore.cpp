@@ -128,11 +128,46 @@ bool SaveStore::CheckRecordTarget(std::string_view tag, const SaveSettings& sett
   return true;
 }
 
+bool SaveStore::Holds(std::string_view tag, const SaveValue& value, const SaveSettings& settings) {
+  SaveValue preferenceRecord;
+  const SaveValue* record = nullptr;
+  if (settings.location == SaveSettings::Location::Preferences) {
+    // Read past the key check: the write (or the check Save makes when it skips the write) checks it.
+    const auto& entries = preferences_->Entries();
+    const auto entry = entries.find(PreferenceKey(tag));
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (text == nullptr) return false;
+    preferenceRecord = SaveValue::parse(*text, nullptr, /*allow_exceptions=*/false);
+    record = &preferenceRecord;
+  } else {
+    const CachedFile* file = FileFor(settings.file);
+    if (file == nullptr || !file->exists) return false;
+    const auto it = file->records.find(tag);
+    if (it == file->records.end()) return false;
+    record = &it->second;
+  }
+  if (!IsStoredRecord(*record)) return false;
+  const auto sealed = record->find(kSealedField);
+  if (sealed == record->end()) return !settings.encrypt && (*record)[kPlainField] == value;
+  if (!settings.encrypt) return false;
+  const std::optional<SaveValue> opened = Unseal(*sealed, tag, settings.password);
+  return opened && *opened == value;
+}
+
 bool SaveStore::Save(std::string_view tag, const SaveValue& value, const SaveSettings& settings) {
   if (!CheckRecordTarget(tag, settings)) return false;
   if (settings.encrypt && settings.password.empty()) {
     reporter_("save store: " + Where(tag, settings) + " not written: encryption needs a password");
     return false;
+  }
+  // The title saves the game's records at every start, nearly always with the values they hold already,
+  // and each write of a file costs its fsyncs. What is on disk is what the cache holds, so a record that
+  // already holds this value under these settings is left as it is.
+  if (Holds(tag, value, settings)) {
+    if (settings.location == SaveSettings::Location::File) return true;
+    // The key is checked as its write would have checked it.
+    preferences_->HasKey(PreferenceKey(tag));
+    return preferences_->Flush();
   }
   SaveValue record;
   try {

@@ -44,7 +44,8 @@ class SaveStore {
   SaveStore(std::filesystem::path folder, Preferences& preferences,
             StorageReporter reporter = DefaultStorageReporter());
 
-  // Writes one record (replacing any record of the same tag) and returns whether it reached the disk.
+  // Writes one record (replacing any record of the same tag) and returns whether it reached the disk. A
+  // record that holds the same value under the same settings already is not written again.
   bool Save(std::string_view tag, const SaveValue& value, const SaveSettings& settings = {});
   template <SaveableValue T>
   bool Save(std::string_view tag, const T& value, const SaveSettings& settings = {}) {
@@ -96,6 +97,8 @@ class SaveStore {
   // The value of a sealed record, or nothing when it does not open under `password`.
   std::optional<SaveValue> Unseal(const SaveValue& sealed, std::string_view tag, std::string_view password);
   std::optional<SaveValue> StoredRecord(std::string_view tag, const SaveSettings& settings);
+  // Whether the record of `tag` is on disk and opens, under `settings`, to `value` (nothing is reported).
+  bool Holds(std::string_view tag, const SaveValue& value, const SaveSettings& settings);
   // Reports fields of another kind, or, with no problems listed, a record that is of another kind whole.
   void ReportLoadProblems(std::string_view tag, const SaveSettings& settings,
                           const std::vector<std::string>& problems);

@@ -135,6 +135,48 @@ TEST(RadialFill, NothingVisibleGivesNoPie) {
   EXPECT_TRUE(RadialFan({0, 0, 0, 50}, 1, false).empty());
 }
 
+struct ClipCase {
+  const char* name;
+  float amount;
+  bool fromEnd;
+  RectF uvBox;
+  float area;  // of the pie's part inside the box, in the 100 × 100 rectangle's pixels
+};
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
+class ClippedPie : public testing::TestWithParam<ClipCase> {};
+
+// A pie cut to a sprite's box keeps exactly the pie's part inside the box: triangles whose sprite
+// coordinates stay in the box, positions still where those coordinates put them, and the same area.
+TEST_P(ClippedPie, KeepsThePartOfThePieInsideTheBox) {
+  const ClipCase& c = GetParam();
+  const RectF rect{20, 40, 100, 100};
+  const std::vector<FanPoint> triangles = ClipFanToUvBox(RadialFan(rect, c.amount, c.fromEnd), c.uvBox);
+  ASSERT_EQ(triangles.size() % 3, 0u);
+  float area = 0;
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const Vec2 a = triangles[i].position, b = triangles[i + 1].position, d = triangles[i + 2].position;
+    area += std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, c.area, 0.01f);
+  for (const FanPoint& point : triangles) {
+    EXPECT_GE(point.uv.x, c.uvBox.x - 1e-5f);
+    EXPECT_LE(point.uv.x, c.uvBox.x + c.uvBox.w + 1e-5f);
+    EXPECT_GE(point.uv.y, c.uvBox.y - 1e-5f);
+    EXPECT_LE(point.uv.y, c.uvBox.y + c.uvBox.h + 1e-5f);
+    EXPECT_NEAR(point.position.x, rect.x + point.uv.x * rect.w, 1e-3f);
+    EXPECT_NEAR(point.position.y, rect.y + point.uv.y * rect.h, 1e-3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ClippedPie,
+    testing::Values(ClipCase{"WholePieOverASmallBox", 1, false, {0.5f, 0.25f, 0.25f, 0.5f}, 1250},
+                    ClipCase{"BoxAcrossTheHalfPiesEdge", 0.5f, false, {0.4f, 0.1f, 0.2f, 0.2f}, 200},
+                    ClipCase{"BoxOnTheOtherHalf", 0.5f, true, {0.6f, 0.1f, 0.2f, 0.2f}, 0},
+                    ClipCase{"BoxHoldingThePie", 0.25f, false, {0, 0, 1, 1}, 2500}),
+    [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace engine
 

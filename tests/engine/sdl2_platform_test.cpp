@@ -3,6 +3,8 @@
 // without a sound card. Each test sets the SDL drivers through the environment and restores it.
 #ifdef CHALKBLOOM_WITH_SDL
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,15 +22,15 @@
 #include <thread>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "engine/audio/TuneSource.h"
-#include "engine/platform/AudioClip.h"
+#include "engine/backends/sdl2/RasterDiskCache.h"
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 #include "engine/backends/sdl2/SdlPlatform.h"
+#include "engine/backends/sdl2/SdlRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/scene/Engine.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace engine {
@@ -122,10 +124,22 @@ class OffscreenWindow : public testing::Test {
     std::ofstream(assets_ / "art/white.svg")
         << ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
             "<rect width=\"8\" height=\"8\" fill=\"#ffffff\"/></svg>");
+    // Mostly transparent art, as a student's layer is: a white square of a tenth of its side, right of
+    // its centre and above it.
+    std::ofstream(assets_ / "art/dot.svg")
+        << ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+            "<rect x=\"55\" y=\"40\" width=\"10\" height=\"10\" fill=\"#ffffff\"/></svg>");
+    Reopen({});
+  }
+
+  // Opens the window anew (closing the one open), keeping rasters in `rasterCache` when it is given.
+  void Reopen(const std::filesystem::path& rasterCache) {
+    platform_.reset();
     SdlWindowOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.assetRoot = assets_;
+    options.rasterCacheFolder = rasterCache;
     platform_ = SdlPlatform::Open(options);
     ASSERT_NE(platform_, nullptr) << "the offscreen video driver gave no window";
   }
@@ -328,6 +342,108 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"NoHorizontalFill", "", FillMethod::Horizontal, 0.0f, false, std::nullopt, {162, 600}},
         FillCase{"NoRadialFill", "white.svg", FillMethod::Radial, 0.0f, true, std::nullopt, {360, 445}}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+// ---- sprites kept as the box of their visible pixels ----
+
+// dot.svg drawn over the canvas rectangle (160, 440, 400, 400) is a 200 × 200 raster at window (100, 220),
+// its square the raster's pixels 110..130 × 80..100: window 210..230 × 300..320.
+struct BoxCase {
+  const char* name;
+  FillMethod fill;
+  float amount;
+  bool fromEnd;
+  float rotation;
+  std::vector<std::pair<int, int>> red;    // window pixels the square covers
+  std::vector<std::pair<int, int>> clear;  // window pixels it does not
+};
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
+class SpriteBox : public OffscreenWindow, public testing::WithParamInterface<BoxCase> {};
+
+// Only the few visible pixels of mostly transparent art become a texture, and every way of drawing it
+// (whole, cropped by a fill, turned, as a pie) puts them where the whole raster would have.
+TEST_P(SpriteBox, HoldsOnlyTheVisiblePixelsAndDrawsThemWhereTheWholeRasterWould) {
+  const BoxCase& c = GetParam();
+  const SdlRenderer::Frame frame = Draw([&](IRenderer& r) {
+    ImageDraw image{"dot.svg", {160, 440, 400, 400}, kRed};
+    image.fill = c.fill;
+    image.fillAmount = c.amount;
+    image.fillFromEnd = c.fromEnd;
+    image.rotationDegrees = c.rotation;
+    image.pivot = {0.5f, 0.5f};
+    r.DrawImage(image);
+  });
+  for (const auto& [x, y] : c.red) EXPECT_THAT(At(frame, x, y), NearColor(kRed)) << x << ", " << y;
+  for (const auto& [x, y] : c.clear) EXPECT_THAT(At(frame, x, y), NearColor(kClear)) << x << ", " << y;
+  const size_t whole = 200 * 200 * 4;
+  EXPECT_LT(platform_->WindowRenderer().SpriteBytes(), whole / 50);
+}
+
+const std::vector<std::pair<int, int>> kAroundTheSquare{
+    {205, 310}, {235, 310}, {220, 295}, {220, 325}, {150, 250}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, SpriteBox,
+    testing::Values(
+        BoxCase{
+            "Whole", FillMethod::None, 1, false, 0, {{211, 301}, {220, 310}, {229, 319}}, kAroundTheSquare},
+        BoxCase{
+            "CroppedThroughTheSquare", FillMethod::Horizontal, 0.6f, false, 0, {{215, 310}}, {{225, 310}}},
+        BoxCase{
+            "CroppedBeforeTheSquare", FillMethod::Horizontal, 0.5f, false, 0, {}, {{220, 310}, {215, 310}}},
+        BoxCase{"CroppedFromTheEnd", FillMethod::Vertical, 0.5f, true, 0, {}, {{220, 310}}},
+        BoxCase{"HalfATurnAboutTheCentre", FillMethod::None, 1, false, 180, {{180, 330}}, {{220, 310}}},
+        BoxCase{"PieOverTheSquare", FillMethod::Radial, 0.5f, false, 0, {{220, 310}}, kAroundTheSquare},
+        BoxCase{"PieBesideTheSquare", FillMethod::Radial, 0.5f, true, 0, {}, {{220, 310}, {150, 250}}}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+// A window keeps its rasters between runs in its cache folder: the next run draws what it finds there
+// (here an entry made blue on purpose, so it shows) instead of rasterising the SVG again, and a damaged
+// entry is ignored and rasterised anew.
+TEST_F(OffscreenWindow, DrawsSpritesFromTheRasterCacheOfEarlierRunsAndIgnoresDamagedEntries) {
+  const std::filesystem::path cache = assets_ / "cache";
+  auto drawDot = [](IRenderer& r) { r.DrawImage({"dot.svg", {160, 440, 400, 400}, Color::kWhite}); };
+  Reopen(cache);
+  EXPECT_THAT(At(Draw(drawDot), 220, 310), NearColor(Color::kWhite));
+  platform_.reset();
+
+  std::ifstream svg(assets_ / "art/dot.svg", std::ios::binary);
+  const uint64_t source = RasterDiskCache::Hash(std::string(std::istreambuf_iterator<char>(svg), {}));
+  const RasterDiskCache disk(cache);
+  std::optional<SpriteRaster> stored = disk.Find(source, 200, 200);
+  ASSERT_TRUE(stored.has_value()) << "the first run stored its raster";
+  for (size_t i = 0; i + 3 < stored->pixels.size(); i += 4) {
+    stored->pixels[i] = 0;  // no red and no green: what was white is blue
+    stored->pixels[i + 1] = 0;
+  }
+  ASSERT_TRUE(disk.Store(source, 200, 200, *stored));
+  Reopen(cache);
+  EXPECT_THAT(At(Draw(drawDot), 220, 310), NearColor(kBlue));
+  platform_.reset();
+
+  std::filesystem::resize_file(disk.EntryFile(source, 200, 200), 100);
+  Reopen(cache);
+  EXPECT_THAT(At(Draw(drawDot), 220, 310), NearColor(Color::kWhite));
+  EXPECT_TRUE(disk.Find(source, 200, 200).has_value()) << "the damaged entry was written anew";
+}
+
+// The first frame of a run only loads screen 0 at its end: it has nothing to show and is not drawn,
+// while every frame of a loaded screen is.
+TEST_F(OffscreenWindow, TheMainLoopDrawsNoFrameBeforeTheFirstScreenIsLoaded) {
+  Engine engine(*platform_);
+  engine.RegisterScene("0Title", [](Node&) {});
+  engine.LoadScene(0);
+  SdlRunner runner(*platform_);
+  SdlRunOptions once;
+  once.maxFrames = 1;
+  runner.Run(engine, once);
+  EXPECT_EQ(engine.ActiveSceneName(), "0Title");
+  EXPECT_EQ(platform_->WindowRenderer().FramesRedrawn(), 0);
+  EXPECT_FALSE(platform_->WindowRenderer().ReadFrame().has_value());
+  runner.Run(engine, once);
+  EXPECT_EQ(platform_->WindowRenderer().FramesRedrawn(), 1);
+  EXPECT_TRUE(platform_->WindowRenderer().ReadFrame().has_value());
+}
 
 TEST_F(OffscreenWindow, TintsSvgSpritesAndDrawsMissingOnesMagentaWithOneWarning) {
   LogCapture log;

@@ -2,6 +2,7 @@
 // enumeration and records kept as preference entries.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -234,10 +235,13 @@ TEST_F(SaveStoreTest, EncryptedAndPlainRecordsShareAFileAndOnlyPlainTextIsReadab
   EXPECT_NE(raw.find("공개 메모"), std::string::npos);
   EXPECT_EQ(raw.find("configured-password"), std::string::npos);
 
-  // A fresh nonce per write: the same value never seals to the same text twice.
-  const std::string firstBody = Body("^save^data.cbsave");
-  ASSERT_TRUE(Store().Save("secret", secret, Encrypted()));
-  EXPECT_NE(Body("^save^data.cbsave"), firstBody);
+  // A fresh nonce per seal: the same value under the same tag and password never seals to the same text
+  // twice (saved again into the same record it is not sealed again at all, see SavingAgain).
+  ASSERT_TRUE(Store().Save("secret", secret, Encrypted("configured-password", "Other")));
+  const auto sealedText = [&](const std::string& diskName) {
+    return SaveValue::parse(Body(diskName))["secret"]["sealed"].get<std::string>();
+  };
+  EXPECT_NE(sealedText("^other.cbsave"), sealedText("^save^data.cbsave"));
 
   Reopen();
   EXPECT_EQ(Store().Load<std::string>("secret", Encrypted()), secret);
@@ -409,6 +413,67 @@ TEST_F(SaveStoreTest, AFailedWriteLeavesMemoryAsTheDiskIs) {
   EXPECT_EQ(Store().Load<int>("day"), 1) << "the failed write is undone in memory";
   EXPECT_FALSE(Store().KeyExists("night"));
 }
+
+struct RewriteCase {
+  const char* label;
+  SaveSettings first;   // how the record was written
+  SaveSettings second;  // how the same value is saved again
+  bool rewritten;
+};
+
+void PrintTo(const RewriteCase& row, std::ostream* out) { *out << row.label; }
+
+class SavingAgain : public SaveStoreTest, public ::testing::WithParamInterface<RewriteCase> {
+ protected:
+  // The file a record of `settings` lives in, as its inode: an atomic write replaces the file, so a new
+  // inode means the file was written again.
+  ino_t WrittenFile(const SaveSettings& settings) const {
+    const fs::path file = settings.location == Location::Preferences ? root / "preferences.json"
+                                                                     : DiskFile("^save^data.cbsave");
+    struct stat info {};
+    EXPECT_EQ(stat(file.c_str(), &info), 0) << file;
+    return info.st_ino;
+  }
+};
+
+// The title writes the game's records at every start, nearly always with the values they already hold,
+// and every write costs its fsyncs: a record that already holds the value is not written again (in this
+// run or the next), while a changed value, or the same value under other settings, is.
+TEST_P(SavingAgain, WritesARecordOnlyWhenWhatItHoldsChanges) {
+  const RewriteCase& row = GetParam();
+  const SaveValue value{{"week", 3}, {"weight", 0.25}, {"note", kKorean}};
+  ASSERT_TRUE(Store().Save("day", value, row.first));
+  const ino_t written = WrittenFile(row.second);
+  ASSERT_TRUE(Store().Save("day", value, row.second));
+  EXPECT_EQ(WrittenFile(row.second) != written, row.rewritten);
+  Reopen();
+  const ino_t reopened = WrittenFile(row.second);
+  ASSERT_TRUE(Store().Save("day", value, row.second));
+  EXPECT_EQ(WrittenFile(row.second), reopened) << "saved again after a restart";
+  EXPECT_EQ(Store().Load("day", row.second), value);
+
+  SaveValue changed = value;
+  changed["week"] = 4;
+  ASSERT_TRUE(Store().Save("day", changed, row.second));
+  EXPECT_NE(WrittenFile(row.second), reopened) << "a changed value is written";
+  Reopen();
+  EXPECT_EQ(Store().Load("day", row.second), changed);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+const SaveSettings kInPrefs{Location::Preferences, "SaveData", false, ""};
+const SaveSettings kSealedInPrefs{Location::Preferences, "SaveData", true, "configured-password"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SavingAgain,
+    ::testing::Values(RewriteCase{"PlainFile", Plain(), Plain(), false},
+                      RewriteCase{"EncryptedFile", Encrypted(), Encrypted(), false},
+                      RewriteCase{"PlainPreference", kInPrefs, kInPrefs, false},
+                      RewriteCase{"EncryptedPreference", kSealedInPrefs, kSealedInPrefs, false},
+                      RewriteCase{"NowEncrypted", Plain(), Encrypted(), true},
+                      RewriteCase{"NowPlain", Encrypted(), Plain(), true},
+                      RewriteCase{"OtherPassword", Encrypted(), Encrypted("another-password"), true}),
+    [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.label; });
 
 TEST_F(SaveStoreTest, LoadsComeFromMemoryAfterTheFirstRead) {
   ASSERT_TRUE(Store().Save("day", 9));

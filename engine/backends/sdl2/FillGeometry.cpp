@@ -81,4 +81,47 @@ std::vector<FanPoint> RadialFan(const RectF& rect, float amount, bool fromEnd) {
   return fan;
 }
 
+std::vector<FanPoint> ClipFanToUvBox(const std::vector<FanPoint>& fan, const RectF& uvBox) {
+  std::vector<FanPoint> triangles;
+  // Each triangle is cut by the box's four edges in turn (Sutherland and Hodgman), which leaves a convex
+  // polygon that is laid out as a fan of triangles again.
+  struct Edge {
+    bool horizontal;  // an edge of constant v (else of constant u)
+    float at;
+    bool keepAbove;  // keeps the side of larger coordinates
+  };
+  const Edge edges[] = {{false, uvBox.x, true},
+                        {false, uvBox.x + uvBox.w, false},
+                        {true, uvBox.y, true},
+                        {true, uvBox.y + uvBox.h, false}};
+  auto inside = [](const Edge& edge, const FanPoint& point) {
+    const float value = edge.horizontal ? point.uv.y : point.uv.x;
+    return edge.keepAbove ? value >= edge.at : value <= edge.at;
+  };
+  auto crossing = [](const Edge& edge, const FanPoint& a, const FanPoint& b) {
+    const float from = edge.horizontal ? a.uv.y : a.uv.x;
+    const float to = edge.horizontal ? b.uv.y : b.uv.x;
+    const float t = (edge.at - from) / (to - from);
+    auto lerp = [t](Vec2 p, Vec2 q) { return Vec2{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+    return FanPoint{lerp(a.position, b.position), lerp(a.uv, b.uv)};
+  };
+  for (size_t i = 1; i + 1 < fan.size(); ++i) {
+    std::vector<FanPoint> polygon{fan[0], fan[i], fan[i + 1]};
+    for (const Edge& edge : edges) {
+      std::vector<FanPoint> kept;
+      for (size_t j = 0; j < polygon.size(); ++j) {
+        const FanPoint& current = polygon[j];
+        const FanPoint& next = polygon[(j + 1) % polygon.size()];
+        if (inside(edge, current)) kept.push_back(current);
+        if (inside(edge, current) != inside(edge, next)) kept.push_back(crossing(edge, current, next));
+      }
+      polygon = std::move(kept);
+      if (polygon.empty()) break;
+    }
+    for (size_t j = 1; j + 1 < polygon.size(); ++j)
+      triangles.insert(triangles.end(), {polygon[0], polygon[j], polygon[j + 1]});
+  }
+  return triangles;
+}
+
 }  // namespace engine

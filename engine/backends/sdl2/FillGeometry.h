@@ -32,4 +32,9 @@ struct FanPoint {
 // angle `amount` × 360°. Triangles (0, i, i + 1) cover the pie. Empty when nothing is visible.
 std::vector<FanPoint> RadialFan(const RectF& rect, float amount, bool fromEnd);
 
+// The part of a fan's triangles (0, i, i + 1) whose sprite coordinates lie inside `uvBox`, as a list of
+// triangles (every three points one), positions and sprite coordinates cut together. A sprite kept as
+// the box of its visible pixels is drawn as a pie this way: nothing outside the box is visible.
+std::vector<FanPoint> ClipFanToUvBox(const std::vector<FanPoint>& fan, const RectF& uvBox);
+
 }  // namespace engine

@@ -81,7 +81,7 @@ SdlPlatform::SdlPlatform(Token, const SdlWindowOptions& options)
     LogError(std::string("window: SDL cannot open a window: ") + SDL_GetError());
     return;
   }
-  renderer_ = std::make_unique<SdlRenderer>(*window_, options.assetRoot);
+  renderer_ = std::make_unique<SdlRenderer>(*window_, options.assetRoot, options.rasterCacheFolder);
   if (!renderer_->Ready()) return;
   // SDL turns text input on with the video on desktops; the IME should only wake for a focused field.
   SDL_StopTextInput();

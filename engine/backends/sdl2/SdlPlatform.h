@@ -30,6 +30,8 @@ struct SdlWindowOptions {
   int height = 960;
   // The folder holding fonts/ and art/.
   std::filesystem::path assetRoot;
+  // Where rasterised sprites are kept between runs (see RasterDiskCache); empty keeps none.
+  std::filesystem::path rasterCacheFolder;
   // The process ends when the platform closes (the game's own run, not a test that opens several):
   // the sound card is then left to the end of the process instead of waiting for SDL to drain it.
   bool endsWithProcess = false;

@@ -37,14 +37,16 @@ SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot)
+SdlRenderer::SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot,
+                         const std::filesystem::path& rasterCacheFolder)
     : renderer_(CreateSdlRenderer(window)), font_(assetRoot / "fonts" / "NanumGothic.ttf") {
   if (!renderer_) return;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   int largest = std::min(info.max_texture_width, info.max_texture_height);
   if (largest <= 0) largest = kLargestRaster;
-  sprites_ = std::make_unique<SpriteCache>(*renderer_, assetRoot / "art", std::min(largest, kLargestRaster));
+  sprites_ = std::make_unique<SpriteCache>(*renderer_, assetRoot / "art", std::min(largest, kLargestRaster),
+                                           rasterCacheFolder);
   const DisplaySize size = OutputSize();
   LogInfo(std::string("renderer: ") + info.name + ", " + std::to_string(size.width) + "x" +
           std::to_string(size.height) + " pixels");
@@ -137,6 +139,20 @@ void SdlRenderer::Redraw(const DrawList& list) {
   const SDL_Rect canvasRect{area.x, area.y, area.w, area.h};
   SDL_RenderFillRect(renderer_.get(), &canvasRect);
 
+  // The sprites this picture draws are known before it is drawn: the new ones are made together.
+  const size_t spriteBudget =
+      kSpriteBudgetWindows * static_cast<size_t>(list.width) * static_cast<size_t>(list.height) * 4;
+  std::vector<SpriteCache::Request> sprites;
+  for (const DrawCommand& command : list.commands) {
+    const ImageDraw* image = std::get_if<ImageDraw>(&command);
+    if (image == nullptr || image->sprite.empty()) continue;
+    if (const std::optional<RectF> drawn = DrawnArea(*image)) {
+      sprites.push_back(
+          {image->sprite, static_cast<int>(std::lround(drawn->w)), static_cast<int>(std::lround(drawn->h))});
+    }
+  }
+  sprites_->Prepare(sprites, spriteBudget);
+
   // Nothing drawn may spill into the bars, so the canvas is the outermost clip.
   clips_.assign(1, area);
   ApplyClip();
@@ -145,8 +161,7 @@ void SdlRenderer::Redraw(const DrawList& list) {
   }
 
   inFrame_ = false;
-  sprites_->EndFrame(kSpriteBudgetWindows * static_cast<size_t>(list.width) *
-                     static_cast<size_t>(list.height) * 4);
+  sprites_->EndFrame(spriteBudget);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get()) framePresented_ = true;
@@ -206,11 +221,19 @@ void SdlRenderer::Execute(const ClipPop&) {
   ApplyClip();
 }
 
-void SdlRenderer::Execute(const ImageDraw& image) {
-  if (!Drawing() || image.color.a == 0) return;
-  if (image.fill != FillMethod::None && !(image.fillAmount > 0)) return;
+std::optional<RectF> SdlRenderer::DrawnArea(const ImageDraw& image) const {
+  if (image.color.a == 0) return std::nullopt;
+  if (image.fill != FillMethod::None && !(image.fillAmount > 0)) return std::nullopt;
   const RectF area = fit_.CanvasToWindow(image.rect);
-  if (!(area.w > 0) || !(area.h > 0)) return;
+  if (!(area.w > 0) || !(area.h > 0)) return std::nullopt;
+  return area;
+}
+
+void SdlRenderer::Execute(const ImageDraw& image) {
+  if (!Drawing()) return;
+  const std::optional<RectF> drawn = DrawnArea(image);
+  if (!drawn) return;
+  const RectF& area = *drawn;
 
   SpriteCache::Sprite sprite;
   Color color = image.color;
@@ -220,9 +243,11 @@ void SdlRenderer::Execute(const ImageDraw& image) {
     if (sprite.texture == nullptr) color = kMissingSprite.WithAlpha(image.color.a);
   }
   if (image.rotationDegrees != 0 && image.fill == FillMethod::None && sprite.texture != nullptr) {
-    // SDL turns clockwise on the screen; the draw's angle is counter-clockwise.
-    const SDL_FRect target = ToSdl(area);
-    const SDL_FPoint centre{image.pivot.x * area.w, image.pivot.y * area.h};
+    // SDL turns clockwise on the screen; the draw's angle is counter-clockwise. The texture covers the
+    // sprite's box, which turns about the same point as the whole raster would.
+    const RectF box = BoxArea(area, sprite);
+    const SDL_FRect target = ToSdl(box);
+    const SDL_FPoint centre{area.x + image.pivot.x * area.w - box.x, area.y + image.pivot.y * area.h - box.y};
     SDL_SetTextureColorMod(sprite.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sprite.texture, color.a);
     SDL_RenderCopyExF(renderer_.get(), sprite.texture, nullptr, &target, -image.rotationDegrees, &centre,
@@ -242,31 +267,73 @@ void SdlRenderer::DrawQuad(const FillQuad& quad, const SpriteCache::Sprite& spri
     SDL_RenderFillRectF(renderer_.get(), &target);
     return;
   }
+  // The part of the whole raster the quad shows, in its pixels.
   const int left = static_cast<int>(std::lround(quad.uv.x * sprite.width));
   const int top = static_cast<int>(std::lround(quad.uv.y * sprite.height));
-  const SDL_Rect source{left, top,
-                        static_cast<int>(std::lround((quad.uv.x + quad.uv.w) * sprite.width)) - left,
-                        static_cast<int>(std::lround((quad.uv.y + quad.uv.h) * sprite.height)) - top};
-  if (source.w <= 0 || source.h <= 0) return;
+  const int right = static_cast<int>(std::lround((quad.uv.x + quad.uv.w) * sprite.width));
+  const int bottom = static_cast<int>(std::lround((quad.uv.y + quad.uv.h) * sprite.height));
+  if (right <= left || bottom <= top) return;
+  // Only the box is a texture; the raster around it is transparent, so only the box's share is drawn,
+  // over the same pixels of the target it would cover in the whole raster.
+  const int shownLeft = std::max(left, sprite.boxX);
+  const int shownTop = std::max(top, sprite.boxY);
+  const int shownRight = std::min(right, sprite.boxX + sprite.boxWidth);
+  const int shownBottom = std::min(bottom, sprite.boxY + sprite.boxHeight);
+  if (shownRight <= shownLeft || shownBottom <= shownTop) return;
+  // An edge the box does not move stays exactly where the target puts it.
+  auto along = [](float start, float length, int from, int to, int at) {
+    return at == from ? start : at == to ? start + length : start + length * (at - from) / (to - from);
+  };
+  const float x0 = along(target.x, target.w, left, right, shownLeft);
+  const float x1 = along(target.x, target.w, left, right, shownRight);
+  const float y0 = along(target.y, target.h, top, bottom, shownTop);
+  const float y1 = along(target.y, target.h, top, bottom, shownBottom);
+  const SDL_FRect shown{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect source{shownLeft - sprite.boxX, shownTop - sprite.boxY, shownRight - shownLeft,
+                        shownBottom - shownTop};
   SDL_SetTextureColorMod(sprite.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(sprite.texture, color.a);
-  SDL_RenderCopyF(renderer_.get(), sprite.texture, &source, &target);
+  SDL_RenderCopyF(renderer_.get(), sprite.texture, &source, &shown);
+}
+
+RectF SdlRenderer::BoxArea(const RectF& area, const SpriteCache::Sprite& sprite) {
+  if (sprite.Whole()) return area;
+  const float scaleX = area.w / static_cast<float>(sprite.width);
+  const float scaleY = area.h / static_cast<float>(sprite.height);
+  return {area.x + static_cast<float>(sprite.boxX) * scaleX,
+          area.y + static_cast<float>(sprite.boxY) * scaleY, static_cast<float>(sprite.boxWidth) * scaleX,
+          static_cast<float>(sprite.boxHeight) * scaleY};
 }
 
 void SdlRenderer::DrawPie(const RectF& area, const SpriteCache::Sprite& sprite, Color color, float amount,
                           bool fromEnd) {
-  const std::vector<FanPoint> fan = RadialFan(area, amount, fromEnd);
-  if (fan.size() < 3) return;
+  std::vector<FanPoint> points = RadialFan(area, amount, fromEnd);
+  if (points.size() < 3) return;
+  std::vector<int> indices;
+  if (sprite.texture == nullptr || sprite.Whole()) {
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+      indices.insert(indices.end(), {0, i, i + 1});
+  } else {
+    // The texture holds only the sprite's box, and nothing outside it is visible: the pie is cut to the
+    // box and its coordinates taken within it.
+    const float width = static_cast<float>(sprite.width);
+    const float height = static_cast<float>(sprite.height);
+    const RectF box{static_cast<float>(sprite.boxX) / width, static_cast<float>(sprite.boxY) / height,
+                    static_cast<float>(sprite.boxWidth) / width,
+                    static_cast<float>(sprite.boxHeight) / height};
+    points = ClipFanToUvBox(points, box);
+    for (FanPoint& point : points) {
+      point.uv = {std::clamp((point.uv.x - box.x) / box.w, 0.0f, 1.0f),
+                  std::clamp((point.uv.y - box.y) / box.h, 0.0f, 1.0f)};
+    }
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) indices.push_back(i);
+  }
+  if (indices.empty()) return;
   const SDL_Color tint{color.r, color.g, color.b, color.a};
   std::vector<SDL_Vertex> vertices;
-  vertices.reserve(fan.size());
-  for (const FanPoint& point : fan) {
+  vertices.reserve(points.size());
+  for (const FanPoint& point : points) {
     vertices.push_back({{point.position.x, point.position.y}, tint, {point.uv.x, point.uv.y}});
-  }
-  std::vector<int> indices;
-  indices.reserve((fan.size() - 2) * 3);
-  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
-    indices.insert(indices.end(), {0, i, i + 1});
   }
   // The tint travels with the vertices; the texture's own modulation is reset so it is not applied twice.
   if (sprite.texture != nullptr) {

@@ -31,10 +31,11 @@ class SdlRenderer final : public IRenderer {
  public:
   // Rendered lines kept as textures: a screen's worth of texts several times over.
   static constexpr size_t kTextTextures = 512;
-  // The sprite textures a frame did not draw are kept up to this many windows' worth of pixels: enough
-  // to go back to the last screen or two without rasterising again, while the art of screens left long
-  // ago is given back.
-  static constexpr size_t kSpriteBudgetWindows = 3;
+  // The sprite textures a frame did not draw are kept up to this many windows' worth of pixels, and the
+  // art of a screen left behind goes before the next screen's is made: the memory peak of a change of
+  // screens is one screen's art and this budget, not two screens' art. Going back to a screen reads its
+  // rasters from the raster cache instead of rasterising them again.
+  static constexpr size_t kSpriteBudgetWindows = 1;
   // What a sprite that cannot be found is drawn as, so it stands out on every screen.
   static constexpr Color kMissingSprite{255, 0, 255};
 
@@ -44,8 +45,10 @@ class SdlRenderer final : public IRenderer {
     std::vector<Color> pixels;  // row by row from the top left
   };
 
-  // `assetRoot` is the folder holding fonts/ and art/.
-  SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot);
+  // `assetRoot` is the folder holding fonts/ and art/; rasterised sprites are kept between runs in
+  // `rasterCacheFolder` (none when empty).
+  SdlRenderer(SDL_Window& window, const std::filesystem::path& assetRoot,
+              const std::filesystem::path& rasterCacheFolder = {});
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
@@ -100,6 +103,10 @@ class SdlRenderer final : public IRenderer {
   bool Drawing() const { return renderer_ && inFrame_ && !clipEmpty_; }
   // Draws `list` into the offscreen frame (or straight into the window when there is none).
   void Redraw(const DrawList& list);
+  // The window area an image covers, or nothing when it draws nothing at all.
+  std::optional<RectF> DrawnArea(const ImageDraw& image) const;
+  // The part of `area` (where the whole raster is drawn) that the sprite's texture covers.
+  static RectF BoxArea(const RectF& area, const SpriteCache::Sprite& sprite);
   void Execute(const ImageDraw& image);
   void Execute(const TextDraw& text);
   void Execute(const ClipPush& clip);

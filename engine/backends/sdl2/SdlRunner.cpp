@@ -38,6 +38,9 @@ SdlRunResult SdlRunner::Run(Engine& engine, const SdlRunOptions& options) {
     const double now = platform_.Now();
     const double delta = std::clamp(now - last, 0.0, kLongestFrameSeconds);
     last = now;
+    // A frame before any screen is loaded (the first: screen 0 loads at its end) has nothing to show.
+    // Drawing and presenting it, an empty window, was a tenth of the start-up.
+    engine.SetRendering(!engine.ActiveSceneName().empty());
     engine.RunFrame(delta, events);
     ++result.frames;
     if (options.afterFrame) options.afterFrame(result.frames);

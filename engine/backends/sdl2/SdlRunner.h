@@ -1,8 +1,9 @@
 // The window's main loop: each frame polls the input, runs one engine frame over the real time that
-// passed (the engine draws and the renderer presents at the end of it) and sleeps out the rest of the
-// frame at the target rate, until the window closes or the game asks to quit. It can stop after a
-// number of frames and save a screenshot after another (start-up benchmarks, the window smoke test);
-// F12 saves a screenshot into the chosen folder at any time. Made by the app around its platform.
+// passed (the engine draws and the renderer presents at the end of it, once a screen is loaded) and
+// sleeps out the rest of the frame at the target rate, until the window closes or the game asks to quit. It
+// can stop after a number of frames and save a screenshot after another (start-up benchmarks, the window
+// smoke test); F12 saves a screenshot into the chosen folder at any time. Made by the app around its
+// platform.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +15,7 @@
 namespace engine {
 
 struct SdlRunOptions {
-  // Quit after this many drawn frames; 0 runs until the window closes or the game quits.
+  // Quit after this many frames; 0 runs until the window closes or the game quits.
   long maxFrames = 0;
   // Saved once, after `screenshotAfterFrames` frames; empty saves nothing.
   std::filesystem::path screenshotFile;
