@@ -35,7 +35,6 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/core/screens/RewardItem.cpp",
     "game/core/screens/ShortNotice.h",
     "game/endings/screens/MessageInfo.cpp",
-    "game/endings/screens/NewsIconManager.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",
     "game/events/screens/TeacherAdvertisement.cpp",
     "game/events/screens/TeacherMiniEventManager.cpp",

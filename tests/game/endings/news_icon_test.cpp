@@ -14,6 +14,7 @@
 #include "game/endings/PrincipalNotices.h"
 #include "game/endings/screens/MessageInfo.h"
 #include "game/endings/screens/NewsIconManager.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* kHub = "0Hub";
 // A hub screen carrying the notice, and the three screens the notices lead to as empty screens.
 class NewsIconTest : public ::testing::Test {
  protected:
-  NewsIconTest() : engine(platform), runner(engine, platform) {
+  NewsIconTest() : engine(platform), runner(engine, platform), layouts(engine) {
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
@@ -40,7 +41,7 @@ class NewsIconTest : public ::testing::Test {
   Node& News() { return *engine.SceneRoot().Find("News"); }
   NewsIconManager& Manager() { return *News().GetComponent<NewsIconManager>(); }
   std::string MessageText() {
-    return News().FindDescendant(NewsIconManager::kMessageText)->GetComponent<engine::Text>()->GetText();
+    return News().FindDescendant("MessageText")->GetComponent<engine::Text>()->GetText();
   }
   bool Press(std::string_view button) {
     Node* node = News().FindDescendant(button);
@@ -52,6 +53,7 @@ class NewsIconTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 struct NoticeCase {
@@ -70,7 +72,7 @@ TEST_P(NewsIconNoticeTest, ShowsTheTextAndGoAheadLoadsItsScreen) {
   EXPECT_TRUE(News().ActiveSelf());
   EXPECT_EQ(Manager().Index(), c.index);
   EXPECT_EQ(MessageText(), c.text);
-  ASSERT_TRUE(Press(NewsIconManager::kGoAhead));
+  ASSERT_TRUE(Press("GoAhead"));
   // The screen changes at the end of the frame, as every load does.
   EXPECT_EQ(engine.ActiveSceneName(), kHub);
   runner.Frame();
@@ -102,7 +104,7 @@ TEST_P(NewsIconNowhereTest, AnIndexWithoutANoticeLoadsNothing) {
   Manager().Settings(0);
   Manager().Settings(GetParam());
   EXPECT_TRUE(MessageText().empty());
-  ASSERT_TRUE(Press(NewsIconManager::kGoAhead));
+  ASSERT_TRUE(Press("GoAhead"));
   runner.Frame();
   EXPECT_EQ(engine.ActiveSceneName(), kHub);
   EXPECT_TRUE(errors.empty());
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NewsIconNowhereTest, ::testing::Values(3, -1),
 
 TEST_F(NewsIconTest, CancelHidesTheNoticeAndStaysOnTheHub) {
   Manager().Settings(1);
-  ASSERT_TRUE(Press(NewsIconManager::kCancel));
+  ASSERT_TRUE(Press("Cancel"));
   runner.Frame();
   EXPECT_FALSE(News().ActiveSelf());
   EXPECT_EQ(engine.ActiveSceneName(), kHub);
@@ -128,6 +130,7 @@ TEST_F(NewsIconTest, AScreenThatIsNotRegisteredIsLoggedAndNothingHappens) {
   engine::HeadlessPlatform otherPlatform;
   engine::Engine other(otherPlatform);
   engine::HeadlessRunner otherRunner(other, otherPlatform);
+  chalkbloom::testing::TestLayouts otherLayouts(other);
   other.RegisterScene(kHub, [](Node& root) { MakeNewsIconManager(root, "News"); });
   other.LoadScene(kHub);
   otherRunner.Frame();

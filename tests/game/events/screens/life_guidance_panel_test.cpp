@@ -25,6 +25,7 @@
 #include "game/events/LifeGuidance.h"
 #include "game/events/screens/TeacherMiniEventManager.h"
 #include "game/planning/screens/EnterRoomManager.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/TestFolder.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
@@ -67,7 +68,7 @@ class LifeGuidancePanelTest : public ::testing::Test {
   LifeGuidancePanelTest()
       : dir(chalkbloom::testing::MakeTestFolder("life-guidance-panel")), audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
         engine(platform),
-        runner(engine, platform) {
+        runner(engine, platform), layouts(engine) {
     engine.Provide<engine::AudioSystem>(&audio);
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
@@ -145,6 +146,7 @@ class LifeGuidancePanelTest : public ::testing::Test {
   engine::AudioSystem audio;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 TEST_F(LifeGuidancePanelTest, ANeededTalkShowsTheSituationThenTheMenuThenTheResult) {

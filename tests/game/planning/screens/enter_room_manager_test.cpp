@@ -28,6 +28,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/endings/screens/NewsIconManager.h"
 #include "game/planning/screens/EnterRoomManager.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ QuestSaveData Quest(QuestType type, int index) {
 
 class EnterRoomManagerTest : public ::testing::Test {
  protected:
-  EnterRoomManagerTest() : engine(platform), runner(engine, platform) {
+  EnterRoomManagerTest() : engine(platform), runner(engine, platform), layouts(engine) {
     std::string pattern = (fs::temp_directory_path() / "chalkbloom-hub-XXXXXX").string();
     dir = mkdtemp(pattern.data());
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
@@ -126,6 +127,7 @@ class EnterRoomManagerTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 // ---- the offer of the day ----
@@ -301,7 +303,7 @@ TEST_F(EnterRoomManagerTest, AStudyGuideDayBlinksOnItsWednesdayAndLapsesOnThursd
   NewsIconManager& card = *Widget(EnterRoomManager::kNewsCard)->GetComponent<NewsIconManager>();
   EXPECT_TRUE(card.GetNode().ActiveSelf());
   EXPECT_EQ(card.Index(), 0);
-  ASSERT_TRUE(Press(NewsIconManager::kGoAhead));
+  ASSERT_TRUE(Press("GoAhead"));
   runner.Frame();
   EXPECT_EQ(engine.ActiveSceneName(), "3StudyTalk");
 

@@ -25,6 +25,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/screens/TimeTableController.h"
 #include "game/planning/screens/TimeTableScreen.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ QuestSaveData Quest(QuestType type, std::vector<int> subValues, std::vector<std:
 
 class TimeTableScreenTest : public ::testing::Test {
  protected:
-  TimeTableScreenTest() : engine(platform), runner(engine, platform) {
+  TimeTableScreenTest() : engine(platform), runner(engine, platform), layouts(engine) {
     GameContentLoadResult loaded = LoadGameContent(CHALKBLOOM_SOURCE_DIR);
     EXPECT_TRUE(loaded.Ok()) << (loaded.errors.empty() ? "" : loaded.errors.front());
     content = std::make_unique<GameContent>(std::move(loaded.content));
@@ -114,6 +115,7 @@ class TimeTableScreenTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
 };
 
 TEST_F(TimeTableScreenTest, WithoutTheStoreTheFirstScreenIsLoaded) {
