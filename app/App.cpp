@@ -58,14 +58,14 @@ struct RunPaths {
 };
 
 // The authored content is loaded once per run, before the first screen; without it nothing can start.
-bool UseContent(Session& session, game::GameContentLoadResult loaded) {
+bool UseContent(Session& session, const RunPaths& paths, game::GameContentLoadResult loaded) {
   std::string error;
-  if (session.UseGameContent(std::move(loaded), error)) return true;
+  if (session.UseGameContent(paths.root, std::move(loaded), error)) return true;
   std::fprintf(stderr, "%s\n", error.c_str());
   return false;
 }
 bool LoadContent(Session& session, const RunPaths& paths) {
-  return UseContent(session, game::LoadGameContent(paths.root));
+  return UseContent(session, paths, game::LoadGameContent(paths.root));
 }
 
 // Opens the script a run plays: the file, or standard input for "-". Nothing when the file cannot be
@@ -134,7 +134,7 @@ int RunWindow(const Options& options, const Config& config, const RunPaths& path
   // A script plays as it would headless, on the same seed; a player's game gets a fresh one.
   uint64_t seed = options.seedGiven || script ? options.seed : std::random_device{}();
   Session session(*platform, config, paths.data, paths.assets, seed);
-  if (!UseContent(session, content.get())) return 2;
+  if (!UseContent(session, paths, content.get())) return 2;
   if (script) {
     WindowDriver driver(session.Engine(), *platform);
     return PlayScript(session, driver, hooks, *script);

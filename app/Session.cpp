@@ -63,10 +63,11 @@ Session::~Session() {
 }
 
 bool Session::LoadGameContent(const std::filesystem::path& installRoot, std::string& error) {
-  return UseGameContent(game::LoadGameContent(installRoot), error);
+  return UseGameContent(installRoot, game::LoadGameContent(installRoot), error);
 }
 
-bool Session::UseGameContent(game::GameContentLoadResult loaded, std::string& error) {
+bool Session::UseGameContent(const std::filesystem::path& installRoot, game::GameContentLoadResult loaded,
+                             std::string& error) {
   if (!loaded.Ok()) {
     error.clear();
     for (const std::string& problem : loaded.errors) error += (error.empty() ? "" : "\n") + problem;

@@ -49,7 +49,9 @@ class Session {
   bool LoadGameContent(const std::filesystem::path& installRoot, std::string& error);
   // The same with content already read (game::LoadGameContent), for a start that reads it beside other
   // work.
-  bool UseGameContent(game::GameContentLoadResult loaded, std::string& error);
+  // The screens' layouts are read from the same installation.
+  bool UseGameContent(const std::filesystem::path& installRoot, game::GameContentLoadResult loaded,
+                      std::string& error);
   // The settings of an encrypted preference entry (the kind of records that must survive a reset of
   // the save file), under the configured password.
   engine::SaveSettings SecurePreferenceSettings() const;
