@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/ValueLineKinds.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ house::TextLook ReadTextLook(WidgetFields& fields) {
 
 void AddHouseKinds(engine::WidgetKinds& kinds) {
   AddPalette(kinds);
+  AddValueLineKinds(kinds);
   kinds.AddKind("label", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string text = fields.Text("text", "");
     const int size = fields.Int("size");
