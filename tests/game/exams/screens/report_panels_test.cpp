@@ -186,6 +186,23 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
   }
 }
 
+// The frame's rows and labels are declared in the layout, the points placed by the graph's geometry:
+// each grade's row and label stand level with that grade's points, each exam's number under its points.
+TEST_F(ReportPanelsTest, TheFrameStandsOnTheGraphsGeometry) {
+  ExamGraphManager& graph = StandaloneGraph();
+  const auto at = [&](const std::string& name) { return graph.GetNode().FindDescendant(name)->rect.position; };
+  for (int grade = 1; grade <= 9; ++grade) {
+    SCOPED_TRACE(grade);
+    const graph::Point point = graph::PointPosition(0, grade);
+    EXPECT_NEAR(at("GradeRow:" + std::to_string(grade)).y, -point.y, 1e-3);
+    EXPECT_NEAR(at("GradeLabel:" + std::to_string(grade)).y, -point.y, 1e-3);
+  }
+  for (int exam = 0; exam < graph::kExamSlots; ++exam) {
+    SCOPED_TRACE(exam);
+    EXPECT_NEAR(at("ExamLabel:" + std::to_string(exam)).x, graph::PointPosition(exam, 9).x, 1e-3);
+  }
+}
+
 TEST_F(ReportPanelsTest, SubjectButtonsHideAndGreyTheirLine) {
   ExamGraphManager& graph = StandaloneGraph();
   graph.GenerateGradeGraph(Record(44));
