@@ -77,6 +77,14 @@ void AddEngineKinds(WidgetKinds& kinds) {
     return node;
   });
 
+  // A panel of its own layout file, mounted here: what the file declares is built inside this node, its
+  // controllers attached once it stands (before those of the layout around it).
+  kinds.AddKind("layout", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
+    Node& node = MakeNode(parent, spec);
+    BuildLayout(node, fields.Text("layout"));
+    return node;
+  });
+
   kinds.AddSection("tween", [](Node& node, WidgetFields& fields) {
     Tween& tween = node.AddComponent<Tween>();
     tween.duration = fields.Float("duration", tween.duration);
@@ -391,15 +399,20 @@ void BuildLayout(Node& parent, std::string_view name) {
   BuildLayout(parent, library->Get(name), *kinds);
 }
 
-void Phrase::Bind(Component& owner) {
+const std::string* FindPhrase(Component& owner, const std::string& key) {
   for (Node* node = &owner.GetNode(); node; node = node->Parent()) {
     for (const auto& component : node->Components()) {
       if (const auto* texts = dynamic_cast<const LayoutTexts*>(component.get())) {
-        if ((text_ = texts->Find(key_))) return;
+        if (const std::string* text = texts->Find(key)) return text;
       }
     }
   }
-  Fail(owner, "text " + key_, typeid(std::string), "no layout around it has this text");
+  return nullptr;
+}
+
+void Phrase::Bind(Component& owner) {
+  text_ = FindPhrase(owner, key_);
+  if (!text_) Fail(owner, "text " + key_, typeid(std::string), "no layout around it has this text");
 }
 
 }  // namespace engine

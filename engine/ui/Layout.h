@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LinkList.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -159,6 +161,9 @@ Node& BuildPanel(Node& parent, std::string_view name);
 
 // A text of the layouts built around a component, bound like a link: the nearest LayoutTexts at or
 // above the component's node that has the key.
+// The text `key` of the nearest LayoutTexts at or above `owner`'s node that has it, or null.
+const std::string* FindPhrase(Component& owner, const std::string& key);
+
 class Phrase : public LinkBase {
  public:
   Phrase(Links& links, std::string key) : LinkBase(links), key_(std::move(key)) {}
@@ -170,6 +175,27 @@ class Phrase : public LinkBase {
  private:
   std::string key_;
   const std::string* text_ = nullptr;
+};
+
+// `N` texts of the layouts around a component whose keys differ by their index ("name:{i}" binds name:0 …
+// name:N-1), bound as Phrase binds each: one line per student, say.
+template <size_t N>
+class PhraseArray : public LinkBase {
+ public:
+  PhraseArray(Links& links, std::string pattern) : LinkBase(links), pattern_(std::move(pattern)) {}
+  PhraseArray(const PhraseArray& other) : LinkBase(other), pattern_(other.pattern_) {}
+  void Bind(Component& owner) override {
+    for (size_t i = 0; i < N; ++i) {
+      const std::string key = IndexedName(pattern_, static_cast<int>(i));
+      texts_[i] = FindPhrase(owner, key);
+      if (!texts_[i]) Fail(owner, "text " + key, typeid(std::string), "no layout around it has this text");
+    }
+  }
+  const std::string& operator[](size_t i) const { return *texts_[i]; }
+
+ private:
+  std::string pattern_;
+  std::array<const std::string*, N> texts_{};
 };
 
 }  // namespace engine

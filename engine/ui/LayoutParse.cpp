@@ -114,6 +114,9 @@ class Reader {
     int count = 1;
     int from = 0;
     Vec2 step{0, 0};
+    // A grid: after every `wrap` copies the next line starts `wrapStep` further than the line before.
+    int wrap = 0;
+    Vec2 wrapStep{0, 0};
     json each = json::object();
     if (object.contains("repeat")) {
       const json& repeat = object["repeat"];
@@ -129,6 +132,13 @@ class Reader {
       if (object.contains("step")) {
         if (auto n = Numbers(object["step"], 2, where, "step")) step = {(*n)[0], (*n)[1]};
       }
+      if (object.contains("wrap") != object.contains("wrapStep")) {
+        Problem(where, "wrap and wrapStep go together");
+      } else if (object.contains("wrap")) {
+        if (object["wrap"].is_number_integer() && object["wrap"].get<int>() >= 1) wrap = object["wrap"].get<int>();
+        else Problem(where, "wrap must be a whole number of at least 1");
+        if (auto n = Numbers(object["wrapStep"], 2, where, "wrapStep")) wrapStep = {(*n)[0], (*n)[1]};
+      }
       if (object.contains("each")) {
         each = object["each"];
         if (!each.is_object()) {
@@ -143,21 +153,23 @@ class Reader {
         }
       }
     } else {
-      for (const char* key : {"from", "step", "each"}) {
+      for (const char* key : {"from", "step", "wrap", "wrapStep", "each"}) {
         if (object.contains(key)) Problem(where, std::string(key) + " belongs to a repeated widget only");
       }
     }
     for (int n = 0; n < count; ++n) {
       json copy = object;
-      for (const char* key : {"repeat", "from", "step", "each"}) copy.erase(key);
+      for (const char* key : {"repeat", "from", "step", "wrap", "wrapStep", "each"}) copy.erase(key);
       const int index = from + n;
       if (count > 1 || object.contains("repeat")) {
         Substitute(copy, index);
         for (const auto& [key, values] : each.items()) copy[key] = values[static_cast<size_t>(n)];
       }
       into.push_back(Single(copy, parentPath, where));
-      into.back().rect.position.x += step.x * static_cast<float>(n);
-      into.back().rect.position.y += step.y * static_cast<float>(n);
+      const int along = wrap > 0 ? n % wrap : n;
+      const int line = wrap > 0 ? n / wrap : 0;
+      into.back().rect.position.x += step.x * static_cast<float>(along) + wrapStep.x * static_cast<float>(line);
+      into.back().rect.position.y += step.y * static_cast<float>(along) + wrapStep.y * static_cast<float>(line);
     }
   }
 

@@ -3,6 +3,8 @@
 // a missing name fails the build, a template's clone binds below itself and calls its own controller.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -177,12 +180,89 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"EachOfTheWrongLength",
                      R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 3, "each": {"name": ["a", "b"]}}]})",
                      "each.name must be a list of 3 values"},
+        BrokenLayout{"WrapWithoutItsStep",
+                     R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 4, "wrap": 2}]})",
+                     "A{i}: wrap and wrapStep go together"},
         BrokenLayout{"NoName", R"({"widgets": [{"kind": "group"}]})", "a widget needs a name"},
         BrokenLayout{"UnknownController", R"({"controller": "Nobody", "widgets": []})",
                      "no controller \"Nobody\""}),
     [](const testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.name); });
 
 // A template holding its own controller: the clone binds below itself, and its buttons call the clone's
+// A panel of its own layout file: the one controller it names, with its picture and its numbered texts.
+class Badge : public ComponentOf<Badge> {
+ public:
+  Link<Image> face{links, "Face"};
+  PhraseArray<2> lines{links, "line:{i}"};
+};
+
+// A screen mounts a panel of another layout file: the panel's widgets and texts are built inside the
+// mounting widget, its controller goes on that widget and binds there; a text the panel lacks fails the
+// build naming the key.
+TEST_F(LayoutTest, ALayoutWidgetMountsAnotherLayoutFile) {
+  const std::filesystem::path data = chalkbloom::testing::MakeTestFolder("layout-mount");
+  std::filesystem::create_directories(data / "test" / "layouts");
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream(data / "test" / "layouts" / name) << text;
+  };
+  write("screen.json", R"({"widgets": [
+    {"name": "Mount", "kind": "layout", "layout": "test/badge", "rect": [10, 20, 200, 100]}]})");
+  write("broken.json", R"({"widgets": [{"name": "Mount", "kind": "layout", "layout": "test/short"}]})");
+  write("badge.json", R"({"controller": "Badge", "texts": {"line:0": "첫째", "line:1": "둘째"},
+    "widgets": [{"name": "Face", "kind": "image", "sprite": "face.svg"}]})");
+  write("short.json", R"({"controller": "Badge", "texts": {"line:0": "첫째"},
+    "widgets": [{"name": "Face", "kind": "image", "sprite": "face.svg"}]})");
+  LayoutLibrary library(data);
+  engine.Provide<LayoutLibrary>(&library);
+  kinds.AddController<Badge>("Badge");
+  for (const char* screen : {"screen", "broken"}) {
+    engine.RegisterScene(screen, [&library, this, screen](Node& root) {
+      BuildLayout(root, library.Get(std::string("test/") + screen), kinds);
+    });
+  }
+  engine.LoadScene("screen");
+  runner.Frame();
+  Node* mount = engine.SceneRoot().Find("Mount");
+  ASSERT_NE(mount, nullptr);
+  EXPECT_FLOAT_EQ(mount->rect.position.y, 20.0f);
+  Badge* badge = mount->GetComponent<Badge>();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->face.get(), mount->Find("Face")->GetComponent<Image>());
+  EXPECT_EQ(badge->lines[0], "첫째");
+  EXPECT_EQ(badge->lines[1], "둘째");
+
+  std::string error;
+  try {
+    engine.LoadScene("broken");
+    runner.Frame();
+  } catch (const std::exception& thrown) {
+    error = thrown.what();
+  }
+  EXPECT_NE(error.find("text line:1"), std::string::npos) << error;
+  std::filesystem::remove_all(data);
+}
+
+// A grid repeat numbers its copies across the lines and starts each line one wrapStep further: copy 5 of
+// three to a line is the third of the second line.
+TEST_F(LayoutTest, AGridRepeatStartsANewLineEveryWrapCopies) {
+  const LayoutSpec layout = ParseLayout(
+      R"({"widgets": [{"name": "Cell:{i}", "kind": "group", "repeat": 6, "from": 10, "rect": [5, 7, 20, 20],
+                       "step": [30, 1], "wrap": 3, "wrapStep": [2, 100]}]})",
+      "test/grid");
+  ASSERT_EQ(layout.widgets.size(), 6u);
+  const struct {
+    size_t copy;
+    const char* name;
+    float x, y;
+  } cells[] = {{0, "Cell:10", 5, 7}, {2, "Cell:12", 65, 9}, {3, "Cell:13", 7, 107}, {5, "Cell:15", 67, 109}};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.name);
+    EXPECT_EQ(layout.widgets[cell.copy].name, cell.name);
+    EXPECT_FLOAT_EQ(layout.widgets[cell.copy].rect.position.x, cell.x);
+    EXPECT_FLOAT_EQ(layout.widgets[cell.copy].rect.position.y, cell.y);
+  }
+}
+
 // controller once, not the template's.
 TEST_F(LayoutTest, ACloneBindsBelowItselfAndCallsItsOwnController) {
   BuildScreen(R"({"texts": {"greeting": "x"}, "widgets": [

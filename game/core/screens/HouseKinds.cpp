@@ -4,6 +4,7 @@
 #include "game/core/screens/ExitScreen.h"
 #include "game/core/screens/HouseStyle.h"
 #include "game/core/screens/ShortNotice.h"
+#include "game/core/screens/ValueLineKinds.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
   AddPalette(kinds);
   ShortNotice::AddKind(kinds);
   kinds.AddController<ExitScreen>("ExitScreen");
+  AddValueLineKinds(kinds);
   kinds.AddKind("label", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string text = fields.Text("text", "");
     const int size = fields.Int("size");

@@ -5,22 +5,11 @@
 #include <numbers>
 
 #include "engine/core/Format.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 namespace {
-
-constexpr std::array<const char*, kSubjectCount> kSubjectLabels{"국어", "수학", "영어", "탐구"};
-// Where the graph's origin sits from the frame's centre (canvas pixels, y down): the grades span
-// 125.6 above it to 184.64 below, so it sits 29.52 above the centre to leave equal room; the exams
-// run 235.3 left to 337.3 right of it, so it sits 30 left of the centre, leaving the grade labels room.
-constexpr engine::Vec2 kOriginOffset{-30, -29.52f};
-constexpr float kGridLeft = -258;
-constexpr float kGridRight = 356;
 
 // A node centred on the point (x, y) of the graph's own coordinates (y up) inside a plot node.
 engine::RectTransform AtGraphPoint(graph::Point p, engine::Vec2 size, engine::Vec2 pivot) {
@@ -115,85 +104,27 @@ int LineManager::LineCount() const { return ActiveChildren(GetNode().Find(kLines
 
 // ---- ExamGraphManager ----
 
-engine::Node* ExamGraphManager::Find(const std::string& name) const { return GetNode().FindDescendant(name); }
+void ExamGraphManager::Awake() {
+  for (size_t j = 0; j < lineColors.size(); ++j) lineColors[j] = buttons_[j].color;
+}
 
 void ExamGraphManager::GenerateGradeGraph(std::span<const int> Gradevalues) {
   const auto lists = graph::SubjectGradeLists(Gradevalues);
-  for (int j = 0; j < kSubjectCount; ++j) {
-    engine::Node* node = Find(engine::Format("{0}:{1}", kLineManager, j));
-    if (node == nullptr) continue;
-    node->GetComponent<LineManager>()->SettingGradeLineArray(lists[static_cast<size_t>(j)],
-                                                             lineColors[static_cast<size_t>(j)]);
+  for (size_t j = 0; j < lines_.size(); ++j) {
+    lines_[j].GetComponent<LineManager>()->SettingGradeLineArray(lists[j], lineColors[j]);
   }
 }
 
 void ExamGraphManager::LineOffOnClick(int index) {
   if (index < 0 || index >= kSubjectCount) return;
-  engine::Node* line = Find(engine::Format("{0}:{1}", kLineManager, index));
-  engine::Node* button = Find(engine::Format("{0}:{1}", kLineButton, index));
-  if (line == nullptr) return;
-  const bool show = !line->ActiveSelf();
-  line->SetActive(show);
-  if (button != nullptr) {
-    if (auto* image = button->GetComponent<engine::Image>()) {
-      image->color = show ? lineColors[static_cast<size_t>(index)] : kHiddenGrey;
-    }
-  }
+  const auto j = static_cast<size_t>(index);
+  const bool show = !lines_[j].ActiveSelf();
+  lines_[j].SetActive(show);
+  buttons_[j].color = show ? lineColors[j] : kHiddenGrey;
 }
 
 bool ExamGraphManager::LineShown(int index) const {
-  const engine::Node* line = Find(engine::Format("{0}:{1}", kLineManager, index));
-  return line != nullptr && line->ActiveSelf();
-}
-
-ExamGraphManager& ExamGraphManager::Build(engine::Node& parent, const engine::RectTransform& rect) {
-  engine::Node& root = parent.AddChild(kRootName);
-  root.rect = rect;
-  auto& manager = root.AddComponent<ExamGraphManager>();
-
-  engine::Node& area = house::Card(root, kGraphArea, engine::RectTransform::At(0, 0, kWidth, kGraphHeight),
-                                   "reports/graph_frame.svg");
-  area.GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Node& plot = area.AddChild("Plot");
-  plot.rect.position = kOriginOffset;
-  plot.rect.size = {0, 0};
-
-  // A faint row and a label per grade, a number per exam along the foot.
-  for (int grade = 1; grade <= 9; ++grade) {
-    const graph::Point left = graph::PointPosition(0, grade);
-    engine::Node& row = engine::MakePanel(plot, engine::Format("GradeRow:{0}", grade),
-                                          AtGraphPoint({kGridLeft + (kGridRight - kGridLeft) / 2, left.y},
-                                                       {kGridRight - kGridLeft, 2}, {0.5f, 0.5f}),
-                                          house::kSand);
-    row.GetComponent<engine::Image>()->raycastTarget = false;
-    house::Label(plot, engine::Format("GradeLabel:{0}", grade),
-                 AtGraphPoint({kGridLeft - 2, left.y}, {52, 30}, {1, 0.5f}), engine::Format("{0}등급", grade), 17,
-                 house::kQuiet, {engine::HorizontalAlignment::Right});
-  }
-  for (int exam = 0; exam < graph::kExamSlots; ++exam) {
-    const graph::Point foot = graph::PointPosition(exam, 9);
-    house::Label(plot, engine::Format("ExamLabel:{0}", exam), AtGraphPoint({foot.x, foot.y - 30}, {50, 24}, {0.5f, 0.5f}),
-                 std::to_string(exam + 1), 18, house::kQuiet);
-  }
-  for (int j = 0; j < kSubjectCount; ++j) {
-    engine::Node& subject = plot.AddChild(engine::Format("{0}:{1}", kLineManager, j));
-    subject.rect.size = {0, 0};
-    subject.AddChild(LineManager::kLines).rect.size = {0, 0};
-    subject.AddChild(LineManager::kPoints).rect.size = {0, 0};
-    subject.AddComponent<LineManager>();
-  }
-
-  const float buttonWidth = 150;
-  const float gap = (kWidth - kSubjectCount * buttonWidth) / (kSubjectCount + 1);
-  for (int j = 0; j < kSubjectCount; ++j) {
-    house::StyledButton(root, engine::Format("{0}:{1}", kLineButton, j),
-                        engine::RectTransform::At(gap + (buttonWidth + gap) * static_cast<float>(j),
-                                                  kGraphHeight + 8, buttonWidth, kButtonRowHeight - 8),
-                        kSubjectLabels[static_cast<size_t>(j)],
-                        house::ButtonLook(manager.lineColors[static_cast<size_t>(j)], house::ButtonShape::Small, 24),
-                        [&manager, j] { manager.LineOffOnClick(j); });
-  }
-  return manager;
+  return index >= 0 && index < kSubjectCount && lines_[static_cast<size_t>(index)].ActiveSelf();
 }
 
 }  // namespace game

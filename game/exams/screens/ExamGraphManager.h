@@ -8,7 +8,8 @@
 // - LineManager: one subject's points and lines, made on first use and reused while the number of
 //   exams stays the same.
 // - ExamGraphManager: the frame, the four line managers and the subject buttons `LineOffOnClick:j`.
-// Owned by the node Build returns; the student detail panel mounts one.
+// The graph is the layout data/exams/layouts/grade_graph.json, which the student detail panel mounts;
+// the controller sits on the node the layout is built in.
 #pragma once
 
 #include <array>
@@ -17,7 +18,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/UiInterfaces.h"
 #include "game/core/GameData.h"
 #include "game/exams/GradeGraph.h"
@@ -65,21 +69,12 @@ class LineManager : public engine::ComponentOf<LineManager> {
 class ExamGraphManager : public engine::ComponentOf<ExamGraphManager> {
  public:
   static constexpr const char* kRootName = "ExamGraphManager";
-  static constexpr const char* kGraphArea = "GraphArea";
-  // The subject lines are `LineManager:j`, their buttons `LineOffOnClick:j`.
-  static constexpr const char* kLineManager = "LineManager";
-  static constexpr const char* kLineButton = "LineOffOnClick";
+  static constexpr const char* kLayout = "exams/grade_graph";
   // The grey of a hidden subject's button.
   static constexpr engine::Color kHiddenGrey{128, 128, 128, 255};
-  // The graph's own size (the frame); the buttons stand in a row below it.
-  static constexpr float kWidth = 700;
-  static constexpr float kGraphHeight = 400;
-  static constexpr float kButtonRowHeight = 64;
 
-  // The subjects' configured line colours: 국어, 수학, 영어, 탐구.
-  std::array<engine::Color, kSubjectCount> lineColors{
-      engine::Color{226, 110, 110, 255}, engine::Color{74, 127, 193, 255}, engine::Color{62, 160, 110, 255},
-      engine::Color{150, 107, 190, 255}};
+  // The subjects' line colours (국어, 수학, 영어, 탐구): their buttons' tints, as the layout declares them.
+  std::array<engine::Color, kSubjectCount> lineColors{};
 
   // Draws the four subjects of a 44-slot grade record. A subject hidden with its button stays hidden.
   void GenerateGradeGraph(std::span<const int> Gradevalues);
@@ -87,11 +82,14 @@ class ExamGraphManager : public engine::ComponentOf<ExamGraphManager> {
   void LineOffOnClick(int index);
   bool LineShown(int index) const;
 
-  // The graph (kWidth × kGraphHeight + kButtonRowHeight) at `rect` under `parent`.
-  static ExamGraphManager& Build(engine::Node& parent, const engine::RectTransform& rect);
+  void Awake() override;
 
  private:
-  engine::Node* Find(const std::string& name) const;
+  // The subject lines `LineManager:j` and their buttons `LineOffOnClick:j`.
+  engine::LinkArray<engine::Node, kSubjectCount> lines_{links, "LineManager:{i}"};
+  engine::LinkArray<engine::Image, kSubjectCount> buttons_{links, "LineOffOnClick:{i}"};
+  engine::OnPressEach<ExamGraphManager> press_{links, "LineOffOnClick:{i}", kSubjectCount,
+                                              &ExamGraphManager::LineOffOnClick};
 };
 
 }  // namespace game

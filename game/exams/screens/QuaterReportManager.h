@@ -2,14 +2,18 @@
 // one row per student and subject with the past bar, the now bar and "국어 +12", in the base colour and
 // picture of the season. The values and bars come from game/exams/QuarterReport.h; the home screen
 // reads the report there (before it saves the new "LastValues"), calls one of the two settings below,
-// opens `QuaterTween` and hooks `OKButton`. Owned by the node Build returns.
+// opens `QuaterTween` and hooks `OKButton`. Owned by the node Build returns, its widgets declared in
+// data/exams/layouts/quarter_report.json.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/exams/QuarterReport.h"
 
@@ -22,9 +26,6 @@ class QuaterReportManager : public engine::ComponentOf<QuaterReportManager> {
   static constexpr const char* kTween = "QuaterTween";
   static constexpr const char* kSeasonBand = "SeasonBand";
   static constexpr const char* kSeasonImage = "SeasonImage";
-  static constexpr const char* kPastBar = "PastBar";
-  static constexpr const char* kNowBar = "NowBar";
-  static constexpr const char* kSubjectText = "SubjectText";
   static constexpr const char* kOKButton = "OKButton";
 
   // The sixteen parameter indexes of the subject values, student-major.
@@ -48,14 +49,22 @@ class QuaterReportManager : public engine::ComponentOf<QuaterReportManager> {
   // The parameter index of row `index` (4s + j): student s's subject j.
   int RecalculateIndex(int index) const;
 
-  engine::Tween& QuaterTween() const;
-  engine::Node& OKButton() const;
+  engine::Tween& QuaterTween() const { return *tween_; }
+  engine::Node& OKButton() const { return *okButton_; }
   int Season() const { return season_; }
 
   // The report (hidden, closed) over the whole of `parent`.
   static QuaterReportManager& Build(engine::Node& parent);
 
  private:
+  engine::Link<engine::Tween> tween_{links, kTween};
+  engine::Link<engine::Node> okButton_{links, kOKButton};
+  engine::Link<engine::Image> seasonBand_{links, kSeasonBand};
+  engine::Link<engine::Image> seasonImage_{links, kSeasonImage};
+  engine::Link<engine::Image> nowLegendFill_{links, "NowLegendFill"};
+  engine::LinkArray<engine::Image, quarter::kValueCount> pastBars_{links, "PastBar:{i}"};
+  engine::LinkArray<engine::Image, quarter::kValueCount> nowBars_{links, "NowBar:{i}"};
+  engine::LinkArray<engine::Text, quarter::kValueCount> subjectTexts_{links, "SubjectText:{i}"};
   int season_ = 0;
 };
 

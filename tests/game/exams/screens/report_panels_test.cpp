@@ -20,6 +20,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
 #include "game/content/ParameterLoader.h"
@@ -28,8 +29,10 @@
 #include "game/core/ParameterTable.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/exams/screens/ExamGraphManager.h"
+#include "game/exams/screens/ExamPanels.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/exams/screens/SubpanelManager.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -58,7 +61,8 @@ class RecordingRenderer : public engine::IRenderer {
 
 class ReportPanelsTest : public ::testing::Test {
  protected:
-  ReportPanelsTest() : dir(chalkbloom::testing::MakeTestFolder("report-panels")), engine(platform), runner(engine, platform) {
+  ReportPanelsTest()
+      : dir(chalkbloom::testing::MakeTestFolder("report-panels")), engine(platform), layouts(engine), runner(engine, platform) {
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
     config.savePassword = "report-panels-test-password";
@@ -70,7 +74,10 @@ class ReportPanelsTest : public ::testing::Test {
     engine.Provide<GameContent>(&content);
     engine.RegisterScene(kScreen, [](Node& root) {
       DataStoreObject::Create(root);
-      ExamGraphManager::Build(root.AddChild("GraphHolder"), engine::RectTransform::At(10, 10, 700, 464));
+      RegisterExamPanels(root.GetEngine());
+      Node& graph = root.AddChild("GraphHolder").AddChild(ExamGraphManager::kRootName);
+      graph.rect = engine::RectTransform::At(10, 10, 700, 464);
+      engine::BuildLayout(graph, ExamGraphManager::kLayout);
       QuaterReportManager::Build(root);
       SubpanelManager::Build(root);
     });
@@ -104,6 +111,7 @@ class ReportPanelsTest : public ::testing::Test {
   GameContent content;
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
 };
 
@@ -175,6 +183,23 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
     EXPECT_NEAR(last.y, centre(to->WorldRect()).y, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(bar.rect.h, graph::kLineThickness, 1e-3);
     EXPECT_EQ(renderer.images.front().color, graph.lineColors[0]);
+  }
+}
+
+// The frame's rows and labels are declared in the layout, the points placed by the graph's geometry:
+// each grade's row and label stand level with that grade's points, each exam's number under its points.
+TEST_F(ReportPanelsTest, TheFrameStandsOnTheGraphsGeometry) {
+  ExamGraphManager& graph = StandaloneGraph();
+  const auto at = [&](const std::string& name) { return graph.GetNode().FindDescendant(name)->rect.position; };
+  for (int grade = 1; grade <= 9; ++grade) {
+    SCOPED_TRACE(grade);
+    const graph::Point point = graph::PointPosition(0, grade);
+    EXPECT_NEAR(at("GradeRow:" + std::to_string(grade)).y, -point.y, 1e-3);
+    EXPECT_NEAR(at("GradeLabel:" + std::to_string(grade)).y, -point.y, 1e-3);
+  }
+  for (int exam = 0; exam < graph::kExamSlots; ++exam) {
+    SCOPED_TRACE(exam);
+    EXPECT_NEAR(at("ExamLabel:" + std::to_string(exam)).x, graph::PointPosition(exam, 9).x, 1e-3);
   }
 }
 
@@ -288,7 +313,7 @@ TEST_F(ReportPanelsTest, TheStudentPanelShowsTheStudentFromTheStore) {
   ASSERT_TRUE(message(1)->ActiveSelf());
   EXPECT_EQ(TextOf(Widget("StatusMessage", message(1))), "흥미도 상승과목 : 탐구 ");
   ASSERT_TRUE(message(2)->ActiveSelf()) << "chronic stress";
-  EXPECT_EQ(TextOf(Widget("StatusMessage", message(2))), panel.chronicStressMessage);
+  EXPECT_EQ(TextOf(Widget("StatusMessage", message(2))), "스트레스가 쌓여 정규 수업에 참여하지 못하고 있어요");
   ASSERT_TRUE(message(3)->ActiveSelf());
   EXPECT_EQ(TextOf(Widget("StatusMessage", message(3))),
             "잠재력 발견 : " + content.parameters.Parameterlist[para::Potential1(s)].paraname);

@@ -26,6 +26,7 @@
 #include "game/exams/screens/SubpanelManager.h"
 #include "game/home/screens/SideMenuControl.h"
 #include "game/home/screens/StudentsPanelCotrol.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -39,7 +40,8 @@ constexpr const char* kScreen = "0SideMenuAndStudentsPanelTest";
 class SideMenuAndStudentsPanelTest : public ::testing::Test {
  protected:
   SideMenuAndStudentsPanelTest()
-      : dir(chalkbloom::testing::MakeTestFolder("home-panels")), engine(platform), runner(engine, platform) {
+      : dir(chalkbloom::testing::MakeTestFolder("home-panels")), engine(platform), layouts(engine),
+        runner(engine, platform) {
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
     config.savePassword = "home-panels-test-password";
@@ -99,6 +101,7 @@ class SideMenuAndStudentsPanelTest : public ::testing::Test {
   GameContent content;
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   SideMenuControl* menu = nullptr;
   StudentsPanelCotrol* panel = nullptr;
