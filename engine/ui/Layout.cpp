@@ -76,6 +76,24 @@ void AddEngineKinds(WidgetKinds& kinds) {
     return node;
   });
 
+  // A widget whose contents are another layout file (its widgets, texts and controllers): a panel kept in a
+  // file of its own, placed and named by the layout that holds it.
+  kinds.AddKind("layout", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
+    // A file that holds itself, directly or through others, would nest without end.
+    constexpr int kDeepestNesting = 8;
+    static int nesting = 0;
+    struct Nested {
+      Nested() { ++nesting; }
+      ~Nested() { --nesting; }
+    };
+    const std::string file = fields.Text("file");
+    if (nesting >= kDeepestNesting) fields.Fail("file", "layouts nest deeper than 8 (does \"" + file + "\" hold itself?)");
+    Node& node = MakeNode(parent, spec);
+    const Nested nested;
+    BuildLayout(node, file);
+    return node;
+  });
+
   kinds.AddSection("tween", [](Node& node, WidgetFields& fields) {
     Tween& tween = node.AddComponent<Tween>();
     tween.duration = fields.Float("duration", tween.duration);
@@ -109,6 +127,8 @@ void AddEngineKinds(WidgetKinds& kinds) {
     view.horizontal = fields.Bool("horizontal", view.horizontal);
     view.inertia = fields.Bool("inertia", view.inertia);
   });
+  // A button on a widget of any kind: a picture with a label of its own takes presses.
+  kinds.AddSection("press", [](Node& node, WidgetFields&) { node.AddComponent<Button>(); });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
     AudioSource& source = node.AddComponent<AudioSource>(fields.Text("clip", ""));
     source.SetLoop(fields.Bool("loop", false));
