@@ -17,7 +17,8 @@ namespace game {
 
 void BuildHomeScreen(engine::Node& root) { engine::BuildLayout(root, "home/home"); }
 
-void RegisterHomeLayouts(engine::Engine& engine) {
+void RegisterHomeScreen(engine::Engine& engine) {
+  // What the home screen's layouts name: its kinds and its controllers.
   if (auto* kinds = engine.Service<engine::WidgetKinds>()) AddHomeKinds(*kinds);
   RegisterController<TeacherPointManager>(engine, "TeacherPointManager");
   RegisterController<SideMenuControl>(engine, "SideMenuControl");
@@ -28,10 +29,6 @@ void RegisterHomeLayouts(engine::Engine& engine) {
   RegisterController<WeeklyItemsControl>(engine, "WeeklyItemsControl");
   RegisterController<PresentSelectManager>(engine, "PresentSelectManager");
   RegisterController<StudentParaLineSetting>(engine, "StudentParaLineSetting");
-}
-
-void RegisterHomeScreen(engine::Engine& engine) {
-  RegisterHomeLayouts(engine);
   RegisterScreen(engine, kHomeScreen, BuildHomeScreen);
 }
 

@@ -13,8 +13,6 @@ namespace game {
 inline constexpr const char* kHomeScreen = "1Home";
 
 void BuildHomeScreen(engine::Node& root);
-// What the home screen's layouts name: its kinds and its controllers.
-void RegisterHomeLayouts(engine::Engine& engine);
 void RegisterHomeScreen(engine::Engine& engine);
 
 }  // namespace game

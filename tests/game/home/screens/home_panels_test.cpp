@@ -1,7 +1,8 @@
-// The home screen's shared panels on the headless engine: the student-and-teacher panel (teacher lines
-// and their stars at and below the top levels, the teacher's information by run, the week's changes
-// handed to the student page, the tabs and their pages) and the weekend side menu (its slide, the panels
-// it opens and closes once per press, the entries' own work, the exam notice by "DDay").
+// The home screen's shared panels, on the home screen as its layouts build it (headless): the
+// student-and-teacher panel (teacher lines and their stars at and below the top levels, the teacher's
+// information by run, the week's changes handed to the student page, the tabs and their pages) and the
+// weekend side menu (its slide, the panels it opens and closes once per press, the entries' own work, the
+// exam notice by "DDay").
 #include <gtest/gtest.h>
 
 #include <filesystem>
