@@ -87,7 +87,9 @@ void AddEngineKinds(WidgetKinds& kinds) {
       ~Nested() { --nesting; }
     };
     const std::string file = fields.Text("file");
-    if (nesting >= kDeepestNesting) fields.Fail("file", "layouts nest deeper than 8 (does \"" + file + "\" hold itself?)");
+    if (nesting >= kDeepestNesting) {
+      fields.Fail("file", "layouts nest deeper than 8 (does \"" + file + "\" hold itself?)");
+    }
     Node& node = MakeNode(parent, spec);
     const Nested nested;
     BuildLayout(node, file);

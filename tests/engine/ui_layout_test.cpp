@@ -263,13 +263,14 @@ class HeldLayoutTest : public LayoutTest {
     std::ofstream(folder / "test" / "layouts" / (name + ".json")) << text;
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("chalkbloom-held-layouts-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("chalkbloom-held-layouts-" + std::to_string(::getpid()));
   LayoutLibrary library{folder};
 };
 
 TEST_F(HeldLayoutTest, TheHeldFileBuildsInsideTheHoldingWidget) {
-  BuildScreen(R"({"widgets": [{"name": "Holder", "kind": "layout", "file": "test/counter", "rect": [5, 6, 70, 80]}]})");
+  BuildScreen(
+      R"({"widgets": [{"name": "Holder", "kind": "layout", "file": "test/counter", "rect": [5, 6, 70, 80]}]})");
   Node& holder = *engine.SceneRoot().Find("Holder");
   EXPECT_FLOAT_EQ(holder.rect.position.x, 5);
   Counter* counter = holder.GetComponent<Counter>();

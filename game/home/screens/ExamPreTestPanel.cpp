@@ -49,7 +49,8 @@ void ExamPreTestPanel::ShowForecast() {
   for (int s = 0; s < kStudentCount; ++s) {
     const forecast::StudentForecast shown = forecast::ForecastStudent(data, s);
     for (int k = 0; k < kSubjectCount; ++k) {
-      grades[static_cast<size_t>(4 * s + k)].SetText(forecast::GradeText(shown.grades[static_cast<size_t>(k)]));
+      grades[static_cast<size_t>(4 * s + k)].SetText(
+          forecast::GradeText(shown.grades[static_cast<size_t>(k)]));
     }
     averages[static_cast<size_t>(s)].SetText(forecast::AverageGradeText(shown.averageTenths));
   }

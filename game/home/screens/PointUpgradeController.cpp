@@ -27,7 +27,8 @@ engine::Color Grey(float channel) {
 void PointUpgradeController::SettingUpgradeItemList() {
   if (filled_ || manager->Store() == nullptr) return;
   filled_ = true;
-  for (int row = 0; row < home::kLevelRowCount; ++row) ShowRow(row, home::ShowLevelRow(*manager->Store(), row));
+  for (int row = 0; row < home::kLevelRowCount; ++row)
+    ShowRow(row, home::ShowLevelRow(*manager->Store(), row));
 }
 
 void PointUpgradeController::RegularClassUpgradeOnClick(int row) {
@@ -75,7 +76,8 @@ void PointUpgradeController::ShowRow(int row, const home::LevelRowView& view) {
 
 void PointUpgradeController::PaintRowText(int row, float channel) const {
   const engine::Node& line = rows[static_cast<size_t>(row)].GetNode();
-  for (std::string_view part : {StudentParaLineSetting::kSubjectname, StudentParaLineSetting::kSubjectValue}) {
+  for (std::string_view part :
+       {StudentParaLineSetting::kSubjectname, StudentParaLineSetting::kSubjectValue}) {
     if (auto* text = FindPart<engine::Text>(line, part)) text->color = Grey(channel);
   }
 }

@@ -26,7 +26,8 @@ class PointUpgradeController : public engine::BehaviourOf<PointUpgradeController
   engine::Link<TeacherPointManager> manager{links, "^"};
   engine::LinkArray<StudentParaLineSetting, home::kLevelRowCount> rows{links, "UpgradeRow:{i}"};
   engine::LinkArray<engine::Button, home::kLevelRowCount> plusButtons{links, "UpgradeOnClick:{i}"};
-  engine::LinkArray<engine::Image, home::kLevelRowCount> ButtonInnerImager{links, "UpgradeOnClick:{i}/ButtonInnerImager"};
+  engine::LinkArray<engine::Image, home::kLevelRowCount> ButtonInnerImager{
+      links, "UpgradeOnClick:{i}/ButtonInnerImager"};
 
   // Fills every row from the table; only the first call of a visit does anything.
   void SettingUpgradeItemList();

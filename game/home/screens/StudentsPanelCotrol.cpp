@@ -53,8 +53,8 @@ void StudentsPanelCotrol::ShowTeacherLines(const GameData& data) const {
     if (regular) {
       regularLines[static_cast<size_t>(line)].SettingRegularTeacherParaLine(name, level, experience);
     } else {
-      activityLines[static_cast<size_t>(line - kRegularLineCount)].SettingAcitivityTeacherParaLine(name, level,
-                                                                                                   experience);
+      activityLines[static_cast<size_t>(line - kRegularLineCount)].SettingAcitivityTeacherParaLine(
+          name, level, experience);
     }
     const bool atTop = level >= (regular ? kTeacherSubjectTopLevel : kTeacherActivityTopLevel);
     stars[static_cast<size_t>(line)].color = atTop ? ParaColorList{}.blue : starColor;

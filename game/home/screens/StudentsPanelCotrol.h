@@ -71,7 +71,8 @@ class StudentsPanelCotrol : public engine::BehaviourOf<StudentsPanelCotrol> {
   engine::LinkArray<engine::Node, 2> pages{links, "Pages:{i}"};
   engine::Link<SubpanelManager> studentPage{links, "SubpanelManager"};
   engine::LinkArray<StudentParaLineSetting, kRegularLineCount> regularLines{links, "RegularTeacherLines:{i}"};
-  engine::LinkArray<StudentParaLineSetting, kActivityLineCount> activityLines{links, "ActivityTeacherLines:{i}"};
+  engine::LinkArray<StudentParaLineSetting, kActivityLineCount> activityLines{links,
+                                                                              "ActivityTeacherLines:{i}"};
   engine::LinkArray<engine::Image, kStarCount> stars{links, "Stars:{i}"};
   engine::Link<engine::Text> playerName{links, "PlayerName"};
   engine::Link<engine::Text> startDay{links, "StartDayText"};

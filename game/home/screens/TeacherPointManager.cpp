@@ -78,9 +78,7 @@ int TeacherPointManager::Itemmax() const {
   return datamanager_ != nullptr ? datamanager_->Para(para::kItemCapacity) : arrival_.itemmax;
 }
 
-void TeacherPointManager::RefreshPointText() {
-  pointText->SetText(std::to_string(Teacherpoint()));
-}
+void TeacherPointManager::RefreshPointText() { pointText->SetText(std::to_string(Teacherpoint())); }
 
 void TeacherPointManager::TableChanged() {
   if (datamanager_ == nullptr) return;
@@ -135,8 +133,8 @@ void TeacherPointManager::QuaterReportClosed() {
   quarterReport->QuaterTween().Toggle();
   PlayPopup();
   quarterReport->OKButton().GetComponent<engine::Button>()->RemoveAllListeners();
-  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects, datamanager_->Dayinfo[day::kReference],
-                                         datamanager_->colorlist);
+  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                         datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
   sideMenu->SubTweenSideMenuGoSchool();
   // The panels are activated here too: without it the menu would come out with entries that open
   // nothing after a quarter report.
@@ -181,8 +179,8 @@ void TeacherPointManager::SideMenuPopStart() { StartSequence(SideMenuPopCorotine
 engine::Sequence TeacherPointManager::SideMenuPopCorotine() {
   co_await engine::Wait(kArrivalWait);
   PlayPopup();
-  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects, datamanager_->Dayinfo[day::kReference],
-                                         datamanager_->colorlist);
+  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                         datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
   sideMenu->SubTweenSideMenuGoSchool();
   sideMenu->PanelInitilizeAcitive();
 }
@@ -214,9 +212,7 @@ void TeacherPointManager::TouchSoundPlay() {
   if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
 }
 
-void TeacherPointManager::Play(const char* clip) {
-  sounds->PlayOneShot(clip);
-}
+void TeacherPointManager::Play(const char* clip) { sounds->PlayOneShot(clip); }
 
 void TeacherPointManager::PlayFail() { Play(kFailClip); }
 

@@ -16,10 +16,10 @@
 #include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
-#include "game/home/WeekendArrival.h"
 #include "game/core/screens/RewardItem.h"
 #include "game/core/screens/ShortNotice.h"
 #include "game/exams/screens/QuaterReportManager.h"
+#include "game/home/WeekendArrival.h"
 #include "game/home/screens/PresentSelectManager.h"
 #include "game/home/screens/SideMenuControl.h"
 #include "game/home/screens/WeeklyItemsControl.h"
@@ -105,7 +105,8 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   void CheckBirthday(int student);
   void Play(const char* clip);
 
-  engine::OnPress<TeacherPointManager> goSchool{links, "GoSchoolOnClick", &TeacherPointManager::GoSchoolOnClick};
+  engine::OnPress<TeacherPointManager> goSchool{links, "GoSchoolOnClick",
+                                                &TeacherPointManager::GoSchoolOnClick};
   engine::OnPress<TeacherPointManager> goOut{links, "Goingoutonclick", &TeacherPointManager::Goingoutonclick};
   engine::OnPress<TeacherPointManager> toItems{links, "ItemsOnClick", &TeacherPointManager::ItemsOnClick};
 

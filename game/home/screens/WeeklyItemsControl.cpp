@@ -29,9 +29,8 @@ void WeeklyItemsControl::WeeklyNewsPanelOnClick() {
     lines[i].SetActive(made);
     if (!made) continue;
     const home::SubjectWeek& week = subjects_[i];
-    const home::WeeklyReportLine shown =
-        home::MakeReportLine(report_->deltavalues[i], week.value, RefRegValue_, week.name,
-                             report_->WeeklyMentions[i], colours_);
+    const home::WeeklyReportLine shown = home::MakeReportLine(
+        report_->deltavalues[i], week.value, RefRegValue_, week.name, report_->WeeklyMentions[i], colours_);
     lights[i].color = shown.colour;
     bars[i].color = shown.colour;
     bars[i].SetFillAmount(shown.fill);

@@ -52,7 +52,8 @@ class WeeklyItemsControl : public engine::BehaviourOf<WeeklyItemsControl> {
   engine::LinkArray<engine::Text, kLines> values{links, "WeeklyLine:{i}/ValueText"};
   engine::LinkArray<engine::Text, kLines> gains{links, "WeeklyLine:{i}/GainText"};
   engine::LinkArray<engine::Text, kLines> messages{links, "WeeklyLine:{i}/Message"};
-  engine::OnPress<WeeklyItemsControl> open{links, "/WeeklyNewsPanelOnClick", &WeeklyItemsControl::WeeklyNewsPanelOnClick};
+  engine::OnPress<WeeklyItemsControl> open{links, "/WeeklyNewsPanelOnClick",
+                                           &WeeklyItemsControl::WeeklyNewsPanelOnClick};
   engine::OnPress<WeeklyItemsControl> close{links, "WeeklyNewsClose", &WeeklyItemsControl::Close};
 
   std::optional<home::WeeklyReport> report_;

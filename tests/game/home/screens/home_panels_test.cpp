@@ -39,10 +39,12 @@ class SideMenuAndStudentsPanelTest : public ::testing::Test {
  protected:
   SideMenuAndStudentsPanelTest() {
     config.savePassword = "home-panels-test-password";
-    launch = std::make_unique<chalkbloom::testing::HeadlessLaunch>(dir / "data", config, [](chalkbloom::Session& session) {
-      RegisterHomeScreen(session.Engine());
-      for (const char* stand : {"1TimeTable", "2Items", "2Goout"}) session.Engine().RegisterScene(stand, [](Node&) {});
-    });
+    launch = std::make_unique<chalkbloom::testing::HeadlessLaunch>(
+        dir / "data", config, [](chalkbloom::Session& session) {
+          RegisterHomeScreen(session.Engine());
+          for (const char* stand : {"1TimeTable", "2Items", "2Goout"})
+            session.Engine().RegisterScene(stand, [](Node&) {});
+        });
     prefs = &launch->GetSession().Preferences();
     saves = &launch->GetSession().SaveStore();
     content = launch->GetSession().Engine().Service<GameContent>();
@@ -176,8 +178,7 @@ TEST_F(StudentsPanelTest, TeacherInformationCountsTheRunsAndTheGraduates) {
     EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "GraduateText")), c.graduates);
   }
   EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "PlayerName")), "한결");
-  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "StartDayText")),
-            "2026년 3월 2일");
+  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "StartDayText")), "2026년 3월 2일");
 }
 
 TEST_F(StudentsPanelTest, TheWeeksChangesReachTheStudentPageOrAreMarkedMissing) {
@@ -214,9 +215,7 @@ TEST_F(StudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
       EXPECT_EQ(TextOf(Under("Pages:1", SubpanelManager::kStudentName)), p.student);
     }
     for (int tab = 0; tab < StudentsPanelCotrol::kTabCount; ++tab) {
-      EXPECT_EQ(Under("Tabs", "SideMenuOnClick:" + std::to_string(tab))
-                    .GetComponent<engine::Image>()
-                    ->color,
+      EXPECT_EQ(Under("Tabs", "SideMenuOnClick:" + std::to_string(tab)).GetComponent<engine::Image>()->color,
                 panel->tabColors[tab == p.tab ? 0 : 1])
           << "tab " << tab;
     }
@@ -255,7 +254,9 @@ TEST_F(SideMenuAndStudentsPanelTest, AnEntryOpensItsPanelOnceAndItsOkBringsTheMe
     int entry;
     bool upgradeFilled, stallFilled;  // the teacher levels and the stall have been filled
     bool newMark, examNotice;         // shown after the entry was opened
-  } cases[] = {{0, true, false, true, true}, {1, true, true, true, true}, {2, true, true, false, true},
+  } cases[] = {{0, true, false, true, true},
+               {1, true, true, true, true},
+               {2, true, true, false, true},
                {3, true, true, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -283,15 +284,13 @@ TEST_F(SideMenuAndStudentsPanelTest, AnEntryOpensItsPanelOnceAndItsOkBringsTheMe
     EXPECT_EQ(menu->OpenPanel(), -1);
     EXPECT_TRUE(menu->SubMenuIsOpend());
     Advance(1);
-    EXPECT_FALSE(
-        Under("Panels:" + std::to_string(c.entry), "PanelFrame").ActiveInHierarchy());
+    EXPECT_FALSE(Under("Panels:" + std::to_string(c.entry), "PanelFrame").ActiveInHierarchy());
     EXPECT_TRUE(Under("SideMenuControl", "SideMenu").ActiveInHierarchy());
   }
 }
 
 TEST_F(SideMenuAndStudentsPanelTest, TheMenuAndTheGoSchoolBarSlideTogether) {
-  engine::Tween& bar =
-      *Under("SideMenuControl", "GoSchoolBar").GetComponent<engine::Tween>();
+  engine::Tween& bar = *Under("SideMenuControl", "GoSchoolBar").GetComponent<engine::Tween>();
   EXPECT_FALSE(bar.IsOpen());
   menu->SubTweenSideMenuGoSchool();
   EXPECT_TRUE(menu->SubMenuIsOpend());
