@@ -53,6 +53,12 @@ void AddGroup(Node& node, WidgetFields& fields, Axis axis) {
   group.fitHeight = fields.Bool("fitHeight", group.fitHeight);
 }
 
+// The layout file a "layout" widget holds.
+struct HeldLayout : ComponentOf<HeldLayout> {
+  explicit HeldLayout(std::string heldFile) : file(std::move(heldFile)) {}
+  std::string file;
+};
+
 void AddEngineKinds(WidgetKinds& kinds) {
   kinds.AddKind("group", [](Node& parent, const WidgetSpec& spec, WidgetFields&) -> Node& {
     return MakeNode(parent, spec);
@@ -77,11 +83,19 @@ void AddEngineKinds(WidgetKinds& kinds) {
     return node;
   });
 
-  // A panel of its own layout file, mounted here: what the file declares is built inside this node, its
-  // controllers attached once it stands (before those of the layout around it).
+  // A widget whose contents are another layout file (its widgets, texts and controllers): a panel kept in a
+  // file of its own, placed and named by the layout that holds it. Each holding widget remembers its
+  // file, so a file that holds itself, directly or through others, stops the build instead of nesting
+  // without end.
   kinds.AddKind("layout", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
+    const std::string file = fields.Text("file");
+    for (const Node* above = &parent; above; above = above->Parent()) {
+      const auto* held = above->GetComponent<HeldLayout>();
+      if (held && held->file == file) fields.Fail("file", "\"" + file + "\" holds itself");
+    }
     Node& node = MakeNode(parent, spec);
-    BuildLayout(node, fields.Text("layout"));
+    node.AddComponent<HeldLayout>(file);
+    BuildLayout(node, file);
     return node;
   });
 
@@ -122,6 +136,8 @@ void AddEngineKinds(WidgetKinds& kinds) {
   kinds.AddSection("overlay", [](Node& node, WidgetFields& fields) {
     node.AddComponent<Overlay>(fields.Int("order"));
   });
+  // A button on a widget of any kind: a picture with a label of its own takes presses.
+  kinds.AddSection("press", [](Node& node, WidgetFields&) { node.AddComponent<Button>(); });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
     AudioSource& source = node.AddComponent<AudioSource>(fields.Text("clip", ""));
     source.SetLoop(fields.Bool("loop", false));

@@ -101,6 +101,29 @@ class Reader {
     }
   }
 
+  // Sets a copy's own field, or with "Child/Grandchild/field" the field of a widget inside it (named as
+  // in the copy, its index already filled in).
+  void SetEach(json& widget, const std::string& path, const json& value, const std::string& where) {
+    json* target = &widget;
+    size_t begin = 0;
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', begin)) {
+      const std::string child = path.substr(begin, slash - begin);
+      json* found = nullptr;
+      if (target->contains("children") && (*target)["children"].is_array()) {
+        for (json& candidate : (*target)["children"]) {
+          if (candidate.is_object() && candidate.value("name", "") == child) found = &candidate;
+        }
+      }
+      if (!found) {
+        Problem(where, "each." + path + ": no widget \"" + child + "\" inside");
+        return;
+      }
+      target = found;
+      begin = slash + 1;
+    }
+    (*target)[path.substr(begin)] = value;
+  }
+
   // One declared widget, as one or (repeated) several specs appended to `into`.
   void Widget(const json& object, const std::string& parentPath, std::vector<WidgetSpec>& into) {
     if (!object.is_object()) {
@@ -163,7 +186,9 @@ class Reader {
       const int index = from + n;
       if (count > 1 || object.contains("repeat")) {
         Substitute(copy, index);
-        for (const auto& [key, values] : each.items()) copy[key] = values[static_cast<size_t>(n)];
+        for (const auto& [key, values] : each.items()) {
+          SetEach(copy, IndexedName(key, index), values[static_cast<size_t>(n)], where);
+        }
       }
       into.push_back(Single(copy, parentPath, where));
       const int along = wrap > 0 ? n % wrap : n;

@@ -3,6 +3,8 @@
 // a missing name fails the build, a template's clone binds below itself and calls its own controller.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -184,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 4, "wrap": 2}]})",
                      "A{i}: wrap and wrapStep go together"},
         BrokenLayout{"NoName", R"({"widgets": [{"kind": "group"}]})", "a widget needs a name"},
+        BrokenLayout{"EachForAWidgetNotThere",
+                     R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 2, "each": {"Icon/sprite": ["a", "b"]},
+                       "children": [{"name": "Picture", "kind": "image", "sprite": "p.svg"}]}]})",
+                     "each.Icon/sprite: no widget \"Icon\" inside"},
         BrokenLayout{"UnknownController", R"({"controller": "Nobody", "widgets": []})",
                      "no controller \"Nobody\""}),
     [](const testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.name); });
@@ -206,8 +212,8 @@ TEST_F(LayoutTest, ALayoutWidgetMountsAnotherLayoutFile) {
     std::ofstream(data / "test" / "layouts" / name) << text;
   };
   write("screen.json", R"({"widgets": [
-    {"name": "Mount", "kind": "layout", "layout": "test/badge", "rect": [10, 20, 200, 100]}]})");
-  write("broken.json", R"({"widgets": [{"name": "Mount", "kind": "layout", "layout": "test/short"}]})");
+    {"name": "Mount", "kind": "layout", "file": "test/badge", "rect": [10, 20, 200, 100]}]})");
+  write("broken.json", R"({"widgets": [{"name": "Mount", "kind": "layout", "file": "test/short"}]})");
   write("badge.json", R"({"controller": "Badge", "texts": {"line:0": "첫째", "line:1": "둘째"},
     "widgets": [{"name": "Face", "kind": "image", "sprite": "face.svg"}]})");
   write("short.json", R"({"controller": "Badge", "texts": {"line:0": "첫째"},
@@ -300,6 +306,66 @@ TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
   EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lone", "kind": "group", "controller": "PanelPart"}]})")
                 .find("Counter): not found"),
             std::string::npos);
+}
+
+// A repeated widget's copies differ inside too: `each` reaches a child by its name (the copy's index filled
+// in), and a picture with a label of its own becomes a button with the `press` section.
+TEST_F(LayoutTest, EachSetsTheWidgetsInsideACopyAndPressMakesAButton) {
+  BuildScreen(R"({"widgets": [
+    {"name": "Entry:{i}", "kind": "image", "repeat": 2, "sprite": "tile.svg", "press": {},
+     "each": {"Icon/sprite": ["a.svg", "b.svg"], "Badge:{i}/Star/color": ["White", "Black"]},
+     "children": [
+       {"name": "Icon", "kind": "image", "sprite": "none.svg"},
+       {"name": "Badge:{i}", "kind": "group", "children": [{"name": "Star", "kind": "panel", "color": "Clear"}]}]}]})");
+  Node& root = engine.SceneRoot();
+  EXPECT_EQ(root.Find("Entry:0/Icon")->GetComponent<Image>()->sprite, "a.svg");
+  EXPECT_EQ(root.Find("Entry:1/Icon")->GetComponent<Image>()->sprite, "b.svg");
+  EXPECT_EQ(root.Find("Entry:1/Badge:1/Star")->GetComponent<Image>()->color, Color::kBlack);
+  EXPECT_EQ(root.Find("Entry:0")->GetComponent<Image>()->sprite, "tile.svg");
+  ASSERT_NE(root.Find("Entry:1")->GetComponent<Button>(), nullptr);
+  EXPECT_TRUE(root.Find("Entry:1")->GetComponent<Button>()->Click());
+}
+
+// A layout file held by another: its widgets, texts and controller come inside the holding widget, which
+// the holder places and names. A file that holds itself stops the build instead of nesting without end.
+class HeldLayoutTest : public LayoutTest {
+ protected:
+  HeldLayoutTest() {
+    std::filesystem::create_directories(folder / "test" / "layouts");
+    Write("counter", kCounterLayout);
+    Write("itself", R"({"widgets": [{"name": "Again", "kind": "layout", "file": "test/itself"}]})");
+    engine.Provide<LayoutLibrary>(&library);
+  }
+  ~HeldLayoutTest() override { std::filesystem::remove_all(folder); }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / "test" / "layouts" / (name + ".json")) << text;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("chalkbloom-held-layouts-" + std::to_string(::getpid()));
+  LayoutLibrary library{folder};
+};
+
+TEST_F(HeldLayoutTest, TheHeldFileBuildsInsideTheHoldingWidget) {
+  BuildScreen(
+      R"({"widgets": [{"name": "Holder", "kind": "layout", "file": "test/counter", "rect": [5, 6, 70, 80]}]})");
+  Node& holder = *engine.SceneRoot().Find("Holder");
+  EXPECT_FLOAT_EQ(holder.rect.position.x, 5);
+  Counter* counter = holder.GetComponent<Counter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->panel.get(), holder.Find("Panel"));
+  EXPECT_EQ(*counter->greeting, "안녕하세요");
+  EXPECT_TRUE(holder.Find("Close")->GetComponent<Button>()->Click());
+  EXPECT_EQ(counter->pressed, std::vector<std::string>{"close"});
+}
+
+TEST_F(HeldLayoutTest, AFileHoldingItselfFailsTheBuild) {
+  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Start", "kind": "layout", "file": "test/itself"}]})")
+                .find("\"test/itself\" holds itself"),
+            std::string::npos);
+  // The failed build leaves nothing behind: a sound file still builds.
+  BuildScreen(R"({"widgets": [{"name": "Holder", "kind": "layout", "file": "test/counter"}]})");
+  EXPECT_NE(engine.SceneRoot().Find("Holder")->GetComponent<Counter>(), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// The home screen "1Home" as a widget tree: the room, the date band with the point counter, the
-// explanation banner, the weekly report's button, the weekend side menu with its four panels (the teacher
-// levels, the item stall, the student-and-teacher panel, the exam forecast), the bar at its foot with the
-// items, going-out and go-to-school buttons, and the arrival's pop-ups (the quarter report, the monthly
-// package, the birthday offer). The builder hands every piece to the screen's controller,
-// TeacherPointManager.
+// The home screen "1Home" (data/home/layouts/home.json): the room, the date band with the point counter,
+// the explanation banner, the weekly report's button, the weekend side menu with its four panels (the
+// teacher levels, the item stall, the student-and-teacher panel, the exam forecast), the bar at its foot
+// with the items, going-out and go-to-school buttons, and the arrival's pop-ups (the quarter report, the
+// monthly package, the birthday offer). The screen's controller is TeacherPointManager.
 #pragma once
 
 #include "engine/scene/Engine.h"

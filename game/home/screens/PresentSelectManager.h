@@ -1,15 +1,15 @@
-// The birthday-present panel of the home screen: the offer before a student's birthday, four present
-// buttons and two finish buttons ("선물 안 함" before a choice, "확인" after it). A present's press keeps
-// the choice in the preference "Birthday" (game/town/Presents.h) and shows the result; the home screen's
-// controller adds its own handlers to the same buttons, which spend the point once. Owned by the node
-// Build returns; hidden until the arrival opens it.
+// The birthday-present panel of the home screen (data/home/layouts/present_select.json): the offer before
+// a student's birthday, four present buttons and two finish buttons (declining before a choice, "확인"
+// after it). A present's press keeps the choice in the preference "Birthday" (game/town/Presents.h) and
+// shows the result; the home screen's controller adds its own handlers to the same buttons, which spend
+// the point once. On the panel's root; hidden until the arrival opens it.
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -17,22 +17,13 @@ namespace game {
 class PresentSelectManager : public engine::BehaviourOf<PresentSelectManager> {
  public:
   static constexpr int kPresentCount = 4;
-  // Widget names (the script runner's interface).
-  static constexpr const char* kRootName = "PresentSelectManager";
-  static constexpr const char* kPresentButton = "PresentSelect";  // :0…3
-  static constexpr const char* kFinishButton = "finishButtons";   // :0 no present, :1 done
-  static constexpr const char* kBirthdayText = "birthdaytext";
-  static constexpr const char* kResultText = "resulttext";
-  static constexpr const char* kResultObj = "Resultobj";
 
-  std::array<engine::Button*, kPresentCount> PresentButtons{};
-  std::array<engine::Button*, 2> finishButtons{};
-  engine::Text* birthdaytext = nullptr;
-  engine::Text* resulttext = nullptr;
-  engine::Node* Resultobj = nullptr;
-
-  PresentSelectManager() = default;
-  PresentSelectManager(const PresentSelectManager& other);
+  engine::LinkArray<engine::Button, kPresentCount> PresentButtons{links, "PresentSelect:{i}"};
+  // 0 declines the offer, 1 closes the panel after a choice.
+  engine::LinkArray<engine::Button, 2> finishButtons{links, "finishButtons:{i}"};
+  engine::Link<engine::Text> birthdaytext{links, "birthdaytext"};
+  engine::Link<engine::Text> resulttext{links, "resulttext"};
+  engine::Link<engine::Node> Resultobj{links, "Resultobj"};
 
   // Shows the panel for the student whose birthday is next week; forgets an earlier choice.
   void InitilizePresentPanel(int student);
@@ -41,7 +32,13 @@ class PresentSelectManager : public engine::BehaviourOf<PresentSelectManager> {
   // A finish button's press: the panel closes.
   void Finish();
 
-  static PresentSelectManager& Build(engine::Node& parent);
+ private:
+  void FinishPressed(int) { Finish(); }
+
+  engine::OnPressEach<PresentSelectManager> choose{links, "PresentSelect:{i}", kPresentCount,
+                                                   &PresentSelectManager::PresentSelect};
+  engine::OnPressEach<PresentSelectManager> finish{links, "finishButtons:{i}", 2,
+                                                   &PresentSelectManager::FinishPressed};
 };
 
 }  // namespace game

@@ -28,24 +28,6 @@ constexpr float kPackageRowWait = 0.5f;
 
 }  // namespace
 
-TeacherPointManager::TeacherPointManager(const TeacherPointManager& other)
-    : engine::BehaviourOf<TeacherPointManager>(other),
-      pointText(other.pointText),
-      dayinfoText(other.dayinfoText),
-      ExplainText(other.ExplainText),
-      ExplainTween(other.ExplainTween),
-      GoSchoolText(other.GoSchoolText),
-      sideMenu(other.sideMenu),
-      weeklyItems(other.weeklyItems),
-      quarterReport(other.quarterReport),
-      presentPanel(other.presentPanel),
-      PackagePanel(other.PackagePanel),
-      packageTween(other.packageTween),
-      packageRows(other.packageRows),
-      packageOKButton(other.packageOKButton),
-      sounds(other.sounds),
-      notice(other.notice) {}
-
 void TeacherPointManager::Start() {
   const std::optional<ScreenSession> session =
       ScreenSession::Open(GetEngine(), "home", ScreenSession::HasCalendar);
@@ -54,10 +36,10 @@ void TeacherPointManager::Start() {
   content_ = session->content;
   arrival_ = home::ArriveHome(*datamanager_, content_->weeklyMentions, *session->random);
   if (!arrival_.saved) engine::LogWarning("home: the weekend's records did not all reach the disk");
-  if (dayinfoText != nullptr) dayinfoText->SetText(arrival_.dayinfoText);
-  if (ExplainText != nullptr) ExplainText->SetText(arrival_.ExplainText);
-  if (ExplainTween != nullptr) ExplainTween->Snap(true);
-  if (GoSchoolText != nullptr) GoSchoolText->SetText(town::WorkshopUpdate());
+  dayinfoText->SetText(arrival_.dayinfoText);
+  ExplainText->SetText(arrival_.ExplainText);
+  ExplainTween->Snap(true);
+  GoSchoolText->SetText(town::WorkshopUpdate());
   RefreshPointText();
   StartSequence(HideExplain());
   for (home::HomePanel panel : arrival_.panels) OpenPanel(panel);
@@ -83,7 +65,7 @@ void TeacherPointManager::OpenPanel(home::HomePanel panel) {
 
 engine::Sequence TeacherPointManager::HideExplain() {
   co_await engine::Wait(kArrivalWait);
-  if (ExplainTween != nullptr) ExplainTween->Toggle();
+  ExplainTween->Toggle();
 }
 
 // ---- spending ----
@@ -96,9 +78,7 @@ int TeacherPointManager::Itemmax() const {
   return datamanager_ != nullptr ? datamanager_->Para(para::kItemCapacity) : arrival_.itemmax;
 }
 
-void TeacherPointManager::RefreshPointText() {
-  if (pointText != nullptr) pointText->SetText(std::to_string(Teacherpoint()));
-}
+void TeacherPointManager::RefreshPointText() { pointText->SetText(std::to_string(Teacherpoint())); }
 
 void TeacherPointManager::TableChanged() {
   if (datamanager_ == nullptr) return;
@@ -115,42 +95,31 @@ void TeacherPointManager::UseTeacherPointOne() {
 // ---- the arrival's pop-ups ----
 
 void TeacherPointManager::CheckBirthday(int student) {
-  if (presentPanel == nullptr) return;
   presentPanel->InitilizePresentPanel(student);
-  for (engine::Button* button : presentPanel->PresentButtons) {
-    if (button != nullptr) button->AddListener([this] { BuyPresent(); });
-  }
-  for (engine::Button* button : presentPanel->finishButtons) {
-    if (button != nullptr) button->AddListener([this] { BuyCancel(); });
-  }
+  for (engine::Button* button : presentPanel->PresentButtons) button->AddListener([this] { BuyPresent(); });
+  for (engine::Button* button : presentPanel->finishButtons) button->AddListener([this] { BuyCancel(); });
 }
 
 void TeacherPointManager::BuyPresent() {
   TouchSoundPlay();
   // The balance is not checked: a present is bought even on the last point, or below it.
   UseTeacherPointOne();
-  for (engine::Button* button : presentPanel->PresentButtons) {
-    if (button != nullptr) button->RemoveAllListeners();
-  }
+  for (engine::Button* button : presentPanel->PresentButtons) button->RemoveAllListeners();
 }
 
 void TeacherPointManager::BuyCancel() {
   TouchSoundPlay();
-  for (engine::Button* button : presentPanel->finishButtons) {
-    if (button != nullptr) button->RemoveAllListeners();
-  }
+  for (engine::Button* button : presentPanel->finishButtons) button->RemoveAllListeners();
 }
 
 void TeacherPointManager::QuaterReportUpdate() {
-  if (quarterReport == nullptr) return;
   // The previous "LastValues" are read before the new ones are written, so the report compares two
   // different quarters.
   const quarter::Visit visit = quarter::ReadQuarterReport(*datamanager_, arrival_.quaterindex);
   if (!quarter::SaveLastValues(*datamanager_, visit.lastValuesToSave))
     engine::LogWarning("home: \"LastValues\" was not saved");
   quarterReport->Show(visit.report);
-  engine::Button* ok = quarterReport->OKButton().GetComponent<engine::Button>();
-  if (ok != nullptr) ok->AddListener([this] { QuaterReportClosed(); });
+  quarterReport->OKButton().GetComponent<engine::Button>()->AddListener([this] { QuaterReportClosed(); });
   StartSequence(OpenQuarterReport());
 }
 
@@ -163,30 +132,25 @@ engine::Sequence TeacherPointManager::OpenQuarterReport() {
 void TeacherPointManager::QuaterReportClosed() {
   quarterReport->QuaterTween().Toggle();
   PlayPopup();
-  if (engine::Button* ok = quarterReport->OKButton().GetComponent<engine::Button>()) ok->RemoveAllListeners();
-  if (weeklyItems != nullptr)
-    weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
-                                           datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
-  if (sideMenu != nullptr) {
-    sideMenu->SubTweenSideMenuGoSchool();
-    // The panels are activated here too: without it the menu would come out with entries that open
-    // nothing after a quarter report.
-    sideMenu->PanelInitilizeAcitive();
-  }
+  quarterReport->OKButton().GetComponent<engine::Button>()->RemoveAllListeners();
+  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                         datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
+  sideMenu->SubTweenSideMenuGoSchool();
+  // The panels are activated here too: without it the menu would come out with entries that open
+  // nothing after a quarter report.
+  sideMenu->PanelInitilizeAcitive();
 }
 
 void TeacherPointManager::ShowPackage() {
-  if (PackagePanel == nullptr || !arrival_.package) return;
+  if (!arrival_.package) return;
   const auto& list = content_->items.list.ItemList;
   for (size_t i = 0; i < home::kPackageSize; ++i) {
     const size_t position = static_cast<size_t>((*arrival_.package)[i]);
     if (position >= list.size()) continue;
-    if (packageRows[i] != nullptr) packageRows[i]->ItemSetting(list[position].iconImage, list[position].itemEffectText);
+    packageRows[i].ItemSetting(list[position].iconImage, list[position].itemEffectText);
   }
-  if (packageOKButton != nullptr) {
-    packageOKButton->SetInteractable(false);
-    packageOKButton->AddListener([this] { PackageOKButtonOnClick(); });
-  }
+  packageOKButton->SetInteractable(false);
+  packageOKButton->AddListener([this] { PackageOKButtonOnClick(); });
   StartSequence(OpenPackage());
 }
 
@@ -194,19 +158,19 @@ engine::Sequence TeacherPointManager::OpenPackage() {
   co_await engine::Wait(kArrivalWait);
   Play(kPositiveClip);
   PackagePanel->SetActive(true);
-  if (packageTween != nullptr) packageTween->Open();
+  packageTween->Open();
   for (RewardItempop* row : packageRows) {
     co_await engine::Wait(kPackageRowWait);
     Play(kPopClip);
-    if (row != nullptr) row->ItemsPop();
+    row->ItemsPop();
   }
-  if (packageOKButton != nullptr) packageOKButton->SetInteractable(true);
+  packageOKButton->SetInteractable(true);
 }
 
 void TeacherPointManager::PackageOKButtonOnClick() {
   TouchSoundPlay();
-  if (packageOKButton != nullptr) packageOKButton->RemoveAllListeners();
-  if (PackagePanel != nullptr) PackagePanel->SetActive(false);
+  packageOKButton->RemoveAllListeners();
+  PackagePanel->SetActive(false);
   SideMenuPopStart();
 }
 
@@ -215,13 +179,10 @@ void TeacherPointManager::SideMenuPopStart() { StartSequence(SideMenuPopCorotine
 engine::Sequence TeacherPointManager::SideMenuPopCorotine() {
   co_await engine::Wait(kArrivalWait);
   PlayPopup();
-  if (weeklyItems != nullptr)
-    weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
-                                           datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
-  if (sideMenu != nullptr) {
-    sideMenu->SubTweenSideMenuGoSchool();
-    sideMenu->PanelInitilizeAcitive();
-  }
+  weeklyItems->SettingWeeklyItemsInPanel(arrival_.report, arrival_.subjects,
+                                         datamanager_->Dayinfo[day::kReference], datamanager_->colorlist);
+  sideMenu->SubTweenSideMenuGoSchool();
+  sideMenu->PanelInitilizeAcitive();
 }
 
 // ---- leaving ----
@@ -251,15 +212,13 @@ void TeacherPointManager::TouchSoundPlay() {
   if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
 }
 
-void TeacherPointManager::Play(const char* clip) {
-  if (sounds != nullptr) sounds->PlayOneShot(clip);
-}
+void TeacherPointManager::Play(const char* clip) { sounds->PlayOneShot(clip); }
 
 void TeacherPointManager::PlayFail() { Play(kFailClip); }
 
 void TeacherPointManager::Refuse(std::string_view reason) {
   PlayFail();
-  if (notice != nullptr) notice->Show(reason, ShortNotice::Tone::Refusal);
+  notice->Show(reason, ShortNotice::Tone::Refusal);
 }
 void TeacherPointManager::PlayUp() { Play(kUpClip); }
 void TeacherPointManager::PlayPopup() { Play(kPopupClip); }

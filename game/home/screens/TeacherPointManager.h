@@ -4,30 +4,29 @@
 // arrival's panels in the order the rule returns them — the birthday offer, the quarter report (read
 // before the new "LastValues" are saved), the monthly package, and last the side menu with the weekly
 // report. It is also the one place the screen's panels spend points through, so the counter and the saved
-// table always agree. One per visit, on the root; HomeScreen.cpp builds the widgets it drives.
+// table always agree. One per visit, on the screen's root (data/home/layouts/home.json).
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/core/screens/RewardItem.h"
+#include "game/core/screens/ShortNotice.h"
+#include "game/exams/screens/QuaterReportManager.h"
 #include "game/home/WeekendArrival.h"
+#include "game/home/screens/PresentSelectManager.h"
+#include "game/home/screens/SideMenuControl.h"
+#include "game/home/screens/WeeklyItemsControl.h"
 
 namespace game {
 
-class RewardItempop;
-
 class DataManager;
-class ShortNotice;
-class PresentSelectManager;
-class QuaterReportManager;
-class SideMenuControl;
-class WeeklyItemsControl;
 struct GameContent;
 
 class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
@@ -40,29 +39,25 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   static constexpr const char* kPopClip = "pop";
   static constexpr const char* kPositiveClip = "fanfare";
 
-  TeacherPointManager() = default;
-  // A clone is a new controller with the authored links and none of a visit's state.
-  TeacherPointManager(const TeacherPointManager& other);
-
-  // ---- the screen's pieces, set by the builder ----
-  engine::Text* pointText = nullptr;
-  engine::Text* dayinfoText = nullptr;
-  engine::Text* ExplainText = nullptr;
-  engine::Tween* ExplainTween = nullptr;
-  engine::Text* GoSchoolText = nullptr;
-  SideMenuControl* sideMenu = nullptr;
-  WeeklyItemsControl* weeklyItems = nullptr;
-  QuaterReportManager* quarterReport = nullptr;
-  PresentSelectManager* presentPanel = nullptr;
+  // ---- the screen's widgets (data/home/layouts/home.json) ----
+  engine::Link<engine::Text> pointText{links, "pointText"};
+  engine::Link<engine::Text> dayinfoText{links, "dayinfoText"};
+  engine::Link<engine::Text> ExplainText{links, "ExplainText"};
+  engine::Link<engine::Tween> ExplainTween{links, "ExplainBanner"};
+  engine::Link<engine::Text> GoSchoolText{links, "GoSchoolOnClick/Text"};
+  engine::Link<SideMenuControl> sideMenu{links, "SideMenuControl"};
+  engine::Link<WeeklyItemsControl> weeklyItems{links, "WeeklyItemsControl"};
+  engine::Link<QuaterReportManager> quarterReport{links, "QuaterReportManager"};
+  engine::Link<PresentSelectManager> presentPanel{links, "PresentSelectManager"};
   // The monthly package: the panel with its tween, five reward slots that pop one after the other, and
   // its OK button.
-  engine::Node* PackagePanel = nullptr;
-  engine::Tween* packageTween = nullptr;
-  std::array<RewardItempop*, home::kPackageSize> packageRows{};
-  engine::Button* packageOKButton = nullptr;
-  engine::AudioSource* sounds = nullptr;
+  engine::Link<engine::Node> PackagePanel{links, "PackagePanel"};
+  engine::Link<engine::Tween> packageTween{links, "PackageCard"};
+  engine::LinkArray<RewardItempop, home::kPackageSize> packageRows{links, "PackageRow:{i}"};
+  engine::Link<engine::Button> packageOKButton{links, "PackageOKButton"};
+  engine::Link<engine::AudioSource> sounds{links, "sounds"};
   // Says why a panel refused a press; it lies over every panel of the screen.
-  ShortNotice* notice = nullptr;
+  engine::Link<ShortNotice> notice{links, "ShortNoticeHolder"};
 
   // ---- spending, for the panels ----
   // One point less (the caller has checked the balance, or lets it go negative), the table saved.
@@ -109,6 +104,11 @@ class TeacherPointManager : public engine::BehaviourOf<TeacherPointManager> {
   void ShowPackage();
   void CheckBirthday(int student);
   void Play(const char* clip);
+
+  engine::OnPress<TeacherPointManager> goSchool{links, "GoSchoolOnClick",
+                                                &TeacherPointManager::GoSchoolOnClick};
+  engine::OnPress<TeacherPointManager> goOut{links, "Goingoutonclick", &TeacherPointManager::Goingoutonclick};
+  engine::OnPress<TeacherPointManager> toItems{links, "ItemsOnClick", &TeacherPointManager::ItemsOnClick};
 
   DataManager* datamanager_ = nullptr;
   const GameContent* content_ = nullptr;

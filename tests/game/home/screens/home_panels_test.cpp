@@ -1,7 +1,8 @@
-// The home screen's shared panels on the headless engine: the student-and-teacher panel (teacher lines
-// and their stars at and below the top levels, the teacher's information by run, the week's changes
-// handed to the student page, the tabs and their pages) and the weekend side menu (its slide, the panels
-// it opens and closes once per press, the entries' own work, the exam notice by "DDay").
+// The home screen's shared panels, on the home screen as its layouts build it (headless): the
+// student-and-teacher panel (teacher lines and their stars at and below the top levels, the teacher's
+// information by run, the week's changes handed to the student page, the tabs and their pages) and the
+// weekend side menu (its slide, the panels it opens and closes once per press, the entries' own work, the
+// exam notice by "DDay").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,24 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/HeadlessPlatform.h"
-#include "engine/backends/headless/HeadlessRunner.h"
-#include "engine/scene/Engine.h"
+#include "app/Session.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
-#include "game/content/ParameterLoader.h"
-#include "game/core/GameConfig.h"
+#include "game/core/DataManager.h"
 #include "game/core/ParaItems.h"
 #include "game/core/ParameterTable.h"
-#include "game/core/screens/DataStoreObject.h"
 #include "game/exams/screens/SubpanelManager.h"
+#include "game/home/screens/HomeScreen.h"
 #include "game/home/screens/SideMenuControl.h"
 #include "game/home/screens/StudentsPanelCotrol.h"
-#include "tests/fixtures/TestLayouts.h"
+#include "tests/fixtures/HeadlessLaunch.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace game {
@@ -35,44 +33,45 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Node;
 
-constexpr const char* kScreen = "0SideMenuAndStudentsPanelTest";
-
+// The home screen on a weekend already visited (nothing granted, no weekly report made), with the menu
+// and the panels as the screen builds them: the arrival brings the menu out after a second.
 class SideMenuAndStudentsPanelTest : public ::testing::Test {
  protected:
-  SideMenuAndStudentsPanelTest()
-      : dir(chalkbloom::testing::MakeTestFolder("home-panels")), engine(platform), layouts(engine),
-        runner(engine, platform) {
-    prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
-    saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
+  SideMenuAndStudentsPanelTest() {
     config.savePassword = "home-panels-test-password";
-    content.parameters = LoadParameterList(fs::path(CHALKBLOOM_SOURCE_DIR) / kParameterFile).definitions;
-    engine.Provide<engine::Preferences>(prefs.get());
-    engine.Provide<engine::SaveStore>(saves.get());
-    engine.Provide<ParameterList>(&content.parameters);
-    engine.Provide<GameConfig>(&config);
-    engine.Provide<GameContent>(&content);
-    engine.RegisterScene(kScreen, [this](Node& root) {
-      DataStoreObject::Create(root);
-      menu = &SideMenuControl::Build(root);
-      panel = &StudentsPanelCotrol::Build(root.AddChild("PanelHolder"));
-    });
+    launch = std::make_unique<chalkbloom::testing::HeadlessLaunch>(
+        dir / "data", config, [](chalkbloom::Session& session) {
+          RegisterHomeScreen(session.Engine());
+          for (const char* stand : {"1TimeTable", "2Items", "2Goout"})
+            session.Engine().RegisterScene(stand, [](Node&) {});
+        });
+    prefs = &launch->GetSession().Preferences();
+    saves = &launch->GetSession().SaveStore();
+    content = launch->GetSession().Engine().Service<GameContent>();
+    Store().Dayinfo = {1, 0, 0, 0, 5, 100};
+    Store().nowday = 5;
+    Set(para::kLastPointGrantDay, 5);
+    EXPECT_TRUE(Store().SaveStudentList());
+    EXPECT_TRUE(Store().SaveDayInfo());
     Open();
-    Store().StudentParaList = BuildStudentParaList(content.parameters);
   }
   ~SideMenuAndStudentsPanelTest() override {
-    engine.Shutdown();
+    launch.reset();
     fs::remove_all(dir);
   }
 
   // Loads the screen afresh; the store (a survivor) keeps what it holds.
   void Open() {
-    engine.LoadScene(kScreen);
-    runner.Frames(2);
+    launch->Run("load 1Home\nframes 1\n");
+    Node& root = launch->GetSession().Engine().SceneRoot();
+    menu = root.FindDescendant("SideMenuControl")->GetComponent<SideMenuControl>();
+    panel = root.FindDescendant(StudentsPanelCotrol::kRootName)->GetComponent<StudentsPanelCotrol>();
   }
-  DataManager& Store() { return *DataStoreObject::Find(engine)->Store(); }
+  void Advance(double seconds) { launch->Run("wait " + std::to_string(seconds) + "\n"); }
+  DataManager& Store() { return *DataManager::instance; }
   void Set(int index, int value) { Store().StudentParaList[static_cast<size_t>(index)].ParaValue = value; }
   Node& Under(std::string_view parent, std::string_view name) {
-    Node* holder = engine.SceneRoot().FindDescendant(parent);
+    Node* holder = launch->GetSession().Engine().SceneRoot().FindDescendant(parent);
     EXPECT_NE(holder, nullptr) << parent;
     Node* node = holder->FindDescendant(name);
     EXPECT_NE(node, nullptr) << parent << "/" << name;
@@ -88,28 +87,35 @@ class SideMenuAndStudentsPanelTest : public ::testing::Test {
   bool Press(std::string_view parent, std::string_view name) {
     return Under(parent, name).GetComponent<engine::Button>()->Click();
   }
+
+  fs::path dir = chalkbloom::testing::MakeTestFolder("home-panels");
+  chalkbloom::Config config;
+  std::unique_ptr<chalkbloom::testing::HeadlessLaunch> launch;
+  engine::Preferences* prefs = nullptr;
+  engine::SaveStore* saves = nullptr;
+  const GameContent* content = nullptr;
+  SideMenuControl* menu = nullptr;
+  StudentsPanelCotrol* panel = nullptr;
+};
+
+// The student-and-teacher panel as the player sees it: the menu's entry 2 has opened it.
+class StudentsPanelTest : public SideMenuAndStudentsPanelTest {
+ protected:
+  StudentsPanelTest() {
+    Advance(1.5);
+    EXPECT_TRUE(Press("SideMenu", "SideMenuOnClick:2"));
+    Advance(1);
+  }
   // Closing and showing the panel's node again: what the home screen does each time it opens the panel.
   void ReopenPanel() {
     panel->GetNode().SetActive(false);
     panel->GetNode().SetActive(true);
   }
-
-  fs::path dir;
-  std::unique_ptr<engine::Preferences> prefs;
-  std::unique_ptr<engine::SaveStore> saves;
-  GameConfig config;
-  GameContent content;
-  engine::HeadlessPlatform platform;
-  engine::Engine engine;
-  chalkbloom::testing::TestLayouts layouts;
-  engine::HeadlessRunner runner;
-  SideMenuControl* menu = nullptr;
-  StudentsPanelCotrol* panel = nullptr;
 };
 
 // ---- the student-and-teacher panel ----
 
-TEST_F(SideMenuAndStudentsPanelTest, TeacherLinesShowLevelExperienceAndTheirStars) {
+TEST_F(StudentsPanelTest, TeacherLinesShowLevelExperienceAndTheirStars) {
   const struct {
     const char* name;
     const char* line;
@@ -134,7 +140,7 @@ TEST_F(SideMenuAndStudentsPanelTest, TeacherLinesShowLevelExperienceAndTheirStar
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Store().StudentParaList = BuildStudentParaList(content.parameters);
+    Store().StudentParaList = BuildStudentParaList(content->parameters);
     Set(c.levelIndex, c.level);
     Set(c.expIndex, c.experience);
     ReopenPanel();
@@ -153,7 +159,7 @@ TEST_F(SideMenuAndStudentsPanelTest, TeacherLinesShowLevelExperienceAndTheirStar
   }
 }
 
-TEST_F(SideMenuAndStudentsPanelTest, TeacherInformationCountsTheRunsAndTheGraduates) {
+TEST_F(StudentsPanelTest, TeacherInformationCountsTheRunsAndTheGraduates) {
   const struct {
     int playCount;
     const char* current;
@@ -168,15 +174,14 @@ TEST_F(SideMenuAndStudentsPanelTest, TeacherInformationCountsTheRunsAndTheGradua
   for (const auto& c : cases) {
     prefs->SetInt("PlayCount", c.playCount);
     ReopenPanel();
-    EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, StudentsPanelCotrol::kPlayCountText)), c.current);
-    EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, StudentsPanelCotrol::kGraduateText)), c.graduates);
+    EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "PlayCountText")), c.current);
+    EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "GraduateText")), c.graduates);
   }
-  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, StudentsPanelCotrol::kPlayerName)), "한결");
-  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, StudentsPanelCotrol::kStartDayText)),
-            "2026년 3월 2일");
+  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "PlayerName")), "한결");
+  EXPECT_EQ(TextOf(Under(StudentsPanelCotrol::kRootName, "StartDayText")), "2026년 3월 2일");
 }
 
-TEST_F(SideMenuAndStudentsPanelTest, TheWeeksChangesReachTheStudentPageOrAreMarkedMissing) {
+TEST_F(StudentsPanelTest, TheWeeksChangesReachTheStudentPageOrAreMarkedMissing) {
   ReopenPanel();
   EXPECT_EQ(panel->lastdelta, std::vector<int>{-1});
   EXPECT_EQ(panel->StudentPage().lastdelta, std::vector<int>{-1});
@@ -187,12 +192,12 @@ TEST_F(SideMenuAndStudentsPanelTest, TheWeeksChangesReachTheStudentPageOrAreMark
   ASSERT_TRUE(saves->Save("WeeklyDelta", weekly, Store().litesettings));
   ReopenPanel();
   EXPECT_EQ(panel->lastdelta, weekly);
-  ASSERT_TRUE(Press(StudentsPanelCotrol::kTabs, "SideMenuOnClick:2"));
+  ASSERT_TRUE(Press("Tabs", "SideMenuOnClick:2"));
   EXPECT_EQ(panel->StudentPage().Shown().messages[0].text, "흥미도 하락과목 : 국어 ");
   EXPECT_EQ(panel->StudentPage().Shown().messages[1].text, "흥미도 상승과목 : 영어 ");
 }
 
-TEST_F(SideMenuAndStudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
+TEST_F(StudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
   const struct {
     int tab;
     bool teacherPage;
@@ -202,7 +207,7 @@ TEST_F(SideMenuAndStudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
   EXPECT_FALSE(Under(StudentsPanelCotrol::kRootName, "Pages:1").ActiveInHierarchy());
   for (const auto& p : presses) {
     SCOPED_TRACE(p.tab);
-    ASSERT_TRUE(Press(StudentsPanelCotrol::kTabs, "SideMenuOnClick:" + std::to_string(p.tab)));
+    ASSERT_TRUE(Press("Tabs", "SideMenuOnClick:" + std::to_string(p.tab)));
     EXPECT_EQ(panel->ShownTab(), p.tab);
     EXPECT_EQ(Under(StudentsPanelCotrol::kRootName, "Pages:0").ActiveInHierarchy(), p.teacherPage);
     EXPECT_EQ(Under(StudentsPanelCotrol::kRootName, "Pages:1").ActiveInHierarchy(), !p.teacherPage);
@@ -210,9 +215,7 @@ TEST_F(SideMenuAndStudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
       EXPECT_EQ(TextOf(Under("Pages:1", SubpanelManager::kStudentName)), p.student);
     }
     for (int tab = 0; tab < StudentsPanelCotrol::kTabCount; ++tab) {
-      EXPECT_EQ(Under(StudentsPanelCotrol::kTabs, "SideMenuOnClick:" + std::to_string(tab))
-                    .GetComponent<engine::Image>()
-                    ->color,
+      EXPECT_EQ(Under("Tabs", "SideMenuOnClick:" + std::to_string(tab)).GetComponent<engine::Image>()->color,
                 panel->tabColors[tab == p.tab ? 0 : 1])
           << "tab " << tab;
     }
@@ -223,52 +226,54 @@ TEST_F(SideMenuAndStudentsPanelTest, TabsShowTheirPageAndPaintTheChosenTab) {
 
 TEST_F(SideMenuAndStudentsPanelTest, PanelsWaitForTheirActivationAndThenStartClosed) {
   for (int i = 0; i < SideMenuControl::kPanelCount; ++i) {
-    EXPECT_FALSE(Under(SideMenuControl::kRootName, "Panels:" + std::to_string(i)).ActiveSelf()) << i;
+    EXPECT_FALSE(Under("SideMenuControl", "Panels:" + std::to_string(i)).ActiveSelf()) << i;
   }
   EXPECT_FALSE(menu->SubMenuIsOpend());
   menu->PanelInitilizeAcitive();
   for (int i = 0; i < SideMenuControl::kPanelCount; ++i) {
-    EXPECT_TRUE(Under(SideMenuControl::kRootName, "Panels:" + std::to_string(i)).ActiveSelf()) << i;
+    EXPECT_TRUE(Under("SideMenuControl", "Panels:" + std::to_string(i)).ActiveSelf()) << i;
     EXPECT_FALSE(menu->PanelTween(i).IsOpen()) << i;
-    EXPECT_FALSE(Under("Panels:" + std::to_string(i), SideMenuControl::kPanelFrame).ActiveInHierarchy()) << i;
+    EXPECT_FALSE(Under("Panels:" + std::to_string(i), "PanelFrame").ActiveInHierarchy()) << i;
   }
   EXPECT_EQ(menu->OpenPanel(), -1);
 }
 
 TEST_F(SideMenuAndStudentsPanelTest, AnEntryOpensItsPanelOnceAndItsOkBringsTheMenuBack) {
-  int upgradeFills = 0;
-  int stallFills = 0;
   prefs->SetInt("DDay", 4);
   Open();
-  ASSERT_TRUE(Under(SideMenuControl::kRootName, SideMenuControl::kExamNotice).ActiveSelf());
-  menu->onUpgradePanelOpen = [&upgradeFills] { ++upgradeFills; };
-  menu->onItemStallOpen = [&stallFills] { ++stallFills; };
-  menu->PanelInitilizeAcitive();
-  menu->SubTweenSideMenuGoSchool();
-  runner.Advance(1);
+  ASSERT_TRUE(Under("SideMenuControl", "ExamNotice").ActiveSelf());
+  // The arrival brings the menu out and readies the panels.
+  Advance(1.5);
   ASSERT_TRUE(menu->SubMenuIsOpend());
+  const auto upgradeFilled = [this] { return !LinePart("UpgradeRow:0", "Subjectname").empty(); };
+  const auto stallFilled = [this] { return !TextOf(Under("MediumItemSeller", "ItemNameText:0")).empty(); };
+  ASSERT_FALSE(upgradeFilled());
+  ASSERT_FALSE(stallFilled());
 
   const struct {
     int entry;
-    int upgrades, stalls;
-    bool newMark, examNotice;  // shown after the entry was opened
-  } cases[] = {{0, 1, 0, true, true}, {1, 1, 1, true, true}, {2, 1, 1, false, true}, {3, 1, 1, false, false}};
+    bool upgradeFilled, stallFilled;  // the teacher levels and the stall have been filled
+    bool newMark, examNotice;         // shown after the entry was opened
+  } cases[] = {{0, true, false, true, true},
+               {1, true, true, true, true},
+               {2, true, true, false, true},
+               {3, true, true, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     const std::string entry = "SideMenuOnClick:" + std::to_string(c.entry);
-    ASSERT_TRUE(Press(SideMenuControl::kSideMenu, entry));
+    ASSERT_TRUE(Press("SideMenu", entry));
     // A second press while the menu slides away, and a press of another entry, change nothing.
-    Press(SideMenuControl::kSideMenu, entry);
-    Press(SideMenuControl::kSideMenu, "SideMenuOnClick:" + std::to_string((c.entry + 1) % 4));
-    EXPECT_EQ(upgradeFills, c.upgrades);
-    EXPECT_EQ(stallFills, c.stalls);
+    Press("SideMenu", entry);
+    Press("SideMenu", "SideMenuOnClick:" + std::to_string((c.entry + 1) % 4));
+    EXPECT_EQ(upgradeFilled(), c.upgradeFilled);
+    EXPECT_EQ(stallFilled(), c.stallFilled);
     EXPECT_EQ(menu->OpenPanel(), c.entry);
     EXPECT_FALSE(menu->SubMenuIsOpend());
-    runner.Advance(1);
-    EXPECT_TRUE(Under("Panels:" + std::to_string(c.entry), SideMenuControl::kPanelFrame).ActiveInHierarchy());
-    EXPECT_FALSE(Under(SideMenuControl::kRootName, SideMenuControl::kSideMenu).ActiveInHierarchy());
-    EXPECT_EQ(Under(SideMenuControl::kRootName, SideMenuControl::kNewMark).ActiveSelf(), c.newMark);
-    EXPECT_EQ(Under(SideMenuControl::kRootName, SideMenuControl::kExamNotice).ActiveSelf(), c.examNotice);
+    Advance(1);
+    EXPECT_TRUE(Under("Panels:" + std::to_string(c.entry), "PanelFrame").ActiveInHierarchy());
+    EXPECT_FALSE(Under("SideMenuControl", "SideMenu").ActiveInHierarchy());
+    EXPECT_EQ(Under("SideMenuControl", "NewMark").ActiveSelf(), c.newMark);
+    EXPECT_EQ(Under("SideMenuControl", "ExamNotice").ActiveSelf(), c.examNotice);
 
     // Another panel's OK does nothing; this one's closes it and brings the menu back once.
     menu->OKButtonOnClick((c.entry + 1) % 4);
@@ -278,16 +283,14 @@ TEST_F(SideMenuAndStudentsPanelTest, AnEntryOpensItsPanelOnceAndItsOkBringsTheMe
     Press("Panels:" + std::to_string(c.entry), ok);
     EXPECT_EQ(menu->OpenPanel(), -1);
     EXPECT_TRUE(menu->SubMenuIsOpend());
-    runner.Advance(1);
-    EXPECT_FALSE(
-        Under("Panels:" + std::to_string(c.entry), SideMenuControl::kPanelFrame).ActiveInHierarchy());
-    EXPECT_TRUE(Under(SideMenuControl::kRootName, SideMenuControl::kSideMenu).ActiveInHierarchy());
+    Advance(1);
+    EXPECT_FALSE(Under("Panels:" + std::to_string(c.entry), "PanelFrame").ActiveInHierarchy());
+    EXPECT_TRUE(Under("SideMenuControl", "SideMenu").ActiveInHierarchy());
   }
 }
 
 TEST_F(SideMenuAndStudentsPanelTest, TheMenuAndTheGoSchoolBarSlideTogether) {
-  engine::Tween& bar =
-      *Under(SideMenuControl::kRootName, SideMenuControl::kGoSchoolBar).GetComponent<engine::Tween>();
+  engine::Tween& bar = *Under("SideMenuControl", "GoSchoolBar").GetComponent<engine::Tween>();
   EXPECT_FALSE(bar.IsOpen());
   menu->SubTweenSideMenuGoSchool();
   EXPECT_TRUE(menu->SubMenuIsOpend());
@@ -315,7 +318,7 @@ TEST_F(SideMenuAndStudentsPanelTest, TheExamNoticeShowsOnlyWhileAnExamIsAnnounce
       prefs->SetInt("DDay", c.dday);
     }
     Open();
-    EXPECT_EQ(Under(SideMenuControl::kRootName, SideMenuControl::kExamNotice).ActiveSelf(), c.shown);
+    EXPECT_EQ(Under("SideMenuControl", "ExamNotice").ActiveSelf(), c.shown);
   }
 }
 
