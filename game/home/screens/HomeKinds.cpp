@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/core/screens/RewardItem.h"
-#include "game/core/screens/ShortNotice.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/exams/screens/SubpanelManager.h"
 
@@ -32,11 +31,6 @@ void AddHomeKinds(engine::WidgetKinds& kinds) {
   });
   kinds.AddKind("rewardPop", [](Node& parent, const WidgetSpec& spec, WidgetFields&) -> Node& {
     return RewardItempop::Build(parent, spec.name, spec.rect).GetNode();
-  });
-  kinds.AddKind("shortNotice", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
-    const float gap = fields.Float("gap");
-    const auto edge = static_cast<ShortNotice::Edge>(fields.Choice("edge", {"Top", "Bottom"}));
-    return Placed(ShortNotice::Build(parent, gap, edge).GetNode(), spec, fields);
   });
 }
 

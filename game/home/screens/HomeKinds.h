@@ -3,8 +3,6 @@
 //   quarterReport  the quarter report (game/exams/screens/QuaterReportManager.h), named "QuaterReportManager"
 //   studentDetail  a student's detail page (game/exams/screens/SubpanelManager.h), named "SubpanelManager"
 //   rewardPop      a reward slot that pops open (game/core/screens/RewardItem.h); any name, its rect
-//   shortNotice    the short notice (game/core/screens/ShortNotice.h), named "ShortNoticeHolder":
-//                  `gap` (pixels from the parent's edge), `edge` `Top` or `Bottom`
 #pragma once
 
 #include "engine/ui/Layout.h"
