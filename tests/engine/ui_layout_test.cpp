@@ -47,7 +47,7 @@ constexpr const char* kCounterLayout = R"({
     {"name": "Panel", "kind": "panel", "rect": [10, 20, 300, 400], "color": [1, 2, 3],
      "tween": {"duration": 0.5, "scale": false, "slide": [0, 800]},
      "children": [
-       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg"},
+       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg", "pressable": true},
        {"name": "Slot:{i}", "kind": "area", "repeat": 3, "rect": [0, 100, 50, 50], "step": [60, 0]}
      ]},
     {"name": "Close", "kind": "area", "rect": {"bottom": [0, 10, 100, 80]}}
@@ -109,6 +109,9 @@ TEST_F(LayoutTest, BuildsTheTreeAndBindsTheController) {
     EXPECT_FLOAT_EQ(slot->rect.position.x, 60.0f * static_cast<float>(i));
     EXPECT_EQ(&counter->slots[static_cast<size_t>(i)].GetNode(), slot);
   }
+  // A pressable picture is a button of its own; a plain one takes no presses of its own.
+  EXPECT_NE(root.Find("Panel/Picture")->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(root.Find("Panel")->GetComponent<Button>(), nullptr);
   EXPECT_TRUE(root.Find("Panel/Slot:2")->GetComponent<Button>()->Click());
   EXPECT_TRUE(root.Find("Close")->GetComponent<Button>()->Click());
   EXPECT_EQ(counter->pressed, (std::vector<std::string>{"pick 2", "close"}));

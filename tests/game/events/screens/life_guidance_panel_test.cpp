@@ -25,6 +25,7 @@
 #include "game/events/LifeGuidance.h"
 #include "game/events/screens/TeacherMiniEventManager.h"
 #include "game/planning/screens/EnterRoomManager.h"
+#include "tests/fixtures/LayoutServices.h"
 #include "tests/fixtures/TestFolder.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
@@ -83,6 +84,7 @@ class LifeGuidancePanelTest : public ::testing::Test {
       DataStoreObject::Create(root);
       Panel::Build(root);
     });
+    EnterRoomManager::Register(engine);
     engine.RegisterScene(kHubScreen, [](Node& root) {
       DataStoreObject::Create(root);
       EnterRoomManager::Build(root);
@@ -145,6 +147,7 @@ class LifeGuidancePanelTest : public ::testing::Test {
   engine::AudioSystem audio;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::LayoutServices layouts{engine};
 };
 
 TEST_F(LifeGuidancePanelTest, ANeededTalkShowsTheSituationThenTheMenuThenTheResult) {

@@ -28,6 +28,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/endings/screens/NewsIconManager.h"
 #include "game/planning/screens/EnterRoomManager.h"
+#include "tests/fixtures/LayoutServices.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,7 @@ class EnterRoomManagerTest : public ::testing::Test {
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       (level == engine::LogLevel::Info ? infos : problems).emplace_back(line);
     });
+    EnterRoomManager::Register(engine);
     engine.RegisterScene(kHubScreen, [](Node& root) {
       DataStoreObject::Create(root);
       EnterRoomManager::Build(root);
@@ -126,6 +128,7 @@ class EnterRoomManagerTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::LayoutServices layouts{engine};
 };
 
 // ---- the offer of the day ----
