@@ -225,5 +225,27 @@ TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
             std::string::npos);
 }
 
+// A screen's controller may call, in its Awake, a panel's controller declared after it: every link of
+// the screen is bound before the first Awake runs.
+class Lamp : public BehaviourOf<Lamp> {
+ public:
+  Link<Image> bulb{links, "."};
+  void Light() { bulb->color = Color(9, 9, 9); }
+};
+
+class Switch : public BehaviourOf<Switch> {
+ public:
+  Link<Lamp> lamp{links, "Lamp"};
+  void Awake() override { lamp->Light(); }
+};
+
+TEST_F(LayoutTest, AnAwakeMayUseTheLinksOfAControllerDeclaredAfterIt) {
+  kinds.AddController<Lamp>("Lamp");
+  kinds.AddController<Switch>("Switch");
+  BuildScreen(R"({"controller": "Switch",
+                  "widgets": [{"name": "Lamp", "kind": "image", "sprite": "", "controller": "Lamp"}]})");
+  EXPECT_EQ(engine.SceneRoot().Find("Lamp")->GetComponent<Image>()->color, Color(9, 9, 9));
+}
+
 }  // namespace
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/planning/screens/TimeTableController.h"
 #include "game/planning/screens/TimeTableScreen.h"
+#include "tests/fixtures/LayoutServices.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,7 @@ class TimeTableScreenTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::LayoutServices layouts{engine};
 };
 
 TEST_F(TimeTableScreenTest, WithoutTheStoreTheFirstScreenIsLoaded) {
