@@ -220,10 +220,15 @@ void Engine::PerformSceneLoad() {
   building_ = true;
   it->second(*sceneRoot_);
   building_ = false;
-  // Every object of the new screen exists before the first Awake runs.
+  // Every object of the new screen exists before the first Awake runs, and every link of the screen is
+  // bound before it: an Awake may call into a component it links to, whose own links must hold already.
   std::vector<Component*> awake = std::move(pendingAwake_);
   pendingAwake_.clear();
-  for (Component* c : awake) Awaken(*c);
+  for (Component* c : awake) c->links.Bind(*c);
+  for (Component* c : awake) {
+    c->awoken_ = true;
+    c->Awake();
+  }
   LogInfo("screen \"" + name + "\" loaded");
 }
 

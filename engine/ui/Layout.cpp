@@ -24,9 +24,11 @@ Node& MakeNode(Node& parent, const WidgetSpec& spec) {
   return node;
 }
 
-// What an image or a panel may say besides its picture: whether it takes presses, and the fill of a bar.
+// What an image or a panel may say besides its picture: whether it takes presses or is pressed (a button
+// drawn as the picture itself: a tab, a cell), and the fill of a bar.
 void ReadImageLook(Image& image, WidgetFields& fields) {
   image.raycastTarget = fields.Bool("blocksPresses", true);
+  if (fields.Bool("pressable", false)) image.GetNode().AddComponent<Button>();
   image.fillMethod = static_cast<FillMethod>(
       fields.Choice("fill", {"None", "Horizontal", "Vertical", "Radial"}, static_cast<size_t>(image.fillMethod)));
   image.fillFromEnd = fields.Bool("fillFromEnd", image.fillFromEnd);

@@ -8,6 +8,7 @@
 // offered in two places of one screen); a name no button carries throws LinkError.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,19 +42,26 @@ class OnPress : public LinkBase {
   void (Owner::*handler_)();
 };
 
-// `count` buttons "Name:{i}" (from `first` on); the handler gets the index.
+// `count` buttons "Name:{i}" (from `first` on), or buttons named one by one; the handler gets the index
+// (the number in the name, or the place in the list).
 template <class Owner>
 class OnPressEach : public LinkBase {
  public:
   OnPressEach(Links& links, std::string pattern, int count, void (Owner::*handler)(int), int first = 0)
-      : LinkBase(links), pattern_(std::move(pattern)), count_(count), first_(first), handler_(handler) {}
+      : LinkBase(links), first_(first), handler_(handler) {
+    for (int index = first; index < first + count; ++index) paths_.push_back(IndexedName(pattern, index));
+  }
+  template <size_t N>
+  OnPressEach(Links& links, const std::array<std::string, N>& paths, void (Owner::*handler)(int))
+      : LinkBase(links), paths_(paths.begin(), paths.end()), first_(0), handler_(handler) {}
   OnPressEach(const OnPressEach& other)
-      : LinkBase(other), pattern_(other.pattern_), count_(other.count_), first_(other.first_), handler_(other.handler_) {}
+      : LinkBase(other), paths_(other.paths_), first_(other.first_), handler_(other.handler_) {}
 
   void Bind(Component& owner) override {
     Owner* self = &static_cast<Owner&>(owner);
-    for (int index = first_; index < first_ + count_; ++index) {
-      const std::string path = IndexedName(pattern_, index);
+    for (size_t i = 0; i < paths_.size(); ++i) {
+      const std::string& path = paths_[i];
+      const int index = first_ + static_cast<int>(i);
       const std::vector<Button*> buttons = FindButtons(owner.GetNode(), path);
       if (buttons.empty()) Fail(owner, path, typeid(Button), "no button");
       for (Button* button : buttons) {
@@ -64,8 +72,7 @@ class OnPressEach : public LinkBase {
   }
 
  private:
-  std::string pattern_;
-  int count_;
+  std::vector<std::string> paths_;
   int first_;
   void (Owner::*handler_)(int);
 };

@@ -52,7 +52,7 @@ constexpr const char* kCounterLayout = R"({
     {"name": "Panel", "kind": "panel", "rect": [10, 20, 300, 400], "color": [1, 2, 3],
      "tween": {"duration": 0.5, "scale": false, "slide": [0, 800]},
      "children": [
-       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg"},
+       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg", "pressable": true},
        {"name": "Slot:{i}", "kind": "area", "repeat": 3, "rect": [0, 100, 50, 50], "step": [60, 0]}
      ]},
     {"name": "Close", "kind": "area", "rect": {"bottom": [0, 10, 100, 80]}}
@@ -114,6 +114,9 @@ TEST_F(LayoutTest, BuildsTheTreeAndBindsTheController) {
     EXPECT_FLOAT_EQ(slot->rect.position.x, 60.0f * static_cast<float>(i));
     EXPECT_EQ(&counter->slots[static_cast<size_t>(i)].GetNode(), slot);
   }
+  // A pressable picture is a button of its own; a plain one takes no presses of its own.
+  EXPECT_NE(root.Find("Panel/Picture")->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(root.Find("Panel")->GetComponent<Button>(), nullptr);
   EXPECT_TRUE(root.Find("Panel/Slot:2")->GetComponent<Button>()->Click());
   EXPECT_TRUE(root.Find("Close")->GetComponent<Button>()->Click());
   EXPECT_EQ(counter->pressed, (std::vector<std::string>{"pick 2", "close"}));
@@ -366,6 +369,28 @@ TEST_F(HeldLayoutTest, AFileHoldingItselfFailsTheBuild) {
   // The failed build leaves nothing behind: a sound file still builds.
   BuildScreen(R"({"widgets": [{"name": "Holder", "kind": "layout", "file": "test/counter"}]})");
   EXPECT_NE(engine.SceneRoot().Find("Holder")->GetComponent<Counter>(), nullptr);
+}
+
+// A screen's controller may call, in its Awake, a panel's controller declared after it: every link of
+// the screen is bound before the first Awake runs.
+class Lamp : public BehaviourOf<Lamp> {
+ public:
+  Link<Image> bulb{links, "."};
+  void Light() { bulb->color = Color(9, 9, 9); }
+};
+
+class Switch : public BehaviourOf<Switch> {
+ public:
+  Link<Lamp> lamp{links, "Lamp"};
+  void Awake() override { lamp->Light(); }
+};
+
+TEST_F(LayoutTest, AnAwakeMayUseTheLinksOfAControllerDeclaredAfterIt) {
+  kinds.AddController<Lamp>("Lamp");
+  kinds.AddController<Switch>("Switch");
+  BuildScreen(R"({"controller": "Switch",
+                  "widgets": [{"name": "Lamp", "kind": "image", "sprite": "", "controller": "Lamp"}]})");
+  EXPECT_EQ(engine.SceneRoot().Find("Lamp")->GetComponent<Image>()->color, Color(9, 9, 9));
 }
 
 }  // namespace

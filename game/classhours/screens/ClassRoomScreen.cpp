@@ -55,7 +55,7 @@ engine::Tween& SlideIn(Node& panel, engine::Vec2 from) {
 void BuildTopBand(Node& root, ClassHourManager& manager) {
   Node& band = engine::MakeImage(root, "TopPanel", RectTransform::At(0, 0, kRoomW, kTopBandH), kTopBandSprite);
   band.GetComponent<engine::Image>()->raycastTarget = false;
-  manager.nowClassSetting = &MakeClassPanelItem(band, "nowClassSetting", classroom::kPeriodHeader, true);
+  manager.nowClassSetting = &MakeClassPanelItem(band, "nowClassSetting", classroom::kPeriodHeader);
   manager.signCotroller = &TeacherSignCotroller::Build(band);
   manager.topbottomtween[0] = &SlideIn(band, {0, -kTopBandH - 20});
 }

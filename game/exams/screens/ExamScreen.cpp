@@ -42,7 +42,7 @@ void BuildTopBand(Node& root, ExamManager& manager) {
   Node& band =
       engine::MakeImage(root, "TopPanel", RectTransform::At(0, 0, kCanvasW, kTopBandH), kTopBandSprite);
   band.GetComponent<engine::Image>()->raycastTarget = false;
-  ClassPanelItemSetting& header = MakeClassPanelItem(band, "nowClassSetting", classroom::kPeriodHeader, true);
+  ClassPanelItemSetting& header = MakeClassPanelItem(band, "nowClassSetting", classroom::kPeriodHeader);
   manager.nowClassSetting = &header;
   manager.headerTween = &PopTween(header.GetNode(), 0.3f);
   manager.signCotroller = &TeacherSignCotroller::Build(band);

@@ -18,33 +18,25 @@ constexpr float kLessonBottomGap = 92;
 
 }  // namespace
 
+void ChatBoxController::Awake() {
+  SetNextEnabled(false);
+  MoveTo(Place::Home);
+}
+
 void ChatBoxController::SetSpeaker(WhoSay who) {
   const bool named = who != WhoSay::none;
-  if (speakerImage != nullptr) {
-    speakerImage->GetNode().SetActive(named);
-    speakerImage->sprite = kColleaguePicture;
-  }
-  if (speakerName != nullptr) {
-    speakerName->GetNode().SetActive(named);
-    speakerName->SetText(kColleagueName);
-  }
+  speakerImage->GetNode().SetActive(named);
+  speakerImage->sprite = kColleaguePicture;
+  speakerName->GetNode().SetActive(named);
 }
 
-void ChatBoxController::SetMessage(std::string_view text) {
-  if (message != nullptr) message->SetText(text);
-}
+void ChatBoxController::SetMessage(std::string_view text) { message->SetText(text); }
 
-void ChatBoxController::SetNextEnabled(bool enabled) {
-  if (nextButton != nullptr) nextButton->SetInteractable(enabled);
-}
+void ChatBoxController::SetNextEnabled(bool enabled) { nextButton->SetInteractable(enabled); }
 
-void ChatBoxController::ShowNextIcon(bool shown) {
-  if (nextIcon != nullptr) nextIcon->SetActive(shown);
-}
+void ChatBoxController::ShowNextIcon(bool shown) { nextIcon->SetActive(shown); }
 
-void ChatBoxController::SetDimmed(bool dimmed) {
-  if (dim != nullptr) dim->SetActive(dimmed);
-}
+void ChatBoxController::SetDimmed(bool dimmed) { dim->SetActive(dimmed); }
 
 void ChatBoxController::MoveTo(Place place) {
   place_ = place;

@@ -1,13 +1,15 @@
 // The tutorial's chat box: the speaker's portrait and name, the line being typed, the next button that
 // covers the box and its small next icon, the dimming laid over the box while the student cards are
-// shown, and the places the box moves between during the timetable lesson. Owned by the box's node; the
-// tutorial's guide drives it (TutorialGuide.h).
+// shown, and the places the box moves between during the timetable lesson. Owned by the box's node, as
+// the tutorial's layout (data/planning/layouts/tutorial.json) declares; the tutorial's guide drives it
+// (TutorialGuide.h).
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,16 +29,15 @@ class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
   static constexpr std::array<Place, 5> kLessonMoves{Place::LessonMiddle, Place::LessonBottom, Place::LessonTop,
                                                      Place::LessonBottom, Place::LessonTop};
 
-  static constexpr const char* kColleagueName = "동료교사";
   static constexpr const char* kColleaguePicture = cast::kColleaguePortrait;
 
-  // Widgets, set by the builder.
-  engine::Image* speakerImage = nullptr;
-  engine::Text* speakerName = nullptr;
-  engine::Text* message = nullptr;
-  engine::Button* nextButton = nullptr;
-  engine::Node* nextIcon = nullptr;
-  engine::Node* dim = nullptr;
+  // ---- the box's widgets ----
+  engine::Link<engine::Image> speakerImage{links, "SpeakerImage"};
+  engine::Link<engine::Text> speakerName{links, "SpeakerName"};
+  engine::Link<engine::Text> message{links, "ChatText"};
+  engine::Link<engine::Button> nextButton{links, "ChatNextButtonOnClick"};
+  engine::Link<engine::Node> nextIcon{links, "NextIcon"};
+  engine::Link<engine::Node> dim{links, "ChatDim"};
 
   // The colleague speaks for `friend` (and for a `leader` line, which the player never reads); `none` is
   // the narration, without portrait or name.
@@ -51,6 +52,9 @@ class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
   // The lesson's next move (kLessonMoves); past the last one the moves start over.
   void MoveInLesson();
   Place CurrentPlace() const { return place_; }
+
+  // Stands the box at home, its next button waiting for the first line.
+  void Awake() override;
 
  private:
   Place place_ = Place::Home;

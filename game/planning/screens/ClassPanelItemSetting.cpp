@@ -1,10 +1,9 @@
 #include "game/planning/screens/ClassPanelItemSetting.h"
 
-#include <algorithm>
 #include <string_view>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
-#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 namespace {
@@ -18,14 +17,15 @@ std::string ArtPath(std::string_view path) {
   return std::string(path);
 }
 
-// A cell's text: in ink, vertically centred, single-spaced; the draw fills it in.
-engine::Text& CellText(engine::Node& parent, std::string name, const engine::RectTransform& rect, int size,
-                       engine::HorizontalAlignment align) {
-  return house::Label(parent, std::move(name), rect, "", size, house::kInk,
-                      {.align = align, .lineSpacing = 1});
+engine::Node& MakeCell(engine::Node& parent, std::string name, const engine::RectTransform& rect) {
+  engine::Node& node = engine::MakeImage(parent, std::move(name), rect, kCellSprite);
+  node.AddComponent<ClassPanelItemSetting>();
+  return node;
 }
 
 }  // namespace
+
+void ClassPanelItemSetting::Awake() { periodtext = engine::FindLinked<engine::Text>(GetNode(), "PeriodText"); }
 
 void ClassPanelItemSetting::Draw(const TimetableCell& cell) {
   background->color = cell.background;
@@ -36,37 +36,19 @@ void ClassPanelItemSetting::Draw(const TimetableCell& cell) {
   if (periodtext != nullptr) periodtext->SetText(cell.periodText);
 }
 
-ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name,
-                                          const engine::RectTransform& rect, bool withPeriod) {
-  engine::Node& node = engine::MakeImage(parent, std::move(name), rect, kCellSprite);
-  ClassPanelItemSetting& cell = node.AddComponent<ClassPanelItemSetting>();
-  cell.background = node.GetComponent<engine::Image>();
-  const float w = rect.size.x;
-  const float h = rect.size.y;
-  if (withPeriod) {
-    // A period card: the icon in the top corner, the period beside it, the class's name across the foot.
-    const float side = std::min(56.0f, h * 0.42f);
-    engine::Node& icon = engine::MakeImage(node, "Icon", engine::RectTransform::At(10, 8, side, side), "");
-    cell.icon = icon.GetComponent<engine::Image>();
-    // On a narrow card a quest period's "n교시 Quest" takes two lines: the text may reach a little into
-    // the top of the name's box, where the name, centred in it, leaves room.
-    const float periodHeight = std::max(28.0f, h * 0.5f - 4);
-    cell.periodtext =
-        &CellText(node, "PeriodText", engine::RectTransform::At(side + 14, 8, w - side - 26, periodHeight),
-                  w >= 180 ? 22 : 19, engine::HorizontalAlignment::Right);
-    cell.classname = &CellText(node, "ClassName", engine::RectTransform::At(6, h * 0.5f, w - 12, h * 0.42f),
-                               w >= 180 ? 26 : 22, engine::HorizontalAlignment::Center);
-  } else {
-    // A student position: a small tile with the icon above the name.
-    const float side = std::min(42.0f, h * 0.42f);
-    engine::Node& icon =
-        engine::MakeImage(node, "Icon", engine::RectTransform::At((w - side) / 2, 8, side, side), "");
-    cell.icon = icon.GetComponent<engine::Image>();
-    cell.classname = &CellText(node, "ClassName", engine::RectTransform::At(4, h * 0.52f, w - 8, h * 0.42f),
-                               20, engine::HorizontalAlignment::Center);
-  }
-  cell.icon->raycastTarget = false;
-  return cell;
+void AddClassCellKind(engine::WidgetKinds& kinds) {
+  kinds.AddKind("classCell", [](engine::Node& parent, const engine::WidgetSpec& spec,
+                                engine::WidgetFields& fields) -> engine::Node& {
+    engine::Node& node = MakeCell(parent, spec.name, spec.rect);
+    if (fields.Bool("pressable", false)) node.AddComponent<engine::Button>();
+    return node;
+  });
+}
+
+ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name, const engine::RectTransform& rect) {
+  engine::Node& node = MakeCell(parent, std::move(name), rect);
+  engine::BuildLayout(node, "planning/period_header");
+  return *node.GetComponent<ClassPanelItemSetting>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/core/screens/StudentParaLineSetting.h"
 
 namespace game {
@@ -33,8 +34,7 @@ void DescriptionController::DefaultText() { Draw(preview.DefaultDescription()); 
 void DescriptionController::Draw(const ClassDescription& description) {
   std::array<bool, 4> lit{};
   for (int i = 0; i < kBarCount; ++i) {
-    StudentParaSimpleLine* line = lines[i];
-    if (line == nullptr) continue;
+    StudentParaSimpleLine* line = &lines[static_cast<size_t>(i)];
     if (i >= static_cast<int>(description.bars.size())) {
       line->InActiveSimleParaLine();
       continue;
@@ -54,12 +54,33 @@ void DescriptionController::Draw(const ClassDescription& description) {
       filler->SetFillAmount(bar.fill);
     }
   }
-  if (StudentParaSimpleLine* text = lines[kLineCount - 1]) text->ExplainSimpleLineSetting(description.text);
+  lines[kLineCount - 1].ExplainSimpleLineSetting(description.text);
   // The pictures of the students the preview speaks of are lit; with no bars all four are.
   const bool any = description.bars.size() > 0;
   for (int s = 0; s < 4; ++s) {
-    if (studentPictures[s] != nullptr) studentPictures[s]->SetAlpha(!any || lit[s] ? 1.0f : kDimmedPicture);
+    studentPictures[static_cast<size_t>(s)].SetAlpha(!any || lit[s] ? 1.0f : kDimmedPicture);
   }
+}
+
+void AddPreviewLineKind(engine::WidgetKinds& kinds) {
+  // The shared value line is laid out for full-width lists; the preview packs five of them and a two-line
+  // description into a small card, so its picture stays square at the line's height and its texts shrink.
+  kinds.AddKind("previewLine", [](engine::Node& parent, const engine::WidgetSpec& spec,
+                                  engine::WidgetFields& fields) -> engine::Node& {
+    const float side = fields.Float("iconSide");
+    const float nameAt = side + fields.Float("nameGap");
+    const int textSize = fields.Int("textSize");
+    engine::Node& line = MakeStudentParaSimpleLine(parent, spec.name, spec.rect);
+    if (engine::Node* icon = line.FindDescendant(StudentParaSimpleLine::kMiniIcon)) icon->rect.size = {side, 0};
+    if (engine::Node* name = line.FindDescendant(StudentParaSimpleLine::kSubjectName)) {
+      name->rect.position = {nameAt, 0};
+      name->rect.size = {-nameAt, 0};
+    }
+    for (std::string_view part : {StudentParaSimpleLine::kSubjectName, StudentParaSimpleLine::kFillValue}) {
+      if (auto* text = FindPart<engine::Text>(line, part)) text->fontSize = textSize;
+    }
+    return line;
+  });
 }
 
 }  // namespace game

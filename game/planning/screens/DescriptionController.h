@@ -2,13 +2,15 @@
 // the visit's TimetablePreview (game/planning/TimetablePreview.h: the rules of every preview) and draws
 // the description it returns: up to five value bars (lines 0–4), a text line (line 5) and the four
 // students' small pictures, of which an activity preview lights the two students it is for. Owned by the
-// panel's node; TimeTableEditorView builds it and hands it to the controller.
+// panel's node, as the editor's layout (data/planning/layouts/timetable_editor.json) declares.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "engine/scene/Links.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "game/core/GameData.h"
 #include "game/core/screens/StudentParaSimpleLine.h"
 #include "game/planning/ClassCode.h"
@@ -31,12 +33,22 @@ class DescriptionController : public engine::ComponentOf<DescriptionController> 
   void Draw(const ClassDescription& description);
 
   TimetablePreview preview;
-  std::array<StudentParaSimpleLine*, kLineCount> lines{};
-  std::array<engine::Image*, 4> studentPictures{};
+  // The bars (0–4) and the text line (5).
+  engine::LinkArray<StudentParaSimpleLine, kLineCount> lines{links, "DescriptionLine:{i}"};
+  engine::LinkArray<engine::Image, 4> studentPictures{links, "StudentPicture:{i}"};
 };
+
+// The preview card's corner radius (timetable/preview.svg, drawn at its own size): its texts keep clear of
+// corners this round.
+inline constexpr float kPreviewCornerRadius = 20;
 
 // The student pictures' sprites, in student order.
 inline constexpr std::array<const char*, 4> kStudentPictures{"students/daon.svg", "students/yeseul.svg",
                                                              "students/chanran.svg", "students/tari.svg"};
+
+// Registers the layout kind "previewLine": a value line of the preview (MakeStudentParaSimpleLine) packed
+// into the small card, its picture square at `iconSide`, its name `nameGap` after the picture and its texts
+// at `textSize`.
+void AddPreviewLineKind(engine::WidgetKinds& kinds);
 
 }  // namespace game

@@ -3,35 +3,32 @@
 // notice when the day is not a normal class day), turns the fixed event days into pending principal's
 // notices and shows a visiting teacher's icon on some Tuesdays. Every decision comes from the pure rules
 // in game/planning/SchoolDayHub.h; this component reads the store and the preferences, draws and loads.
-// Owned by the screen root's node; the timetable screen mounts it with Build and calls it after a day
-// advance, when the screen opens and after edits.
+// Owned by the screen root's node, as its layout (data/planning/layouts/hub.json) declares; the timetable
+// screen mounts it with Build and calls it after a day advance, when the screen opens and after edits.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
+#include "engine/ui/Text.h"
+#include "game/endings/screens/NewsIconManager.h"
+#include "game/events/screens/TeacherAdvertisement.h"
+#include "game/events/screens/TeacherMiniEventManager.h"
 #include "game/planning/SchoolDayHub.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace game {
 
 class DataManager;
-class NewsIconManager;
-class TeacherAdvertisement;
-class TeacherMiniEventManager;
 
 class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
  public:
-  EnterRoomManager() = default;
-  // A clone is a fresh manager: the widgets, the plan check and the state of a visit are not copied.
-  EnterRoomManager(const EnterRoomManager& other) : engine::BehaviourOf<EnterRoomManager>(other) {}
 
   // Widget names (the script runner's interface).
   static constexpr const char* kRoomButton = "ClassRoomButtonOnClickCheckValid";
@@ -50,13 +47,17 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   static constexpr float kBlinkStep = 0.05f;
   static constexpr float kBlinkPeriod = 0.02f;
 
+  // Marks the notice's glow with its tag, as the notice's blinking is known by it.
+  void Awake() override;
   // Brings the blocking panel and the notice card in front of whatever the screen built after the hub.
   void Start() override;
 
-  // Builds the hub's widgets on the screen root and adds the manager to it: header band y 0–130 (date
-  // text, D-day, principal's notice button, visiting teacher's icon), the room button in the bottom band
-  // y 1150–1270, the blocking panel with its status line covering y 130–1140 (hidden unless blocking).
+  // Builds the hub on the screen root (its layout, which adds the manager to the root, then the notice
+  // card and the two visiting teachers' panels of their own domains). The manager is bound to its widgets
+  // once the whole screen stands.
   static EnterRoomManager& Build(engine::Node& root);
+  // Registers the manager for the hub's layout.
+  static void Register(engine::Engine& engine);
 
   // The editor's plan check (ValidTimeTableCheck), set by the timetable screen. Without it the class
   // room opens whenever the plan is complete.
@@ -88,22 +89,22 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   // The teacher shown by the last refresh (none when the icon is hidden).
   VisitingTeacher teacher = VisitingTeacher::None;
 
-  // Widgets, filled by Build.
-  engine::Button* roomButton = nullptr;
-  engine::Text* roomLabel = nullptr;
-  engine::Node* blockPanel = nullptr;
-  engine::Text* StatusText = nullptr;
-  engine::Text* DayText = nullptr;
-  engine::Text* DDayText = nullptr;
-  engine::Node* noticeButton = nullptr;
-  engine::Image* noticeBlink = nullptr;
-  engine::Node* teacherIcon = nullptr;
-  engine::Image* teacherBlink = nullptr;
-  engine::Node* teacherPortrait = nullptr;
-  NewsIconManager* newsCard = nullptr;
+  // ---- the hub's widgets (data/planning/layouts/hub.json) ----
+  engine::Link<engine::Button> roomButton{links, kRoomButton};
+  engine::Link<engine::Text> roomLabel{links, std::string(kRoomButton) + "/Text"};
+  engine::Link<engine::Node> blockPanel{links, kBlockPanel};
+  engine::Link<engine::Text> StatusText{links, kStatusText};
+  engine::Link<engine::Text> DayText{links, kDayText};
+  engine::Link<engine::Text> DDayText{links, kDDayText};
+  engine::Link<engine::Node> noticeButton{links, kNoticeButton};
+  engine::Link<engine::Image> noticeBlink{links, std::string(kNoticeButton) + "/" + kNoticeBlink};
+  engine::Link<engine::Node> teacherIcon{links, kTeacherIcon};
+  engine::Link<engine::Image> teacherBlink{links, kTeacherBlink};
+  engine::Link<engine::Image> teacherPortrait{links, kTeacherPortrait};
+  engine::Link<NewsIconManager> newsCard{links, kNewsCard};
   // The head of student affairs' life-guidance panel, opened by the visiting teacher's icon.
-  TeacherMiniEventManager* guidancePanel = nullptr;
-  TeacherAdvertisement* snackOffer = nullptr;
+  engine::Link<TeacherMiniEventManager> guidancePanel{links, TeacherMiniEventManager::kRootName};
+  engine::Link<TeacherAdvertisement> snackOffer{links, TeacherAdvertisement::kRootName};
 
  private:
   DataManager* Store();
@@ -112,8 +113,12 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   void ShowDDay();
   void RefreshNotice();
   void RefreshTeacher();
-  void SetBlinking(engine::Image* image, bool blinking, engine::SequenceHandle& handle);
+  void SetBlinking(engine::Image& image, bool blinking, engine::SequenceHandle& handle);
   engine::Sequence Blink(engine::Image& image);
+
+  engine::OnPress<EnterRoomManager> enterRoom{links, kRoomButton, &EnterRoomManager::ClassRoomButtonOnClickCheckValid};
+  engine::OnPress<EnterRoomManager> readNotice{links, kNoticeButton, &EnterRoomManager::StudyGuideOnClick};
+  engine::OnPress<EnterRoomManager> meetTeacher{links, kTeacherIcon, &EnterRoomManager::TeacherMiniIconOnClick};
 
   bool editing_ = false;
   int noticeIndex_ = -1;

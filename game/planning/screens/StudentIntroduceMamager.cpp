@@ -3,9 +3,15 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "game/content/GameContent.h"
 
 namespace game {
+
+void StudentIntroduceMamager::Awake() {
+  if (const auto* content = GetEngine().Service<GameContent>()) cards = content->tutorial.cards;
+}
 
 void StudentIntroduceMamager::StartIntroduce(std::function<void()> finished) {
   finished_ = std::move(finished);
@@ -36,17 +42,17 @@ void StudentIntroduceMamager::NextOnClick() {
 void StudentIntroduceMamager::ShowCard() {
   if (cards.empty()) return;
   const StudentCard& card = cards[static_cast<size_t>(nowindex)];
-  if (profileImage != nullptr) profileImage->sprite = card.picture;
-  if (nameText != nullptr) nameText->SetText(card.name);
-  if (gradeText != nullptr) gradeText->SetText(card.entryGrade);
-  if (introductionText != nullptr) introductionText->SetText(card.introduction);
-  if (adviceText != nullptr) adviceText->SetText(card.advice);
-  if (countText != nullptr) countText->SetText(engine::Format("{0} / 4", nowindex + 1));
-  if (previousButton != nullptr) previousButton->SetInteractable(nowindex > 0);
+  profileImage->sprite = card.picture;
+  nameText->SetText(card.name);
+  gradeText->SetText(card.entryGrade);
+  introductionText->SetText(card.introduction);
+  adviceText->SetText(card.advice);
+  countText->SetText(engine::Format("{0} / 4", nowindex + 1));
+  previousButton->SetInteractable(nowindex > 0);
 }
 
 void StudentIntroduceMamager::PaperSoundPlay() {
-  if (papersound != nullptr) papersound->PlayOneShot(kPaperClip);
+  papersound->PlayOneShot(kPaperClip);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/planning/screens/TimeTableController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/YieldInstructionCache.h"
@@ -27,8 +28,68 @@ constexpr std::string_view kExtraButtonPrefix = "extra:";
 
 }  // namespace
 
-TimeTableController::TimeTableController(const TimeTableController& other)
-    : engine::BehaviourOf<TimeTableController>(other) {}
+std::string ExtraClassButtonName(std::string_view code) { return std::string(kExtraButtonPrefix) + std::string(code); }
+
+std::array<std::string, TimeTableController::kClassButtonCount> TimeTableController::ClassButtonNames() {
+  const std::vector<std::string>& regular = TimetableEditor::InitialRegularCodes();
+  const std::vector<std::string>& extra = TimetableEditor::InitialExtraCodes();
+  if (regular.size() != static_cast<size_t>(kRegularButtonCount) ||
+      regular.size() + extra.size() != static_cast<size_t>(kClassButtonCount)) {
+    throw std::logic_error("the timetable editor's class buttons do not match the editor's codes");
+  }
+  std::array<std::string, kClassButtonCount> names;
+  std::copy(regular.begin(), regular.end(), names.begin());
+  std::transform(extra.begin(), extra.end(), names.begin() + kRegularButtonCount, ExtraClassButtonName);
+  return names;
+}
+
+void TimeTableController::Awake() {
+  hub = GetNode().GetComponent<EnterRoomManager>();
+  questLines = GetNode().GetComponentInChildren<CurrentQuestSimpleShowing>();
+  DrawCatalogue();
+  GeneralPanelOpen(0);
+}
+
+void TimeTableController::DrawCatalogue() {
+  const auto* content = GetEngine().Service<GameContent>();
+  if (content == nullptr) return;
+  const ClassCodeList& catalogue = content->classes;
+  // The shipped catalogue always holds every position the rules read; a shorter one (a broken test set-up)
+  // leaves the buttons undrawn rather than reading past its end.
+  if (static_cast<int>(catalogue.ClassList.size()) < classpos::kCount) {
+    engine::LogError("timetable editor: the class catalogue is incomplete; the class buttons are not drawn");
+    return;
+  }
+  const std::vector<std::string>& regular = TimetableEditor::InitialRegularCodes();
+  const std::vector<std::string>& extra = TimetableEditor::InitialExtraCodes();
+  for (int i = 0; i < kClassButtonCount; ++i) {
+    const bool isExtra = i >= kRegularButtonCount;
+    const std::string& code = isExtra ? extra[static_cast<size_t>(i - kRegularButtonCount)] : regular[static_cast<size_t>(i)];
+    const ClassCodeItem& item =
+        catalogue.ClassList[isExtra ? ExtraCellPosition(catalogue, code) : RegularCellPosition(catalogue, code)];
+    TimetableCell cell;
+    cell.background = item.ClassColor;
+    cell.icon = item.IconSprite;
+    cell.iconTint = kCellIconTint;
+    cell.name = item.ClassName;
+    ClassInputButtonList[static_cast<size_t>(i)].GetNode().GetComponent<ClassPanelItemSetting>()->Draw(cell);
+  }
+  // The students' names stand above the after-school columns.
+  for (size_t s = 0; s < studentNames.size(); ++s) {
+    studentNames[s].SetText(catalogue.ClassList[static_cast<size_t>(classpos::kFirstStudent) + s].ClassName);
+  }
+}
+
+void TimeTableController::ClassInputButtonOnClick(int index) {
+  const std::array<std::string, kClassButtonCount> names = ClassButtonNames();
+  std::string_view name = names[static_cast<size_t>(index)];
+  if (index < kRegularButtonCount) {
+    OnClickClassInputButton(name);
+  } else {
+    name.remove_prefix(kExtraButtonPrefix.size());
+    OnClickExtraClassInputButton(name);
+  }
+}
 
 void TimeTableController::Start() {
   if (!FindStore()) return;
@@ -79,7 +140,7 @@ void TimeTableController::ApplyQuestRestrictions() {
 }
 
 void TimeTableController::DisableExcludedButtons(const std::vector<std::string>& codes) {
-  for (engine::Button* button : ClassInputButtonList) {
+  for (engine::Button* button : ClassInputButtonList.All()) {
     std::string_view name = button->GetNode().Name();
     if (name.starts_with(kExtraButtonPrefix)) name.remove_prefix(kExtraButtonPrefix.size());
     if (std::find(codes.begin(), codes.end(), name) == codes.end()) continue;
@@ -94,25 +155,23 @@ void TimeTableController::RedrawAll() {
 }
 
 void TimeTableController::RedrawCell(int period) {
-  if (ClassPanelItemSetting* cell = timeTableitems[period]) cell->Draw(editor_.PeriodCell(codeasset, period));
+  timeTableitems[static_cast<size_t>(period)].Draw(editor_.PeriodCell(codeasset, period));
 }
 
 void TimeTableController::RedrawExtras() {
   for (int i = 0; i < kExtraCount; ++i) {
-    if (ClassPanelItemSetting* cell = ExtraTableItems[i]) {
-      cell->Draw(editor_.ExtraCell(codeasset, kFirstExtraCharacter + i));
-    }
+    ExtraTableItems[static_cast<size_t>(i)].Draw(editor_.ExtraCell(codeasset, kFirstExtraCharacter + i));
   }
 }
 
 void TimeTableController::OpenEditing() {
   editmode = true;
   if (hub != nullptr) hub->SetEditing(true);
-  if (description != nullptr) description->SettingUpValues(codeasset, *datamanager);
-  if (selectionFrame != nullptr) selectionFrame->SetActive(true);
+  description->SettingUpValues(codeasset, *datamanager);
+  selectionFrame->SetActive(true);
   // The panels wait below the canvas and slide in a moment later.
-  if (editTween != nullptr) editTween->Snap(false);
-  if (editPanels != nullptr) editPanels->SetActive(true);
+  editTween->Snap(false);
+  editPanels->SetActive(true);
   StartSequence(OpenPanelsLater());
 }
 
@@ -122,23 +181,19 @@ engine::Sequence TimeTableController::OpenPanelsLater() {
 }
 
 void TimeTableController::PanelClosedOpenTween(bool open) {
-  if (editTween != nullptr) {
-    if (open) {
-      editTween->Open();
-    } else if (editTween->IsOpen()) {
-      editTween->Close();
-    } else {
-      // Editing ended before the panels began to slide in: they are put away at once.
-      editTween->Snap(false);
-    }
+  if (open) {
+    editTween->Open();
+  } else if (editTween->IsOpen()) {
+    editTween->Close();
+  } else {
+    // Editing ended before the panels began to slide in: they are put away at once.
+    editTween->Snap(false);
   }
-  if (planTween != nullptr) {
-    if (!planHomeKnown_) {
-      planHome_ = planTween->GetNode().rect.position;
-      planHomeKnown_ = true;
-    }
-    planTween->MoveTo({planHome_.x, open ? planHome_.y - kPlanRise : planHome_.y}, kPlanGlideSeconds);
+  if (!planHomeKnown_) {
+    planHome_ = planTween->GetNode().rect.position;
+    planHomeKnown_ = true;
   }
+  planTween->MoveTo({planHome_.x, open ? planHome_.y - kPlanRise : planHome_.y}, kPlanGlideSeconds);
 }
 
 void TimeTableController::ClassButtonOnClick(int period) {
@@ -170,7 +225,7 @@ void TimeTableController::OnClickClassInputButton(std::string_view code) {
   if (outcome == PressOutcome::writtenAndMoved) {
     ShowSelection();
     PreviewSelected();
-  } else if (description != nullptr) {
+  } else {
     description->FindoutDescTypes(code);
   }
 }
@@ -193,9 +248,10 @@ void TimeTableController::MainTargetOnclick() {
 void TimeTableController::GeneralPanelOpen(int index) {
   if (index < 0 || index >= kTabCount) return;
   for (int i = 0; i < kTabCount; ++i) {
-    if (tabPages[i] != nullptr) tabPages[i]->SetActive(i == index);
-    if (tabImages[i] != nullptr) tabImages[i]->color = i == index ? kTabColors[i] : kTabIdle;
-    if (tabLabels[i] != nullptr) tabLabels[i]->color = i == index ? kTabLabel : kTabIdleLabel;
+    const size_t tab = static_cast<size_t>(i);
+    tabPages[tab].SetActive(i == index);
+    tabImages[tab].color = i == index ? kTabColors[tab] : kTabIdle;
+    tabLabels[tab].color = i == index ? kTabLabel : kTabIdleLabel;
   }
 }
 
@@ -211,7 +267,7 @@ void TimeTableController::DeleteAll() {
   NegativeSoundPlay();
   editor_.DeleteAll();
   RedrawAll();
-  if (description != nullptr) description->DefaultText();
+  description->DefaultText();
   RefreshHub();
 }
 
@@ -219,7 +275,7 @@ void TimeTableController::DeleteSeleted() {
   NegativeSoundPlay();
   editor_.DeleteSeleted();
   RedrawAll();
-  if (description != nullptr) description->DefaultText();
+  description->DefaultText();
   RefreshHub();
 }
 
@@ -227,7 +283,7 @@ void TimeTableController::EditFinishOnClick() {
   datamanager->CurrentTimeTable = editor_.currentTimetable;
   datamanager->SaveTimeTable();
   TouchSoundPlay();
-  if (selectionFrame != nullptr) selectionFrame->SetActive(false);
+  selectionFrame->SetActive(false);
   PanelClosedOpenTween(false);
   editmode = false;
   if (hub != nullptr) hub->SetEditing(false);
@@ -254,23 +310,21 @@ void TimeTableController::ShowSelection() {
   if (!selectedExtra_ || *selectedExtra_ != extra) {
     if (extra) {
       GeneralPanelOpen(kExtraTab);
-    } else if (tabPages[kExtraTab] != nullptr && tabPages[kExtraTab]->ActiveSelf()) {
+    } else if (tabPages[kExtraTab].ActiveSelf()) {
       GeneralPanelOpen(0);
     }
     selectedExtra_ = extra;
   }
-  if (selectionFrame == nullptr) return;
-  const ClassPanelItemSetting* target = extra ? ExtraTableItems[editor_.studentindex - kFirstExtraCharacter]
-                                              : timeTableitems[editor_.tableindex];
-  if (target == nullptr) return;
-  const engine::RectTransform& cell = target->GetNode().rect;
+  const ClassPanelItemSetting& target =
+      extra ? ExtraTableItems[static_cast<size_t>(editor_.studentindex - kFirstExtraCharacter)]
+            : timeTableitems[static_cast<size_t>(editor_.tableindex)];
+  const engine::RectTransform& cell = target.GetNode().rect;
   selectionFrame->rect =
       engine::RectTransform::At(cell.position.x - kFrameMargin, cell.position.y - kFrameMargin,
                                 cell.size.x + 2 * kFrameMargin, cell.size.y + 2 * kFrameMargin);
 }
 
 void TimeTableController::PreviewSelected() {
-  if (description == nullptr) return;
   if (editor_.ExtraPanelsShown()) {
     description->StudentPreview(editor_.studentindex);
   } else {
@@ -284,7 +338,7 @@ void TimeTableController::TouchSoundPlay() {
 }
 
 void TimeTableController::NegativeSoundPlay() {
-  if (negativesound != nullptr) negativesound->PlayOneShot(kNegativeClip);
+  negativesound->PlayOneShot(kNegativeClip);
 }
 
 void TimeTableController::RefreshHub() {

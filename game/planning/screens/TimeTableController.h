@@ -2,8 +2,9 @@
 // played out, loads the day's plan, applies the restrictions of the week's teacher quest, lets the player
 // fill the plan cell by cell with a live preview, and checks the plan before the class room opens. Every
 // rule lives in the pure `TimetableEditor` value it holds (game/planning/TimetableEditor.h); the
-// controller turns presses into editor calls and draws what the editor says. The widgets are built by
-// TimeTableEditorView, which fills the widget fields below. Owned by the screen root's node.
+// controller turns presses into editor calls and draws what the editor says. The editor's widgets are
+// declared in data/planning/layouts/timetable_editor.json, built under the controller's node; the timetable
+// screen puts the controller on its root (data/planning/layouts/timetable.json).
 //
 // The tutorial derives its editor copy from this class and replaces `Start` and `PanelClosedOpenTween`;
 // a derived controller declares itself as
@@ -19,8 +20,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/DataManager.h"
@@ -28,13 +31,16 @@
 #include "game/core/screens/HouseStyle.h"
 #include "game/planning/ClassCode.h"
 #include "game/planning/TimetableEditor.h"
+#include "game/planning/screens/ClassPanelItemSetting.h"
+#include "game/planning/screens/DescriptionController.h"
 
 namespace game {
 
-class ClassPanelItemSetting;
-class DescriptionController;
 class EnterRoomManager;
 class CurrentQuestSimpleShowing;
+
+// The node name of the class button of an extra-period code ("extra:k").
+std::string ExtraClassButtonName(std::string_view code);
 
 class TimeTableController : public engine::BehaviourOf<TimeTableController> {
  public:
@@ -44,6 +50,9 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   // The class-button tabs: regular, activity, rest, after-school.
   static constexpr int kTabCount = 4;
   static constexpr int kExtraTab = 3;
+  // The class buttons: one per code of periods 1–6, then one per extra-period code.
+  static constexpr int kRegularButtonCount = 23;
+  static constexpr int kClassButtonCount = kRegularButtonCount + 5;
   // The delay between opening the panels and their open animation.
   static constexpr float kPanelOpenDelay = 0.15f;
   static constexpr const char* kNegativeClip = "fail";
@@ -60,10 +69,9 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   // the panels.
   static constexpr float kPlanRise = 204;
 
-  TimeTableController() = default;
-  // A clone is a fresh controller on the authored widgets: the editor state of a visit is not copied.
-  TimeTableController(const TimeTableController& other);
-
+  // Finds the hub and the quest lines, where the screen has them, gives the class buttons and the
+  // students' names their looks from the class catalogue and shows the first tab.
+  void Awake() override;
   // The opening of the screen: store, day advance, plan, restrictions, hub, quest lines, frame rate.
   void Start() override;
   // Opens (true) or closes (false) the editing panels with their animation.
@@ -99,27 +107,31 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
   QuestSaveData QuestDataWithTimeTable;
   bool editmode = false;
 
-  // Widgets, filled by TimeTableEditorView.
-  std::array<ClassPanelItemSetting*, kCellCount> timeTableitems{};
-  std::array<ClassPanelItemSetting*, kExtraCount> ExtraTableItems{};
-  // One button per class code, named by its code ("k1", "extra:k").
-  std::vector<engine::Button*> ClassInputButtonList;
-  std::array<engine::Node*, kTabCount> tabPages{};
-  std::array<engine::Image*, kTabCount> tabImages{};
-  std::array<engine::Text*, kTabCount> tabLabels{};
-  // The two rows of extra positions (period 7 and period 8).
-  std::array<engine::Node*, 2> extraRows{};
-  engine::Node* planCard = nullptr;
-  engine::Tween* planTween = nullptr;
+  // ---- the editor's widgets (data/planning/layouts/timetable_editor.json) ----
+  engine::LinkArray<ClassPanelItemSetting, kCellCount> timeTableitems{links, "timeTableitems:{i}"};
+  engine::LinkArray<ClassPanelItemSetting, kExtraCount> ExtraTableItems{links, "StudentButtonOnClick:{i}",
+                                                                        kFirstExtraCharacter};
+  // One button per class code, named by its code ("k1", "extra:k"), in the order of ClassButtonNames.
+  engine::LinkArray<engine::Button, kClassButtonCount> ClassInputButtonList{links, ClassButtonNames()};
+  engine::LinkArray<engine::Node, kTabCount> tabPages{links, "ClassPage:{i}"};
+  engine::LinkArray<engine::Image, kTabCount> tabImages{links, "GeneralPanelOpen:{i}"};
+  engine::LinkArray<engine::Text, kTabCount> tabLabels{links, "GeneralPanelOpen:{i}/Text"};
+  engine::Link<engine::Node> planCard{links, "PlanCard"};
+  engine::Link<engine::Tween> planTween{links, "PlanCard"};
   // The editing panels. The first press shows them at their closed place (below the canvas) and
   // PanelClosedOpenTween slides them in; a derived copy that does not animate places them with
   // editTween->Snap(open).
-  engine::Node* editPanels = nullptr;
-  engine::Tween* editTween = nullptr;
-  engine::Node* selectionFrame = nullptr;
-  DescriptionController* description = nullptr;
-  engine::AudioSource* negativesound = nullptr;
-  // The hub and the quest lines mounted on the screen; null on the tutorial's copy.
+  engine::Link<engine::Node> editPanels{links, "EditPanels"};
+  engine::Link<engine::Tween> editTween{links, "EditPanels"};
+  engine::Link<engine::Node> selectionFrame{links, "SelectionFrame"};
+  engine::Link<DescriptionController> description{links, "DescriptionPanel"};
+  engine::Link<engine::AudioSource> negativesound{links, "negativesound"};
+  engine::LinkArray<engine::Text, 4> studentNames{links, "StudentName:{i}"};
+
+  // The names of the class buttons: the codes of periods 1–6, then the extra-period buttons.
+  static std::array<std::string, kClassButtonCount> ClassButtonNames();
+  // The hub and the quest lines the timetable screen mounts beside the editor (found when the screen is
+  // built); the tutorial's copy has neither, so both stay null there.
   EnterRoomManager* hub = nullptr;
   CurrentQuestSimpleShowing* questLines = nullptr;
 
@@ -144,6 +156,24 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
  private:
   engine::Sequence OpenPanelsLater();
   void DisableExcludedButtons(const std::vector<std::string>& codes);
+  void DrawCatalogue();
+  // A class button pressed: its index in ClassButtonNames.
+  void ClassInputButtonOnClick(int index);
+
+  engine::OnPressEach<TimeTableController> pressCell{links, "timeTableitems:{i}", kCellCount,
+                                                     &TimeTableController::ClassButtonOnClick};
+  engine::OnPressEach<TimeTableController> pressPosition{links, "StudentButtonOnClick:{i}", kExtraCount,
+                                                         &TimeTableController::StudentButtonOnClick,
+                                                         kFirstExtraCharacter};
+  engine::OnPressEach<TimeTableController> pressClass{links, ClassButtonNames(),
+                                                      &TimeTableController::ClassInputButtonOnClick};
+  engine::OnPressEach<TimeTableController> pressTab{links, "GeneralPanelOpen:{i}", kTabCount,
+                                                    &TimeTableController::GeneralPanelOpen};
+  engine::OnPress<TimeTableController> pressMainTarget{links, "MainTargetOnclick", &TimeTableController::MainTargetOnclick};
+  engine::OnPress<TimeTableController> pressRandom{links, "RandomFilling", &TimeTableController::RandomFilling};
+  engine::OnPress<TimeTableController> pressDeleteAll{links, "DeleteAll", &TimeTableController::DeleteAll};
+  engine::OnPress<TimeTableController> pressDelete{links, "DeleteSeleted", &TimeTableController::DeleteSeleted};
+  engine::OnPress<TimeTableController> pressFinish{links, "EditFinishOnClick", &TimeTableController::EditFinishOnClick};
 
   TimetableEditor editor_;
   // Where the plan card rests while the panels are closed, learnt when they first open.

@@ -10,6 +10,9 @@ namespace game {
 inline constexpr const char* kTimeTableScreen = "1TimeTable";
 
 void BuildTimeTableScreen(engine::Node& root);
+// Registers the timetable editor's kinds ("classCell", "previewLine") and its preview's controller, for
+// the screens that build the editor (planning/timetable_editor).
+void RegisterTimeTableEditor(engine::Engine& engine);
 void RegisterTimeTableScreen(engine::Engine& engine);
 
 }  // namespace game

@@ -1,22 +1,18 @@
 #include "game/planning/screens/TimeTableTutorial.h"
 
-#include "game/planning/screens/DescriptionController.h"
-
 namespace game {
 
 void TimeTableTutorial::Start() {
   if (!FindStore()) return;
   LoadTimeTable();
-  if (description != nullptr) {
-    description->SettingUpValues(codeasset, *datamanager);
-    description->DefaultText();
-  }
+  description->SettingUpValues(codeasset, *datamanager);
+  description->DefaultText();
   // Editing is open for the whole lesson: the panels stand in place, and the plan card sits above them
   // where the timetable screen lifts it while editing.
   editmode = true;
-  if (editPanels != nullptr) editPanels->SetActive(true);
-  if (planCard != nullptr) planCard->rect.position.y -= kPlanRise;
-  if (selectionFrame != nullptr) selectionFrame->SetActive(true);
+  editPanels->SetActive(true);
+  planCard->rect.position.y -= kPlanRise;
+  selectionFrame->SetActive(true);
   ShowSelection();
 }
 

@@ -7,9 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/planning/TimetableEditor.h"
-#include "game/planning/screens/ChatBoxController.h"
-#include "game/planning/screens/ClassPanelItemSetting.h"
-#include "game/planning/screens/TimeTableTutorial.h"
+#include "game/planning/screens/TutorialGuide.h"
 
 namespace game {
 namespace {
@@ -32,47 +30,56 @@ constexpr float kArrowFrameSeconds = 1.0f / 30;
 
 }  // namespace
 
+std::array<std::string, TimeTableController::kClassButtonCount> TimeTableTutorialManager::ClassButtonPaths() {
+  std::array<std::string, TimeTableController::kClassButtonCount> paths = TimeTableController::ClassButtonNames();
+  for (std::string& path : paths) path.insert(0, "/");
+  return paths;
+}
+
+engine::Node* TimeTableTutorialManager::ClassButton(std::string_view code, bool extra) const {
+  const std::string name = extra ? ExtraClassButtonName(code) : std::string(code);
+  for (engine::Button* button : classButtons.All()) {
+    if (button->GetNode().Name() == name) return &button->GetNode();
+  }
+  return nullptr;
+}
+
 void TimeTableTutorialManager::Start() {
   // The lesson listens to its parts beside the editor's own handlers, which still do the editing.
   const auto listen = [](engine::Node* node, std::function<void()> handler) {
     if (node == nullptr) return;
     if (auto* button = node->GetComponent<engine::Button>()) button->AddListener(std::move(handler));
   };
-  if (editor != nullptr) {
-    for (int period = 0; period < TimeTableController::kCellCount; ++period) {
-      if (ClassPanelItemSetting* cell = editor->timeTableitems[period])
-        listen(&cell->GetNode(), [this, period] { ClassObjectClicked(period); });
-    }
-  }
+  for (int period = 0; period < TimeTableController::kCellCount; ++period)
+    listen(&editor->timeTableitems[static_cast<size_t>(period)].GetNode(), [this, period] { ClassObjectClicked(period); });
   for (const std::string& code : TimetableEditor::InitialRegularCodes()) {
     if (std::find(kRestCodes.begin(), kRestCodes.end(), code) != kRestCodes.end()) {
-      listen(view.ClassButton(code), [this] { RestDobleClickCheck(); });
+      listen(ClassButton(code), [this] { RestDobleClickCheck(); });
     } else {
-      listen(view.ClassButton(code), [this, code] { ClassItemOnClick(code); });
+      listen(ClassButton(code), [this, code] { ClassItemOnClick(code); });
     }
   }
   for (const std::string& code : TimetableEditor::InitialExtraCodes())
-    listen(view.ClassButton(code, true), [this, code] { ExtraClassOnClick(code); });
-  listen(view.randomFill, [this] { ClassItemOnClick("RandomFilling"); });
-  const std::vector<engine::Node*> tabs = TabBoxes();
-  for (int tab = 0; tab < static_cast<int>(tabs.size()); ++tab) listen(tabs[tab], [this, tab] { SubTabOnClick(tab); });
+    listen(ClassButton(code, true), [this, code] { ExtraClassOnClick(code); });
+  listen(randomFill.get(), [this] { ClassItemOnClick("RandomFilling"); });
+  const std::vector<engine::Node*> boxes = TabBoxes();
+  for (int tab = 0; tab < static_cast<int>(boxes.size()); ++tab) listen(boxes[tab], [this, tab] { SubTabOnClick(tab); });
 }
 
 engine::Node* TimeTableTutorialManager::Target(int index) const {
   const auto cell = [this](int period) -> engine::Node* {
-    if (editor == nullptr || editor->timeTableitems[period] == nullptr) return nullptr;
-    return &editor->timeTableitems[period]->GetNode();
+    return &editor->timeTableitems[static_cast<size_t>(period)].GetNode();
   };
   switch (index) {
-    case 0: return view.ClassButton("k1");
-    case 1: return view.previewPanel;
+    case 0: return ClassButton("k1");
+    case 1: return previewPanel.get();
     case 2: return cell(kSecondPeriod);
-    case 3: return view.ClassButton("ni");
+    case 3: return ClassButton("ni");
     case 4: return cell(kThirdPeriod);
-    case 5: return view.ClassButton("re");
+    case 5: return ClassButton("re");
     case 6: return cell(kSeventhPeriod);
-    case 7: return view.ClassButton("k", true);
-    case 8: return view.randomFill;
+    case 7: return ClassButton("k", true);
+    case 8: return randomFill.get();
     default: return nullptr;
   }
 }
@@ -84,13 +91,12 @@ std::vector<engine::Node*> TimeTableTutorialManager::ClassButtons(int tab) const
   const int count = tab == 0 ? kRegularCount : tab == kActivityTab ? kActivityCount : restCount;
   std::vector<engine::Node*> nodes;
   for (int i = first; i < first + count && i < static_cast<int>(codes.size()); ++i)
-    nodes.push_back(view.ClassButton(codes[static_cast<size_t>(i)]));
+    nodes.push_back(ClassButton(codes[static_cast<size_t>(i)]));
   return nodes;
 }
 
 std::vector<engine::Node*> TimeTableTutorialManager::TabBoxes() const {
-  // The three class-kind tabs; the after-school tab opens by itself with periods 7 and 8.
-  return {view.tabs[0], view.tabs[1], view.tabs[2]};
+  return {&tabs[0], &tabs[1], &tabs[2]};
 }
 
 void TimeTableTutorialManager::NextStep() {
@@ -101,9 +107,9 @@ void TimeTableTutorialManager::NextStep() {
   const int step = lessonStep++;
   switch (step) {
     case 0:
-      if (timetable != nullptr) timetable->SetActive(true);
-      if (blockingPanel != nullptr) blockingPanel->SetActive(true);
-      if (chatBox != nullptr) chatBox->MoveTo(ChatBoxController::Place::LessonTop);
+      timetable->SetActive(true);
+      blockingPanel->SetActive(true);
+      chatBox->MoveTo(ChatBoxController::Place::LessonTop);
       Resume();
       break;
     case 1:
@@ -127,7 +133,7 @@ void TimeTableTutorialManager::NextStep() {
       break;
     case 5:
     case 14:
-      if (chatBox != nullptr) chatBox->MoveInLesson();
+      chatBox->MoveInLesson();
       PutBackTarget();
       Resume();
       break;
@@ -142,13 +148,13 @@ void TimeTableTutorialManager::NextStep() {
       break;
     case 9:
       PutBackTarget();
-      if (chatBox != nullptr) chatBox->MoveInLesson();
+      chatBox->MoveInLesson();
       currentTarget = kTargetAfterRest;
       Resume();
       break;
     case 10:
       // The rest buttons are shown on their own page, not over the activities the player just used.
-      if (editor != nullptr) editor->GeneralPanelOpen(kRestTab);
+      editor->GeneralPanelOpen(kRestTab);
       BringForward(ClassButtons(kRestTab));
       Resume();
       break;
@@ -163,31 +169,31 @@ void TimeTableTutorialManager::NextStep() {
       break;
     case 17:
       BringForward(Target(currentTarget));
-      if (arrows[1] != nullptr && Target(currentTarget) != nullptr) {
-        PlaceArrowOver(*arrows[1], *Target(currentTarget));
-        arrows[1]->SetActive(true);
+      if (Target(currentTarget) != nullptr) {
+        PlaceArrowOver(arrows[1], *Target(currentTarget));
+        arrows[1].SetActive(true);
         StartSequence(BobArrow(1));
       }
       Await(Target(currentTarget));
       break;
     case 18:
       arrowBobbing_ = false;
-      if (arrows[1] != nullptr) arrows[1]->SetActive(false);
+      arrows[1].SetActive(false);
       BringForward(TabBoxes());
-      if (chatBox != nullptr) chatBox->MoveInLesson();
+      chatBox->MoveInLesson();
       Resume();
       break;
     case 19:
       PutBackAll();
       currentTarget = kRestTab;
       BringForward(TabBoxes()[kRestTab]);
-      BringForward(view.planCard);
+      BringForward(planCard.get());
       Await(TabBoxes()[kRestTab]);
       break;
     case 20:
       currentTarget = 0;
       BringForward(TabBoxes()[0]);
-      if (chatBox != nullptr) chatBox->MoveInLesson();
+      chatBox->MoveInLesson();
       Await(TabBoxes()[0]);
       break;
     default:
@@ -196,7 +202,7 @@ void TimeTableTutorialManager::NextStep() {
 }
 
 void TimeTableTutorialManager::BringForward(engine::Node* node) {
-  if (node == nullptr || highlightLayer == nullptr || node->Parent() == nullptr) return;
+  if (node == nullptr || node->Parent() == nullptr) return;
   const bool already = std::any_of(inFront_.begin(), inFront_.end(), [node](const InFront& f) { return f.node == node; });
   if (already) return;
   // A holder stands exactly where the part's parent is, so the part keeps its own rectangle (and the
@@ -248,13 +254,10 @@ bool TimeTableTutorialManager::TakeAwaited(const engine::Node* node) {
   return true;
 }
 
-void TimeTableTutorialManager::Resume() {
-  if (resumeTalk) resumeTalk();
-}
+void TimeTableTutorialManager::Resume() { guide->ResumeTalkLater(); }
 
 void TimeTableTutorialManager::ClassObjectClicked(int period) {
-  if (editor == nullptr || editor->timeTableitems[period] == nullptr) return;
-  if (!TakeAwaited(&editor->timeTableitems[period]->GetNode())) return;
+  if (!TakeAwaited(&editor->timeTableitems[static_cast<size_t>(period)].GetNode())) return;
   // The class kinds the talk turns to next: activities for period 2 (shown while the talk names them),
   // rests for period 3.
   if (period == kSecondPeriod) {
@@ -267,20 +270,20 @@ void TimeTableTutorialManager::ClassObjectClicked(int period) {
 
 void TimeTableTutorialManager::ClassItemOnClick(std::string_view code) {
   if (code == "RandomFilling") {
-    if (awaited_ != nullptr && awaited_ == view.randomFill) {
+    if (awaited_ != nullptr && awaited_ == randomFill.get()) {
       arrowBobbing_ = false;
-      if (arrows[1] != nullptr) arrows[1]->SetActive(false);
+      arrows[1].SetActive(false);
     }
-    TakeAwaited(view.randomFill);
+    TakeAwaited(randomFill.get());
     return;
   }
-  TakeAwaited(view.ClassButton(code));
+  TakeAwaited(ClassButton(code));
 }
 
-void TimeTableTutorialManager::ExtraClassOnClick(std::string_view code) { TakeAwaited(view.ClassButton(code, true)); }
+void TimeTableTutorialManager::ExtraClassOnClick(std::string_view code) { TakeAwaited(ClassButton(code, true)); }
 
 void TimeTableTutorialManager::RestDobleClickCheck() {
-  engine::Node* rest = view.ClassButton("re");
+  engine::Node* rest = ClassButton("re");
   if (rest == nullptr || awaited_ != rest) return;
   const double now = GetEngine().Clock().UnscaledTime();
   const bool doublePress = lastRestPress_ >= 0 && now - lastRestPress_ < TimetableEditor::kDoublePressSeconds;
@@ -295,7 +298,7 @@ void TimeTableTutorialManager::SubTabOnClick(int tab) {
 }
 
 void TimeTableTutorialManager::FinishArrowAni() {
-  if (arrows[0] != nullptr) arrows[0]->SetActive(false);
+  arrows[0].SetActive(false);
   HideSubMenu();
   Resume();
 }
@@ -309,48 +312,45 @@ void TimeTableTutorialManager::PlaceArrowOver(engine::Node& arrow, const engine:
 }
 
 engine::Sequence TimeTableTutorialManager::PlayFirstArrow() {
-  engine::Node* arrow = arrows[0];
+  engine::Node& arrow = arrows[0];
   // The arrow points at the middle level of the first subject, whose number the talk explains.
-  if (arrow != nullptr) {
-    if (engine::Node* level = view.ClassButton("k2")) PlaceArrowOver(*arrow, *level);
-    arrow->SetActive(true);
-    const float restY = arrow->rect.position.y;
-    const int frames = static_cast<int>(kArrowAnimationSeconds / kArrowFrameSeconds);
-    for (int frame = 0; frame < frames; ++frame) {
-      // Three bobs down towards the buttons and back.
-      const float phase = static_cast<float>(frame % 24) / 24.0f;
-      arrow->rect.position.y = restY + kArrowBobPixels * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
-      co_await engine::Wait(kArrowFrameSeconds);
-    }
-    arrow->rect.position.y = restY;
+  if (engine::Node* level = ClassButton("k2")) PlaceArrowOver(arrow, *level);
+  arrow.SetActive(true);
+  const float restY = arrow.rect.position.y;
+  const int frames = static_cast<int>(kArrowAnimationSeconds / kArrowFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    // Three bobs down towards the buttons and back.
+    const float phase = static_cast<float>(frame % 24) / 24.0f;
+    arrow.rect.position.y = restY + kArrowBobPixels * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
+    co_await engine::Wait(kArrowFrameSeconds);
   }
+  arrow.rect.position.y = restY;
   FinishArrowAni();
 }
 
 engine::Sequence TimeTableTutorialManager::BobArrow(int index) {
-  engine::Node* arrow = arrows[static_cast<size_t>(index)];
-  if (arrow == nullptr) co_return;
+  engine::Node& arrow = arrows[static_cast<size_t>(index)];
   arrowBobbing_ = true;
-  const float restY = arrow->rect.position.y;
+  const float restY = arrow.rect.position.y;
   for (int frame = 0; arrowBobbing_; ++frame) {
     const float phase = static_cast<float>(frame % 24) / 24.0f;
-    arrow->rect.position.y = restY + kArrowBobPixels * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
+    arrow.rect.position.y = restY + kArrowBobPixels * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
     co_await engine::Wait(kArrowFrameSeconds);
   }
-  arrow->rect.position.y = restY;
+  arrow.rect.position.y = restY;
 }
 
 void TimeTableTutorialManager::CloseTimeTableTutorial(DataManager& store) {
   arrowBobbing_ = false;
   awaited_ = nullptr;
   PutBackAll();
-  if (editor != nullptr) store.CurrentTimeTable = editor->currentTimetable();
+  store.CurrentTimeTable = editor->currentTimetable();
   store.SaveTimeTable();
   QuestSaveData first;
   first.QuestIndex = kFirstQuestIndex;
   first.ObjectLevel = 0;
-  first.questtitle = "당신만의 수업을 진행해보세요";
-  first.QuestShortDesc = {"이번주는 교육지침이 없습니다"};
+  first.questtitle = *firstQuestTitle;
+  first.QuestShortDesc = {*firstQuestLine};
   first.Qtype = QuestType::Free;
   first.Queststatus = QuestStatus::Inprogress;
   first.QuestDeadLine = kNoDeadline;
@@ -358,11 +358,9 @@ void TimeTableTutorialManager::CloseTimeTableTutorial(DataManager& store) {
   if (store.CurrentQuestList.empty()) store.CurrentQuestList.resize(1);
   store.CurrentQuestList[0] = first;
   store.SaveCurrentQuestList();
-  for (engine::Node* arrow : arrows) {
-    if (arrow != nullptr) arrow->SetActive(false);
-  }
-  if (blockingPanel != nullptr) blockingPanel->SetActive(false);
-  if (timetable != nullptr) timetable->SetActive(false);
+  for (engine::Node* arrow : arrows.All()) arrow->SetActive(false);
+  blockingPanel->SetActive(false);
+  timetable->SetActive(false);
 }
 
 }  // namespace game

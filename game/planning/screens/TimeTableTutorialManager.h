@@ -4,8 +4,8 @@
 // single targets, an arrow) or puts them back, moves the chat box out of their way, and then either lets
 // the talk go on after a second or waits for the player to use the highlighted part; that part's handler
 // puts it back and lets the talk go on. The plan the player makes becomes the first day's plan when the
-// lesson ends (CloseTimeTableTutorial). Owned by the tutorial screen's lesson node; the guide calls
-// NextStep on every cue.
+// lesson ends (CloseTimeTableTutorial). Owned by the tutorial screen's lesson node, as the tutorial's
+// layout (data/planning/layouts/tutorial.json) declares; the guide calls NextStep on every cue.
 #pragma once
 
 #include <array>
@@ -15,14 +15,17 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "game/core/DataManager.h"
-#include "game/planning/screens/TimeTableEditorView.h"
+#include "game/planning/screens/ChatBoxController.h"
+#include "game/planning/screens/TimeTableTutorial.h"
 #include "game/quests/QuestList.h"
 
 namespace game {
 
-class ChatBoxController;
-class TimeTableTutorial;
+class TutorialGuide;
 
 class TimeTableTutorialManager : public engine::BehaviourOf<TimeTableTutorialManager> {
  public:
@@ -39,18 +42,27 @@ class TimeTableTutorialManager : public engine::BehaviourOf<TimeTableTutorialMan
   static constexpr int kFirstQuestIndex = questid::kFreeWeek;
   static constexpr int kNoDeadline = 9999;
 
-  // ---- set by the builder ----
-  TimeTableTutorial* editor = nullptr;
-  TimeTableEditorView view;
+  // ---- the lesson's widgets, anywhere on the tutorial screen ----
+  engine::Link<TimeTableTutorial> editor{links, "/TimeTableTutorial"};
   // The node holding the editor copy, hidden until the first step.
-  engine::Node* timetable = nullptr;
-  engine::Node* blockingPanel = nullptr;
+  engine::Link<engine::Node> timetable{links, "/TimeTableTutorial"};
+  engine::Link<engine::Node> blockingPanel{links, "/BlockingPanel"};
   // Highlighted parts are moved under this layer (above the blocking panel) while they are in front.
-  engine::Node* highlightLayer = nullptr;
-  std::array<engine::Node*, 2> arrows{};
-  ChatBoxController* chatBox = nullptr;
-  // Lets the talk go on after one second (the guide's).
-  std::function<void()> resumeTalk;
+  engine::Link<engine::Node> highlightLayer{links, "/HighlightLayer"};
+  engine::LinkArray<engine::Node, 2> arrows{links, "/Arrow:{i}"};
+  engine::Link<ChatBoxController> chatBox{links, "/ChatBox"};
+  // The editor's parts the lesson points at.
+  engine::LinkArray<engine::Button, TimeTableController::kClassButtonCount> classButtons{links, ClassButtonPaths()};
+  // The three class-kind tabs; the after-school tab opens by itself with periods 7 and 8.
+  engine::LinkArray<engine::Node, 3> tabs{links, "/GeneralPanelOpen:{i}"};
+  engine::Link<engine::Node> previewPanel{links, "/DescriptionPanel"};
+  engine::Link<engine::Node> randomFill{links, "/RandomFilling"};
+  engine::Link<engine::Node> planCard{links, "/PlanCard"};
+  // Lets the talk go on after one second.
+  engine::Link<TutorialGuide> guide{links, "^"};
+  // The first day's teacher quest's title and line.
+  engine::Phrase firstQuestTitle{links, "firstQuestTitle"};
+  engine::Phrase firstQuestLine{links, "firstQuestLine"};
 
   // ---- state of the lesson ----
   int lessonStep = 0;
@@ -84,6 +96,9 @@ class TimeTableTutorialManager : public engine::BehaviourOf<TimeTableTutorialMan
     engine::Node* holder;
   };
 
+  static std::array<std::string, TimeTableController::kClassButtonCount> ClassButtonPaths();
+  // The class button of a code ("k1", or "k" for the extra periods' button).
+  engine::Node* ClassButton(std::string_view code, bool extra = false) const;
   engine::Node* Target(int index) const;
   void BringForward(engine::Node* node);
   void BringForward(const std::vector<engine::Node*>& nodes);

@@ -33,6 +33,14 @@ std::string TodayText() {
 
 }  // namespace
 
+void TutorialGuide::Awake() {
+  // Typing stops at the rule's limit, the syllable being composed included.
+  nameInput->characterLimit = static_cast<int>(kTeacherNameMaxLength);
+  nameHint->SetText(engine::Format(*nameHintLine, kTeacherNameMaxLength));
+  nameInput->onSubmit.AddAuthoredListener([this](const std::string&) { NameInputFinished(); });
+  nameInput->onValueChanged.AddAuthoredListener([this](const std::string&) { NameInputChanged(); });
+}
+
 void TutorialGuide::Start() {
   // The guide walks the chapters by number, so a script of another length cannot be played.
   const auto wholeScript = [](const ScreenSession& s) {
@@ -43,7 +51,6 @@ void TutorialGuide::Start() {
   datamanager = session->store;
   script = session->content->tutorial.script;
   playername = keys::Player.Get(datamanager->Prefs());
-  if (lesson != nullptr) lesson->resumeTalk = [this] { ResumeTalkLater(); };
   RefreshProgress();
   StartTeacherChat();
 }
@@ -71,33 +78,31 @@ void TutorialGuide::StartTeacherChat() {
   }
   if (skipCheck) {
     ++talkindex;
-    if (lesson != nullptr) lesson->NextStep();
+    lesson->NextStep();
     return;
   }
   // The first cue: the player decides whether to take the lesson.
-  if (chatBox != nullptr) {
-    chatBox->SetNextEnabled(false);
-    chatBox->ShowNextIcon(false);
-  }
-  if (goAheadButton != nullptr) goAheadButton->SetInteractable(true);
-  if (skipButton != nullptr) skipButton->SetInteractable(true);
-  if (lessonQuestion != nullptr) lessonQuestion->SetActive(true);
+  chatBox->SetNextEnabled(false);
+  chatBox->ShowNextIcon(false);
+  goAheadButton->SetInteractable(true);
+  skipButton->SetInteractable(true);
+  lessonQuestion->SetActive(true);
 }
 
 void TutorialGuide::RunChapterAction() {
   switch (tutorialIndex) {
     case tutorial::kNameInputChapter:
-      if (nameInputCard != nullptr) nameInputCard->SetActive(true);
+      nameInputCard->SetActive(true);
       break;
     case tutorial::kStudentCardsChapter:
-      if (chatBox != nullptr) chatBox->SetDimmed(true);
-      if (colleagueFigure != nullptr) colleagueFigure->SetActive(false);
-      if (students != nullptr) students->StartIntroduce([this] { OnCardsFinished(); });
+      chatBox->SetDimmed(true);
+      colleagueFigure->SetActive(false);
+      students->StartIntroduce([this] { OnCardsFinished(); });
       break;
     case tutorial::kLessonEndChapter:
-      if (lesson != nullptr) lesson->CloseTimeTableTutorial(*datamanager);
-      if (chatBox != nullptr) chatBox->MoveTo(ChatBoxController::Place::Home);
-      if (colleagueFigure != nullptr) colleagueFigure->SetActive(true);
+      lesson->CloseTimeTableTutorial(*datamanager);
+      chatBox->MoveTo(ChatBoxController::Place::Home);
+      colleagueFigure->SetActive(true);
       StartTeacherChat();
       break;
     case tutorial::kLastChapter:
@@ -114,21 +119,18 @@ void TutorialGuide::RefreshProgress() {
   const int last = static_cast<int>(script.chatlist.size()) - 1;
   if (last <= 0) return;
   const bool full = tutorialIndex >= last;
-  if (progressBar != nullptr) progressBar->SetFillAmount(static_cast<float>(tutorialIndex) / static_cast<float>(last));
-  if (titleText != nullptr) titleText->SetText(script.chatlist[static_cast<size_t>(tutorialIndex)].chattitle);
-  if (progressText != nullptr)
-    progressText->SetText(full ? std::string(kFinishedText) : engine::Format("{0} / {1}", tutorialIndex, last));
+  progressBar->SetFillAmount(static_cast<float>(tutorialIndex) / static_cast<float>(last));
+  titleText->SetText(script.chatlist[static_cast<size_t>(tutorialIndex)].chattitle);
+  progressText->SetText(full ? *finishedText : engine::Format("{0} / {1}", tutorialIndex, last));
 }
 
 void TutorialGuide::TypeLine(WhoSay who, std::string text) {
-  if (chatBox != nullptr) {
-    chatBox->SetSpeaker(who);
-    chatBox->SetMessage("");
-    chatBox->SetNextEnabled(false);
-    chatBox->ShowNextIcon(false);
-  }
+  chatBox->SetSpeaker(who);
+  chatBox->SetMessage("");
+  chatBox->SetNextEnabled(false);
+  chatBox->ShowNextIcon(false);
   charindex = 0;
-  if (chatsound != nullptr) chatsound->Play();
+  chatsound->Play();
   StartSequence(Typing(std::move(text)));
 }
 
@@ -137,30 +139,28 @@ engine::Sequence TutorialGuide::Typing(std::string text) {
   while (static_cast<size_t>(charindex) < total) {
     co_await engine::Wait(kCharacterSeconds);
     ++charindex;
-    if (chatBox != nullptr) chatBox->SetMessage(engine::CodePointSubstring(text, 0, static_cast<size_t>(charindex)));
+    chatBox->SetMessage(engine::CodePointSubstring(text, 0, static_cast<size_t>(charindex)));
   }
-  if (chatsound != nullptr) chatsound->Stop();
+  chatsound->Stop();
   FinishLine();
 }
 
 void TutorialGuide::FinishLine() {
   ++talkindex;
-  if (chatBox != nullptr) chatBox->SetNextEnabled(true);
+  chatBox->SetNextEnabled(true);
   const std::vector<ChatItmes>& lines = Lines();
   const bool cueFollows =
       talkindex < static_cast<int>(lines.size()) && lines[static_cast<size_t>(talkindex)].someone == WhoSay::leader;
   if (tutorialmode && cueFollows) {
     ChatNextButtonOnClick();
-  } else if (chatBox != nullptr) {
+  } else {
     chatBox->ShowNextIcon(true);
   }
 }
 
 void TutorialGuide::ChatNextButtonOnClick() {
-  if (chatBox != nullptr) {
-    chatBox->SetNextEnabled(false);
-    chatBox->ShowNextIcon(false);
-  }
+  chatBox->SetNextEnabled(false);
+  chatBox->ShowNextIcon(false);
   StartTeacherChat();
 }
 
@@ -178,11 +178,11 @@ engine::Sequence TutorialGuide::LoadTimeTableLater() {
 
 void TutorialGuide::NameInputFinished() {
   TouchSoundPlay();
-  if (nameAccepted_ || nameInput == nullptr || datamanager == nullptr) return;
+  if (nameAccepted_ || datamanager == nullptr) return;
   const TeacherNameCheck check =
       CheckTeacherName(nameInput->GetText(), GetEngine().Service<engine::FontCoverage>());
   if (!check.Accepted()) {
-    if (nameNoticeText != nullptr && check.problem) nameNoticeText->SetText(TeacherNameProblemText(*check.problem));
+    if (check.problem) nameNoticeText->SetText(TeacherNameProblemText(*check.problem));
     RefreshProgress();
     return;
   }
@@ -190,21 +190,19 @@ void TutorialGuide::NameInputFinished() {
   playername = *check.name;
   keys::Player.Set(datamanager->Prefs(), playername);
   keys::StartDay.Set(datamanager->Prefs(), TodayText());
-  if (nameInputButton != nullptr) nameInputButton->SetInteractable(false);
-  if (nameInputCard != nullptr) nameInputCard->SetActive(false);
+  nameInputButton->SetInteractable(false);
+  nameInputCard->SetActive(false);
   ResumeTalkLater();
 }
 
 void TutorialGuide::NameInputChanged() {
-  if (nameNoticeText != nullptr) nameNoticeText->SetText("");
+  nameNoticeText->SetText("");
 }
 
 void TutorialGuide::OnCardsFinished() {
-  if (chatBox != nullptr) {
-    chatBox->SetDimmed(false);
-    chatBox->SetSpeaker(WhoSay::Friend);
-  }
-  if (colleagueFigure != nullptr) colleagueFigure->SetActive(true);
+  chatBox->SetDimmed(false);
+  chatBox->SetSpeaker(WhoSay::Friend);
+  colleagueFigure->SetActive(true);
   tutorialmode = true;
   NoticeSoundPlay();
   StartTeacherChat();
@@ -212,27 +210,29 @@ void TutorialGuide::OnCardsFinished() {
 
 void TutorialGuide::TutorialGoAhead() {
   // One press, one effect: both answers go away at once.
-  if (goAheadButton != nullptr) goAheadButton->SetInteractable(false);
-  if (skipButton != nullptr) skipButton->SetInteractable(false);
-  if (lessonQuestion != nullptr) lessonQuestion->SetActive(false);
+  goAheadButton->SetInteractable(false);
+  skipButton->SetInteractable(false);
+  lessonQuestion->SetActive(false);
   skipCheck = true;
   TouchSoundPlay();
-  if (colleagueFigure != nullptr) colleagueFigure->SetActive(false);
+  colleagueFigure->SetActive(false);
   StartTeacherChat();
 }
 
 void TutorialGuide::TutorialSkip() {
-  if (goAheadButton != nullptr) goAheadButton->SetInteractable(false);
-  if (skipButton != nullptr) skipButton->SetInteractable(false);
-  if (lessonQuestion != nullptr) lessonQuestion->SetActive(false);
+  goAheadButton->SetInteractable(false);
+  skipButton->SetInteractable(false);
+  lessonQuestion->SetActive(false);
   TouchSoundPlay();
   leaving_ = true;
   StartSequence(LoadTimeTableLater());
 }
 
 void TutorialGuide::NoticeSoundPlay() {
-  if (noticesound != nullptr) noticesound->PlayOneShot(kNoticeClip);
+  noticesound->PlayOneShot(kNoticeClip);
 }
+
+void TutorialGuide::PreviousCardOnClick() { TouchSoundPlay(); }
 
 void TutorialGuide::TouchSoundPlay() {
   if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();

@@ -84,6 +84,7 @@ class LifeGuidancePanelTest : public ::testing::Test {
       DataStoreObject::Create(root);
       Panel::Build(root);
     });
+    EnterRoomManager::Register(engine);
     engine.RegisterScene(kHubScreen, [](Node& root) {
       DataStoreObject::Create(root);
       EnterRoomManager::Build(root);

@@ -63,6 +63,7 @@ class EnterRoomManagerTest : public ::testing::Test {
     previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       (level == engine::LogLevel::Info ? infos : problems).emplace_back(line);
     });
+    EnterRoomManager::Register(engine);
     engine.RegisterScene(kHubScreen, [](Node& root) {
       DataStoreObject::Create(root);
       EnterRoomManager::Build(root);

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/planning/TimetableEditor.h"
 #include "game/planning/screens/DescriptionController.h"
-#include "game/planning/screens/TimeTableEditorView.h"
 #include "game/planning/screens/TimeTableScreen.h"
 #include "game/planning/screens/TutorialScreen.h"
 #include "tests/fixtures/HeadlessLaunch.h"
