@@ -114,6 +114,9 @@ void AddEngineKinds(WidgetKinds& kinds) {
   kinds.AddSection("overlay", [](Node& node, WidgetFields& fields) {
     node.AddComponent<Overlay>(fields.Int("order"));
   });
+  // The whole widget takes presses as one button (a card pressed anywhere on it); its picture dims while it
+  // is untouchable.
+  kinds.AddSection("press", [](Node& node, WidgetFields&) { node.AddComponent<Button>(); });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
     AudioSource& source = node.AddComponent<AudioSource>(fields.Text("clip", ""));
     source.SetLoop(fields.Bool("loop", false));

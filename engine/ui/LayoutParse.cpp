@@ -1,4 +1,5 @@
 // Reading a layout file into its widgets: the places, the repeats and the fields the kinds read later.
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/Links.h"
@@ -101,6 +102,29 @@ class Reader {
     }
   }
 
+  // The child widget at `path` ("Row/Picture": names of children, one level each) of a widget, or null.
+  static json* ChildOf(json& widget, std::string_view path) {
+    json* at = &widget;
+    for (size_t begin = 0; begin <= path.size();) {
+      const size_t end = std::min(path.find('/', begin), path.size());
+      const std::string_view name = path.substr(begin, end - begin);
+      json* found = nullptr;
+      if (at->contains("children") && (*at)["children"].is_array()) {
+        for (json& child : (*at)["children"]) {
+          if (child.is_object() && child.contains("name") && child["name"].is_string() &&
+              child["name"].get<std::string>() == name) {
+            found = &child;
+            break;
+          }
+        }
+      }
+      if (!found) return nullptr;
+      at = found;
+      begin = end + 1;
+    }
+    return at;
+  }
+
   // One declared widget, as one or (repeated) several specs appended to `into`.
   void Widget(const json& object, const std::string& parentPath, std::vector<WidgetSpec>& into) {
     if (!object.is_object()) {
@@ -153,7 +177,16 @@ class Reader {
       const int index = from + n;
       if (count > 1 || object.contains("repeat")) {
         Substitute(copy, index);
-        for (const auto& [key, values] : each.items()) copy[key] = values[static_cast<size_t>(n)];
+        for (const auto& [key, values] : each.items()) {
+          // "Child/field" gives the field of a child of the copy (a row's picture), "field" the copy's own.
+          const size_t slash = key.rfind('/');
+          json* target = slash == std::string::npos ? &copy : ChildOf(copy, key.substr(0, slash));
+          if (!target) {
+            if (n == 0) Problem(where, "each." + key + ": no child \"" + key.substr(0, slash) + "\"");
+            continue;
+          }
+          (*target)[slash == std::string::npos ? key : key.substr(slash + 1)] = values[static_cast<size_t>(n)];
+        }
       }
       into.push_back(Single(copy, parentPath, where));
       into.back().rect.position.x += step.x * static_cast<float>(n);

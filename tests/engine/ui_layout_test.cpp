@@ -177,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"EachOfTheWrongLength",
                      R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 3, "each": {"name": ["a", "b"]}}]})",
                      "each.name must be a list of 3 values"},
+        BrokenLayout{"EachNamesNoChild",
+                     R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 2, "each": {"Picture/sprite": ["a", "b"]},
+                       "children": [{"name": "Pictures", "kind": "group"}]}]})",
+                     "each.Picture/sprite: no child \"Picture\""},
         BrokenLayout{"NoName", R"({"widgets": [{"kind": "group"}]})", "a widget needs a name"},
         BrokenLayout{"UnknownController", R"({"controller": "Nobody", "widgets": []})",
                      "no controller \"Nobody\""}),
@@ -202,6 +206,24 @@ TEST_F(LayoutTest, ACloneBindsBelowItselfAndCallsItsOwnController) {
   EXPECT_TRUE(copy.Find("Close")->GetComponent<Button>()->Click());
   EXPECT_EQ(clone.pressed, std::vector<std::string>{"close"});
   EXPECT_TRUE(model.pressed.empty());
+}
+
+// A repeat's `each` gives a field of a child of every copy ("Frame/Picture/sprite": a row's own picture),
+// and the press section makes a whole picture one button.
+TEST_F(LayoutTest, EachReachesAChildOfEveryCopyAndPressMakesAPictureAButton) {
+  BuildScreen(R"({"widgets": [
+    {"name": "Row:{i}", "kind": "image", "sprite": "row.svg", "repeat": 2, "press": {},
+     "each": {"Frame/Picture/sprite": ["a.svg", "b.svg"], "color": ["Black", "White"]},
+     "children": [{"name": "Frame", "kind": "group", "children": [
+       {"name": "Picture", "kind": "image", "sprite": "{i}.svg"}]}]}]})");
+  Node& root = engine.SceneRoot();
+  EXPECT_EQ(root.Find("Row:0/Frame/Picture")->GetComponent<Image>()->sprite, "a.svg");
+  EXPECT_EQ(root.Find("Row:1/Frame/Picture")->GetComponent<Image>()->sprite, "b.svg");
+  EXPECT_EQ(root.Find("Row:0")->GetComponent<Image>()->color, Color::kBlack);
+  EXPECT_EQ(root.Find("Row:1")->GetComponent<Image>()->color, Color::kWhite);
+  Button* row = root.Find("Row:1")->GetComponent<Button>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->Click());
 }
 
 // A panel's controller finds the screen's controller above it.
