@@ -185,7 +185,8 @@ class Reader {
             if (n == 0) Problem(where, "each." + key + ": no child \"" + key.substr(0, slash) + "\"");
             continue;
           }
-          (*target)[slash == std::string::npos ? key : key.substr(slash + 1)] = values[static_cast<size_t>(n)];
+          const std::string field = slash == std::string::npos ? key : key.substr(slash + 1);
+          (*target)[field] = values[static_cast<size_t>(n)];
         }
       }
       into.push_back(Single(copy, parentPath, where));

@@ -43,12 +43,14 @@ RewardItem& RewardItem::Build(Node& parent, std::string name, const RectTransfor
 }
 
 void RewardItem::AddKinds(engine::WidgetKinds& kinds) {
-  kinds.AddKind("rewardSlot", [](Node& parent, const engine::WidgetSpec& spec, engine::WidgetFields&) -> Node& {
-    return Slot(parent, spec.name, spec.rect).GetNode();
-  });
-  kinds.AddKind("rewardPopSlot", [](Node& parent, const engine::WidgetSpec& spec, engine::WidgetFields&) -> Node& {
-    return PopSlot(parent, spec.name, spec.rect).GetNode();
-  });
+  kinds.AddKind("rewardSlot",
+                [](Node& parent, const engine::WidgetSpec& spec, engine::WidgetFields&) -> Node& {
+                  return Slot(parent, spec.name, spec.rect).GetNode();
+                });
+  kinds.AddKind("rewardPopSlot",
+                [](Node& parent, const engine::WidgetSpec& spec, engine::WidgetFields&) -> Node& {
+                  return PopSlot(parent, spec.name, spec.rect).GetNode();
+                });
 }
 
 void RewardItem::ItemActive(std::string icon, std::string_view text) {

@@ -93,7 +93,8 @@ void GoOutManager::BusTicketBuy() {
     PlayNegative();
     // The button is untouchable without a bus, without a visit left and after this visit's trip, so
     // the press that reaches here wants a point.
-    if (trip.outcome == town::TicketOutcome::NoPoints) notice->Show(*noPointsNotice, ShortNotice::Tone::Refusal);
+    if (trip.outcome == town::TicketOutcome::NoPoints)
+      notice->Show(*noPointsNotice, ShortNotice::Tone::Refusal);
     return;
   }
   PlayRise();

@@ -82,7 +82,8 @@ class GoOutManager : public engine::BehaviourOf<GoOutManager> {
   void Start() override;
 
  private:
-  engine::OnPressEach<GoOutManager> places{links, "ShopsOnClick:{i}", town::kPlaceCount, &GoOutManager::ShopsOnClick};
+  engine::OnPressEach<GoOutManager> places{links, "ShopsOnClick:{i}", town::kPlaceCount,
+                                           &GoOutManager::ShopsOnClick};
   engine::OnPress<GoOutManager> ticket{links, "BusTicketBuy", &GoOutManager::BusTicketBuy};
   engine::OnPress<GoOutManager> closeShop{links, "CloseSopMainPanel", &GoOutManager::CloseSopMainPanel};
   engine::OnPress<GoOutManager> home{links, "GoHomeOnClick", &GoOutManager::GoHomeOnClick};

@@ -32,7 +32,8 @@ class LibraryPanelManager : public engine::BehaviourOf<LibraryPanelManager> {
   engine::LinkArray<engine::Image, town::kBooksOnSale> bookIcons{links, "BookSelectOnClick:{i}/BookIcon"};
   engine::LinkArray<engine::Text, town::kBooksOnSale> bookNames{links, "BookSelectOnClick:{i}/BookName"};
   engine::LinkArray<engine::Text, town::kBooksOnSale> bookPrices{links, "BookSelectOnClick:{i}/PriceText"};
-  engine::LinkArray<engine::Node, town::kBooksOnSale> bookHighlights{links, "BookSelectOnClick:{i}/Highlight"};
+  engine::LinkArray<engine::Node, town::kBooksOnSale> bookHighlights{links,
+                                                                     "BookSelectOnClick:{i}/Highlight"};
   engine::LinkArray<engine::Image, town::kBooksOnSale> bookPapers{links, "BookSelectOnClick:{i}/Paper"};
   // The marks of the chosen student, one per student button.
   engine::LinkArray<engine::Node, kStudentCount> StudentsSelect{links, "StudentsSelect:{i}"};

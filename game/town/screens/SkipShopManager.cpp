@@ -46,11 +46,13 @@ void SkipShopManager::RentButtonOnClick(int skin) {
 }
 
 void SkipShopManager::ExtendButtonOnClick() {
-  if (DataManager* store = goOut->Store()) Apply(items::ExtendButtonOnClick(store->Prefs(), goOut->TeacherPoints()));
+  if (DataManager* store = goOut->Store())
+    Apply(items::ExtendButtonOnClick(store->Prefs(), goOut->TeacherPoints()));
 }
 
 void SkipShopManager::ReturnButtonOnClick() {
-  if (DataManager* store = goOut->Store()) Apply(items::ReturnButtonOnClick(store->Prefs(), goOut->TeacherPoints()));
+  if (DataManager* store = goOut->Store())
+    Apply(items::ReturnButtonOnClick(store->Prefs(), goOut->TeacherPoints()));
 }
 
 }  // namespace game

@@ -45,8 +45,10 @@ class SkipShopManager : public engine::BehaviourOf<SkipShopManager> {
   engine::LinkArray<engine::Text, items::kSkinCount> skinNames{links, "SkinRow:{i}/SkinName"};
   engine::OnPressEach<SkipShopManager> rent{links, "RentButtonOnClick:{i}", items::kSkinCount,
                                             &SkipShopManager::RentButtonOnClick};
-  engine::OnPress<SkipShopManager> extend{links, "ExtendButtonOnClick", &SkipShopManager::ExtendButtonOnClick};
-  engine::OnPress<SkipShopManager> giveBack{links, "ReturnButtonOnClick", &SkipShopManager::ReturnButtonOnClick};
+  engine::OnPress<SkipShopManager> extend{links, "ExtendButtonOnClick",
+                                          &SkipShopManager::ExtendButtonOnClick};
+  engine::OnPress<SkipShopManager> giveBack{links, "ReturnButtonOnClick",
+                                            &SkipShopManager::ReturnButtonOnClick};
 
   items::SkinRental rental_;
 };

@@ -23,7 +23,8 @@ class VisitPresentsManager : public engine::BehaviourOf<VisitPresentsManager> {
   engine::Link<engine::Tween> fadeTween{links, "."};
 
   // Fills the slots with the trip's items (catalogue positions) and fades the panel in.
-  void ShowPresents(const std::array<int, town::kPresentsFromHome>& presents, const items::ItemDetailList& catalogue);
+  void ShowPresents(const std::array<int, town::kPresentsFromHome>& presents,
+                    const items::ItemDetailList& catalogue);
   // Toggles the fade tween.
   void GoHomePop();
   // The panel's button: touch sound, then the timetable screen.
@@ -33,7 +34,8 @@ class VisitPresentsManager : public engine::BehaviourOf<VisitPresentsManager> {
 
  private:
   engine::Link<engine::Image> backdrop{links, "Backdrop"};
-  engine::OnPress<VisitPresentsManager> onward{links, "MovingSceneOnClick", &VisitPresentsManager::MovingSceneOnClick};
+  engine::OnPress<VisitPresentsManager> onward{links, "MovingSceneOnClick",
+                                               &VisitPresentsManager::MovingSceneOnClick};
 };
 
 }  // namespace game

@@ -26,7 +26,8 @@ class RewardSlotTest : public ::testing::Test {
   Node& Screen(const std::string& widgets) {
     auto layout = std::make_shared<const engine::LayoutSpec>(
         engine::ParseLayout(R"({"widgets": )" + widgets + "}", "test/rewards"));
-    engine.RegisterScene("0Rewards", [this, layout](Node& root) { engine::BuildLayout(root, layout, layouts.kinds); });
+    engine.RegisterScene("0Rewards",
+                         [this, layout](Node& root) { engine::BuildLayout(root, layout, layouts.kinds); });
     engine.LoadScene("0Rewards");
     runner.Frame();
     return engine.SceneRoot();
@@ -40,7 +41,8 @@ class RewardSlotTest : public ::testing::Test {
 };
 
 TEST_F(RewardSlotTest, ASlotShowsWhenFilledAndHidesWhenCleared) {
-  Node& root = Screen(R"([{"name": "items:0", "kind": "rewardSlot", "rect": [40, 280, 520, 100], "shown": false}])");
+  Node& root =
+      Screen(R"([{"name": "items:0", "kind": "rewardSlot", "rect": [40, 280, 520, 100], "shown": false}])");
   Node& card = *root.Find("items:0");
   RewardItem& slot = *card.GetComponent<RewardItem>();
   EXPECT_FALSE(card.ActiveSelf());
@@ -80,8 +82,8 @@ class RewardSlotHeightTest : public RewardSlotTest, public ::testing::WithParamI
 // (for screens not yet in layouts) is the same.
 TEST_P(RewardSlotHeightTest, TheIconStaysSquareAndTheTextBesideIt) {
   const SlotHeight& row = GetParam();
-  Node& root = Screen(std::string(R"([{"name": "Slot", "kind": ")") + row.kind + R"(", "rect": [0, 0, 520, )" +
-                      std::to_string(static_cast<int>(row.height)) + "]}]");
+  Node& root = Screen(std::string(R"([{"name": "Slot", "kind": ")") + row.kind +
+                      R"(", "rect": [0, 0, 520, )" + std::to_string(static_cast<int>(row.height)) + "]}]");
   Node& built = root.AddChild("Built");
   RewardItem::Build(built, "Slot", engine::RectTransform::At(0, 0, 520, row.height));
   for (Node* slot : {root.Find("Slot"), built.Find("Slot")}) {
@@ -102,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Heights, RewardSlotHeightTest,
                          ::testing::Values(SlotHeight{"TheTripsPresents", "rewardSlot", 100},
                                            SlotHeight{"TheMonthlyPackage", "rewardPopSlot", 108},
                                            SlotHeight{"ALowSlot", "rewardSlot", 72}),
-                         [](const ::testing::TestParamInfo<SlotHeight>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SlotHeight>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game
