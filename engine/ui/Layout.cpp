@@ -28,7 +28,6 @@ Node& MakeNode(Node& parent, const WidgetSpec& spec) {
 // drawn as the picture itself: a tab, a cell), and the fill of a bar.
 void ReadImageLook(Image& image, WidgetFields& fields) {
   image.raycastTarget = fields.Bool("blocksPresses", true);
-  if (fields.Bool("pressable", false)) image.GetNode().AddComponent<Button>();
   image.fillMethod = static_cast<FillMethod>(
       fields.Choice("fill", {"None", "Horizontal", "Vertical", "Radial"}, static_cast<size_t>(image.fillMethod)));
   image.fillFromEnd = fields.Bool("fillFromEnd", image.fillFromEnd);

@@ -1,4 +1,5 @@
 // Reading a layout file into its widgets: the places, the repeats and the fields the kinds read later.
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/Links.h"

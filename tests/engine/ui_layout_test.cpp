@@ -52,7 +52,7 @@ constexpr const char* kCounterLayout = R"({
     {"name": "Panel", "kind": "panel", "rect": [10, 20, 300, 400], "color": [1, 2, 3],
      "tween": {"duration": 0.5, "scale": false, "slide": [0, 800]},
      "children": [
-       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg", "pressable": true},
+       {"name": "Picture", "kind": "image", "rect": {"fill": [4, 4, 4, 4]}, "sprite": "a.svg", "press": {}},
        {"name": "Slot:{i}", "kind": "area", "repeat": 3, "rect": [0, 100, 50, 50], "step": [60, 0]}
      ]},
     {"name": "Close", "kind": "area", "rect": {"bottom": [0, 10, 100, 80]}}
@@ -291,6 +291,24 @@ TEST_F(LayoutTest, ACloneBindsBelowItselfAndCallsItsOwnController) {
   EXPECT_TRUE(copy.Find("Close")->GetComponent<Button>()->Click());
   EXPECT_EQ(clone.pressed, std::vector<std::string>{"close"});
   EXPECT_TRUE(model.pressed.empty());
+}
+
+// A repeat's `each` gives a field of a child of every copy ("Frame/Picture/sprite": a row's own picture),
+// and the press section makes a whole picture one button.
+TEST_F(LayoutTest, EachReachesAChildOfEveryCopyAndPressMakesAPictureAButton) {
+  BuildScreen(R"({"widgets": [
+    {"name": "Row:{i}", "kind": "image", "sprite": "row.svg", "repeat": 2, "press": {},
+     "each": {"Frame/Picture/sprite": ["a.svg", "b.svg"], "color": ["Black", "White"]},
+     "children": [{"name": "Frame", "kind": "group", "children": [
+       {"name": "Picture", "kind": "image", "sprite": "{i}.svg"}]}]}]})");
+  Node& root = engine.SceneRoot();
+  EXPECT_EQ(root.Find("Row:0/Frame/Picture")->GetComponent<Image>()->sprite, "a.svg");
+  EXPECT_EQ(root.Find("Row:1/Frame/Picture")->GetComponent<Image>()->sprite, "b.svg");
+  EXPECT_EQ(root.Find("Row:0")->GetComponent<Image>()->color, Color::kBlack);
+  EXPECT_EQ(root.Find("Row:1")->GetComponent<Image>()->color, Color::kWhite);
+  Button* row = root.Find("Row:1")->GetComponent<Button>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->Click());
 }
 
 // A panel's controller finds the screen's controller above it.

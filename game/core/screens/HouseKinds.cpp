@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/screens/ExitScreen.h"
 #include "game/core/screens/HouseStyle.h"
+#include "game/core/screens/RewardItem.h"
 #include "game/core/screens/ShortNotice.h"
 #include "game/core/screens/ValueLineKinds.h"
 
@@ -37,6 +38,7 @@ house::TextLook ReadTextLook(WidgetFields& fields) {
 void AddHouseKinds(engine::WidgetKinds& kinds) {
   AddPalette(kinds);
   ShortNotice::AddKind(kinds);
+  RewardItem::AddKinds(kinds);
   kinds.AddController<ExitScreen>("ExitScreen");
   AddValueLineKinds(kinds);
   kinds.AddKind("label", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
@@ -60,7 +62,10 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
                            fields.Choice("shape", {"small", "wide"}, 0) == 1 ? house::ButtonShape::Wide
                                                                            : house::ButtonShape::Small);
     if (fields.Has("size")) look.fontSize = fields.Int("size");
-    return house::StyledButton(parent, spec.name, spec.rect, text, look);
+    Node& button = house::StyledButton(parent, spec.name, spec.rect, text, look);
+    // A label the screen rewrites may carry a name of its own, the one scripts read.
+    if (fields.Has("label")) button.Find("Text")->SetName(fields.Text("label"));
+    return button;
   });
   kinds.AddKind("input", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string placeholder = fields.Text("placeholder");

@@ -8,11 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/ScreenSession.h"
-#include "game/core/screens/ShortNotice.h"
 #include "game/town/ResearchPoints.h"
-#include "game/town/screens/LibraryPanelManager.h"
-#include "game/town/screens/SkipShopManager.h"
-#include "game/town/screens/VisitPresentsManager.h"
 
 namespace game {
 namespace {
@@ -26,25 +22,6 @@ std::string BelowArt(std::string_view path) {
 }
 
 }  // namespace
-
-GoOutManager::GoOutManager(const GoOutManager& other)
-    : engine::BehaviourOf<GoOutManager>(other),
-      pointText(other.pointText),
-      ShopMainPanel(other.ShopMainPanel),
-      ShopBackground(other.ShopBackground),
-      ShopTitle(other.ShopTitle),
-      CharImage(other.CharImage),
-      CharName(other.CharName),
-      CharMessage(other.CharMessage),
-      SubPanels(other.SubPanels),
-      TicketButton(other.TicketButton),
-      TicketText(other.TicketText),
-      library(other.library),
-      skinShop(other.skinShop),
-      presents(other.presents),
-      negativesound(other.negativesound),
-      risesound(other.risesound),
-      notice(other.notice) {}
 
 void GoOutManager::Start() {
   const std::optional<ScreenSession> session =
@@ -63,21 +40,15 @@ void GoOutManager::touchsoundplay() {
   if (carrier_ != nullptr) carrier_->TouchSoundPlay();
 }
 
-void GoOutManager::PlayNegative() {
-  if (negativesound != nullptr) negativesound->PlayOneShot(kNegativeClip);
-}
+void GoOutManager::PlayNegative() { negativesound->PlayOneShot(kNegativeClip); }
 
-void GoOutManager::PlayRise() {
-  if (risesound != nullptr) risesound->PlayOneShot(kRiseClip);
-}
+void GoOutManager::PlayRise() { risesound->PlayOneShot(kRiseClip); }
 
 int GoOutManager::TeacherPoints() const {
   return datamanager_ != nullptr ? datamanager_->Para(para::kResearchPoints) : 0;
 }
 
-void GoOutManager::RefreshPoints() {
-  if (pointText != nullptr) pointText->SetText(engine::Format(kPointText, TeacherPoints()));
-}
+void GoOutManager::RefreshPoints() { pointText->SetText(engine::Format(*pointLine, TeacherPoints())); }
 
 bool GoOutManager::UseTeahcerPoints(int points) {
   if (datamanager_ == nullptr || !town::UseTeahcerPoints(*datamanager_, points)) return false;
@@ -86,9 +57,7 @@ bool GoOutManager::UseTeahcerPoints(int points) {
   return true;
 }
 
-void GoOutManager::SellerSays(std::string_view line) {
-  if (CharMessage != nullptr) CharMessage->SetText(line);
-}
+void GoOutManager::SellerSays(std::string_view line) { CharMessage->SetText(line); }
 
 void GoOutManager::ShopsOnClick(int index) {
   if (datamanager_ == nullptr || index < 0 || index >= town::kPlaceCount) return;
@@ -101,7 +70,7 @@ void GoOutManager::ShopsOnClick(int index) {
   CharImage->sprite = BelowArt(view.clerkImage);
   CharName->SetText(view.clerkName);
   CharMessage->SetText(view.clerkLine);
-  for (size_t i = 0; i < SubPanels.size(); ++i) SubPanels[i]->SetActive(static_cast<int>(i) == index);
+  for (size_t i = 0; i < SubPanels.size(); ++i) SubPanels[i].SetActive(static_cast<int>(i) == index);
   ShopMainPanel->SetActive(true);
   switch (view.place) {
     case town::Place::BusTerminal:
@@ -124,8 +93,8 @@ void GoOutManager::BusTicketBuy() {
     PlayNegative();
     // The button is untouchable without a bus, without a visit left and after this visit's trip, so
     // the press that reaches here wants a point.
-    if (trip.outcome == town::TicketOutcome::NoPoints && notice != nullptr)
-      notice->Show(kNoPointsNotice, ShortNotice::Tone::Refusal);
+    if (trip.outcome == town::TicketOutcome::NoPoints)
+      notice->Show(*noPointsNotice, ShortNotice::Tone::Refusal);
     return;
   }
   PlayRise();
@@ -143,7 +112,7 @@ void GoOutManager::CloseSopMainPanel() {
 
 void GoOutManager::GoHomeOnClick() {
   touchsoundplay();
-  if (library != nullptr) library->LockBookButtons();
+  library->LockBookButtons();
   GetEngine().LoadScene(std::string(town::kHomeScreen));
 }
 

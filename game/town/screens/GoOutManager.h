@@ -5,60 +5,57 @@
 // book shop's LibraryPanelManager or the furniture shop's SkipShopManager. The ticket's trip lets the week
 // pass and fades in the presents panel (VisitPresentsManager); "home" goes back to "1Home". The rules are
 // game/town/GoOut.h; this behaviour shows what they return and plays the sounds. One per visit, on the
-// root; GoOutScreen.cpp builds the widgets and sets the fields.
+// root, as the screen's layout (data/town/layouts/go_out.json) declares.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/town/GoOut.h"
 #include "game/town/TownContent.h"
+#include "game/town/screens/LibraryPanelManager.h"
+#include "game/town/screens/SkipShopManager.h"
+#include "game/town/screens/VisitPresentsManager.h"
 
 namespace game {
 
 class DataManager;
 class DataStoreObject;
-class LibraryPanelManager;
-class ShortNotice;
-class SkipShopManager;
-class VisitPresentsManager;
 struct GameContent;
 
 class GoOutManager : public engine::BehaviourOf<GoOutManager> {
  public:
   static constexpr const char* kNegativeClip = "fail";
   static constexpr const char* kRiseClip = "notice";
-  static constexpr const char* kPointText = "연구포인트 {0}";
 
-  GoOutManager() = default;
-  // A clone is a new controller with the authored links and none of a visit's state.
-  GoOutManager(const GoOutManager& other);
-
-  // ---- the screen's pieces, set by the builder ----
-  engine::Text* pointText = nullptr;
-  engine::Node* ShopMainPanel = nullptr;
-  engine::Image* ShopBackground = nullptr;
-  engine::Text* ShopTitle = nullptr;
+  // ---- the screen's widgets ----
+  engine::Link<engine::Text> pointText{links, "pointText"};
+  engine::Link<engine::Node> ShopMainPanel{links, "ShopMainPanel"};
+  engine::Link<engine::Image> ShopBackground{links, "ShopBackground"};
+  engine::Link<engine::Text> ShopTitle{links, "ShopTitle"};
   // The clerk's chat line; the shops' seller lines are said in it too.
-  engine::Image* CharImage = nullptr;
-  engine::Text* CharName = nullptr;
-  engine::Text* CharMessage = nullptr;
+  engine::Link<engine::Image> CharImage{links, "CharImage"};
+  engine::Link<engine::Text> CharName{links, "CharName"};
+  engine::Link<engine::Text> CharMessage{links, "CharMessage"};
   // One sub-panel per place, in `shopindex` order.
-  std::array<engine::Node*, town::kPlaceCount> SubPanels{};
-  engine::Button* TicketButton = nullptr;  // "BusTicketBuy"
-  engine::Text* TicketText = nullptr;
-  LibraryPanelManager* library = nullptr;
-  SkipShopManager* skinShop = nullptr;
-  VisitPresentsManager* presents = nullptr;
-  engine::AudioSource* negativesound = nullptr;
-  engine::AudioSource* risesound = nullptr;
+  engine::LinkArray<engine::Node, town::kPlaceCount> SubPanels{links, "SubPanels:{i}"};
+  engine::Link<engine::Button> TicketButton{links, "BusTicketBuy"};
+  engine::Link<engine::Text> TicketText{links, "TicketText"};
+  engine::Link<LibraryPanelManager> library{links, "LibraryPanelManager"};
+  engine::Link<SkipShopManager> skinShop{links, "SkipShopManager"};
+  engine::Link<VisitPresentsManager> presents{links, "VisitPresentsManager"};
+  engine::Link<engine::AudioSource> negativesound{links, "negativesound"};
+  engine::Link<engine::AudioSource> risesound{links, "risesound"};
   // Says why the ticket was refused; the sound alone says nothing with the sound off.
-  ShortNotice* notice = nullptr;
+  engine::Link<ShortNotice> notice{links, "ShortNoticeHolder"};
 
   // ---- handlers ----
   void ShopsOnClick(int index);
@@ -85,6 +82,14 @@ class GoOutManager : public engine::BehaviourOf<GoOutManager> {
   void Start() override;
 
  private:
+  engine::OnPressEach<GoOutManager> places{links, "ShopsOnClick:{i}", town::kPlaceCount,
+                                           &GoOutManager::ShopsOnClick};
+  engine::OnPress<GoOutManager> ticket{links, "BusTicketBuy", &GoOutManager::BusTicketBuy};
+  engine::OnPress<GoOutManager> closeShop{links, "CloseSopMainPanel", &GoOutManager::CloseSopMainPanel};
+  engine::OnPress<GoOutManager> home{links, "GoHomeOnClick", &GoOutManager::GoHomeOnClick};
+  engine::Phrase pointLine{links, "points"};
+  engine::Phrase noPointsNotice{links, "noPoints"};
+
   DataStoreObject* carrier_ = nullptr;
   DataManager* datamanager_ = nullptr;
   const GameContent* content_ = nullptr;

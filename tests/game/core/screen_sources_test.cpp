@@ -32,7 +32,6 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/classhours/screens/StudentAniControl.cpp",
     "game/classhours/screens/TalkBoxPopSetting.cpp",
     "game/classhours/screens/TeacherSignCotroller.cpp",
-    "game/core/screens/RewardItem.cpp",
     "game/core/screens/ShortNotice.h",
     "game/endings/screens/MessageInfo.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",
@@ -53,12 +52,6 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/quests/screens/TeacherChatControl.cpp",
     "game/quests/screens/TeacherChatControl.h",
     "game/quests/screens/TeacherRoomScreen.cpp",
-    "game/town/screens/GoOutManager.h",
-    "game/town/screens/GoOutScreen.cpp",
-    "game/town/screens/LibraryPanelManager.cpp",
-    "game/town/screens/SkipShopManager.cpp",
-    "game/town/screens/VisitPresentsManager.cpp",
-    "game/town/screens/VisitPresentsManager.h",
 };
 
 // The house style itself: the builders the layout kinds are made of, with the style's own insets.
