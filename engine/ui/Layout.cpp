@@ -68,6 +68,21 @@ void AddEngineKinds(WidgetKinds& kinds) {
     ReadImageLook(image, fields);
     return node;
   });
+  // A picture that is a button: a bubble or a sign to touch, without the house's button look.
+  kinds.AddKind("imageButton", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
+    Node& node = MakeNode(parent, spec);
+    Image& image = node.AddComponent<Image>(fields.Text("sprite"), fields.ColorOf("color", Color::kWhite));
+    ReadImageLook(image, fields);
+    node.AddComponent<Button>();
+    return node;
+  });
+  // Another layout file built under a node of its own: a panel that several screens (or a screen and its
+  // tests) build alike. Its controller goes on that node and its texts are kept there.
+  kinds.AddKind("layout", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
+    Node& node = MakeNode(parent, spec);
+    BuildLayout(node, fields.Text("layout"));
+    return node;
+  });
   // A press area that shows nothing.
   kinds.AddKind("area", [](Node& parent, const WidgetSpec& spec, WidgetFields&) -> Node& {
     Node& node = MakeNode(parent, spec);

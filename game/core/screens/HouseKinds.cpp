@@ -54,7 +54,13 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
                            fields.Choice("shape", {"small", "wide"}, 0) == 1 ? house::ButtonShape::Wide
                                                                            : house::ButtonShape::Small);
     if (fields.Has("size")) look.fontSize = fields.Int("size");
-    return house::StyledButton(parent, spec.name, spec.rect, text, look);
+    Node& button = house::StyledButton(parent, spec.name, spec.rect, text, look);
+    // A long answer written on a wide button keeps clear of the picture's rounded ends.
+    if (fields.Has("labelInset")) {
+      const float inset = fields.Float("labelInset");
+      button.Find("Text")->rect = engine::RectTransform::Fill(inset, 0, inset, house::kButtonShadow);
+    }
+    return button;
   });
   kinds.AddKind("input", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string placeholder = fields.Text("placeholder");

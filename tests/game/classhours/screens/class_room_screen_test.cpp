@@ -370,7 +370,7 @@ TEST_F(ClassRoomTest, TheStartActsOnlyAfterTheOpening) {
 
 TEST_F(ClassRoomTest, PressingStartTwiceOrCallingAgainKeepsOneChain) {
   Open("k1k1k1k1k1k1gggggggg");
-  engine::Button* start = Quiz().startButton;
+  engine::Button* start = Quiz().startButton.get();
   EXPECT_TRUE(start->Click());
   start->Click();
   Quiz().StartOnClick();
