@@ -3,6 +3,8 @@
 // a missing name fails the build, a template's clone binds below itself and calls its own controller.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -220,6 +223,38 @@ TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
   EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lone", "kind": "group", "controller": "PanelPart"}]})")
                 .find("Counter): not found"),
             std::string::npos);
+}
+
+// A panel of its own file, included twice by a screen: each copy stands under its own node with the
+// panel's controller on it, binds below itself and reads the panel's texts; a picture button presses.
+TEST_F(LayoutTest, AnIncludedLayoutIsBuiltUnderItsOwnNodeWithItsControllerAndTexts) {
+  const std::filesystem::path data = chalkbloom::testing::MakeTestFolder("layout-include");
+  std::filesystem::create_directories(data / "test" / "layouts");
+  std::ofstream(data / "test" / "layouts" / "panel.json") << kCounterLayout;
+  LayoutLibrary library(data);
+  engine.Provide<LayoutLibrary>(&library);
+  BuildScreen(R"({"widgets": [
+    {"name": "Left", "kind": "layout", "layout": "test/panel", "rect": [0, 0, 300, 600]},
+    {"name": "Right", "kind": "layout", "layout": "test/panel", "rect": [300, 0, 300, 600]},
+    {"name": "Bubble", "kind": "imageButton", "rect": [0, 700, 80, 80], "sprite": "bubble.svg"}
+  ]})");
+  Node& root = engine.SceneRoot();
+  for (const char* side : {"Left", "Right"}) {
+    Node& node = *root.Find(side);
+    Counter* counter = node.GetComponent<Counter>();
+    ASSERT_NE(counter, nullptr) << side;
+    EXPECT_EQ(counter->panel.get(), node.Find("Panel")) << side;
+    EXPECT_EQ(*counter->greeting, "안녕하세요") << side;
+    EXPECT_TRUE(node.Find("Close")->GetComponent<Button>()->Click()) << side;
+    EXPECT_EQ(counter->pressed, std::vector<std::string>{"close"}) << side;
+  }
+  EXPECT_EQ(root.Find("Right/Panel")->WorldRect().x, 310);
+  Node& bubble = *root.Find("Bubble");
+  EXPECT_EQ(bubble.GetComponent<Image>()->sprite, "bubble.svg");
+  EXPECT_TRUE(bubble.GetComponent<Button>()->Click());
+  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lost", "kind": "layout", "layout": "test/none"}]})").find("none.json"),
+            std::string::npos);
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Engine.h"
 #include "game/classhours/ClassDayFlow.h"
-#include "game/classhours/screens/ClassHourManager.h"
 #include "game/classhours/screens/NoticePopManager.h"
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/content/GameContent.h"
