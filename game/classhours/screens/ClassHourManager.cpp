@@ -50,13 +50,11 @@ void ClassHourManager::Start() {
   GetEngine().Platform().SetTargetFrameRate(kFrameRate);
   effects_.rules = std::make_unique<ClassEffects>(day_, *datamanager_, *session->random);
   engine::Preferences& prefs = datamanager_->Prefs();
-  {
-    StudentInts stored{};
-    for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
-    aniControl->Setup(stored, keys::Outfit.Get(prefs), keys::NowSkin.Get(prefs), true);
-    // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
-    aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
-  }
+  StudentInts stored{};
+  for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
+  aniControl->Setup(stored, keys::Outfit.Get(prefs), keys::NowSkin.Get(prefs), true);
+  // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
+  aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
   talkmanager->Setup(*datamanager_, *content_, *this);
   PreWarmanager->onTouched = [this] { InRegulaClassPopOnClick(); };
   IconReset();
@@ -69,11 +67,9 @@ engine::Sequence ClassHourManager::MakeUpScene() {
   classcodeAsset_ = content_->classes;
   currentTimeTable_ = datamanager_->CurrentTimeTable;
   ClassHourDataSetting(classcodeAsset_, *datamanager_);
-  {
-    inspectorScript->RefRegValue = datamanager_->Dayinfo.size() > 5 ? datamanager_->Dayinfo[5] : 250;
-    const ParaColorList& colors = datamanager_->colorlist;
-    inspectorScript->paracolor = {colors.red, colors.green, colors.yellow, colors.blue};
-  }
+  inspectorScript->RefRegValue = datamanager_->Dayinfo.size() > 5 ? datamanager_->Dayinfo[5] : 250;
+  const ParaColorList& colors = datamanager_->colorlist;
+  inspectorScript->paracolor = {colors.red, colors.green, colors.yellow, colors.blue};
   engine::Preferences& prefs = datamanager_->Prefs();
   ClassOrder_ = keys::ClassOrder.Get(prefs);
   for (int s = 0; s < kStudentCount; ++s) {
@@ -215,11 +211,9 @@ void ClassHourManager::StartActivity() {
   effects_->AcitivityClass();
   PeriodStart(order);
   const ClassCodeItem& item = day_.selectedClassItem;
-  {
-    StudentInts refs{};
-    for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
-    inspectorScript->AppearActivityInspectorLine(item.paraname, day_.subjectValues, refs);
-  }
+  StudentInts refs{};
+  for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
+  inspectorScript->AppearActivityInspectorLine(item.paraname, day_.subjectValues, refs);
   RunTryController();
   aniControl->RestActivityClassAnimation(item.ClassCode);
 }
@@ -237,9 +231,7 @@ void ClassHourManager::StartExtra(const std::string& slot) {
   const int order = ClassOrder_;
   effects_->ExtraClassTime(classcodeAsset_, slot);
   PeriodStart(order);
-  {
-    inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues, day_.ExtraInSchool);
-  }
+  inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues, day_.ExtraInSchool);
   aniControl->ExtraClassInSchoool(day_.ExtraInSchool);
   RunTryController();
 }
@@ -296,9 +288,7 @@ void ClassHourManager::InRegulaClassPopOnClick() {
   actionPop_.reset();
   if (!touch) return;
   StudentTouch->Play();
-  if (aniControl->StudentAnimator[touch->student] != nullptr) {
-    aniControl->StudentAnimator[touch->student]->SetInteger("Class", touch->classValue);
-  }
+  aniControl->StudentAnimator[touch->student]->SetInteger("Class", touch->classValue);
   if (touch->kind == ActionPopKind::raisedHand) {
     PreWarmanager->TextEffectStart(day_.selectedClassItem.paraname[0], touch->gain);
   } else {
@@ -312,37 +302,31 @@ void ClassHourManager::RegularPopFinishe() {
 
 engine::Sequence ClassHourManager::TryDisplay() {
   if (day_.tryOrder == 1) co_await engine::Wait(kFirstTryWait);
-  {
-    aniControl->AnimatorSpeedSetting(aniSpeedFactor_);
-    if (runningKind_ == PeriodKind::regular) aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
-    if (runningKind_ == PeriodKind::afterSchool) aniControl->ExtraClassPointResult(day_.ClassGetValue);
-  }
+  aniControl->AnimatorSpeedSetting(aniSpeedFactor_);
+  if (runningKind_ == PeriodKind::regular) aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
+  if (runningKind_ == PeriodKind::afterSchool) aniControl->ExtraClassPointResult(day_.ClassGetValue);
   co_await engine::Wait(timeFastFactor_);
   TouchSoundPlay();
-  {
-    const ClassCodeItem& item = day_.selectedClassItem;
-    switch (runningKind_) {
-      case PeriodKind::regular:
-        inspectorScript->FillSubjectValueLine(day_.ClassGetValue, day_.subjectValues);
-        break;
-      case PeriodKind::activity: {
-        StudentInts refs{};
-        for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
-        inspectorScript->FillActivityValueLine(day_.ClassGetValue, day_.subjectValues, refs);
-        break;
-      }
-      case PeriodKind::afterSchool:
-        inspectorScript->FillExtraValueLine(day_.ClassGetValue, day_.subjectValues, day_.ExtraInSchool);
-        break;
-      default:
-        break;
+  const ClassCodeItem& item = day_.selectedClassItem;
+  switch (runningKind_) {
+    case PeriodKind::regular:
+      inspectorScript->FillSubjectValueLine(day_.ClassGetValue, day_.subjectValues);
+      break;
+    case PeriodKind::activity: {
+      StudentInts refs{};
+      for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
+      inspectorScript->FillActivityValueLine(day_.ClassGetValue, day_.subjectValues, refs);
+      break;
     }
-    inspectorScript->FillStresstValueLine(day_.StressGetValue, day_.stressValues);
+    case PeriodKind::afterSchool:
+      inspectorScript->FillExtraValueLine(day_.ClassGetValue, day_.subjectValues, day_.ExtraInSchool);
+      break;
+    default:
+      break;
   }
-  {
-    signCotroller->TeacherSuccessOrFailColor(day_.tryOrder - 1,
-                                             runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
-  }
+  inspectorScript->FillStresstValueLine(day_.StressGetValue, day_.stressValues);
+  signCotroller->TeacherSuccessOrFailColor(day_.tryOrder - 1,
+                                           runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
   co_await engine::Wait(timeFastFactor_);
   RunTryController();
 }
@@ -369,27 +353,23 @@ void ClassHourManager::EndTheDay(const DayEnd& end) {
 void ClassHourManager::ClassFinished() {
   const DayEnd end = game::ClassFinished(day_.stressStatus, day_.stressValues);
   EndTheDay(end);
-  {
-    for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
-      noticepop->InsertNotice(change.student, change.status);
-    }
-    noticepop->PopUpNotice();
+  for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
+    noticepop->InsertNotice(change.student, change.status);
   }
+  noticepop->PopUpNotice();
   StartSequence(MovingNextScreen(end.nextScreen, end.seconds));
 }
 
 void ClassHourManager::ClassFinishedByEvent() {
   const DayEnd end = game::ClassFinishedByEvent(day_.stressStatus, day_.stressValues, datamanager_->CurrentQuestList);
   EndTheDay(end);
-  {
-    if (end.nextScreen == kEventScreen) {
-      noticepop->EventNotice();
-    } else {
-      for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
-        noticepop->InsertNotice(change.student, change.status);
-      }
-      noticepop->PopUpNotice();
+  if (end.nextScreen == kEventScreen) {
+    noticepop->EventNotice();
+  } else {
+    for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
+      noticepop->InsertNotice(change.student, change.status);
     }
+    noticepop->PopUpNotice();
   }
   StartSequence(MovingNextScreen(end.nextScreen, end.seconds));
 }
