@@ -252,7 +252,8 @@ TEST_F(LayoutTest, AnIncludedLayoutIsBuiltUnderItsOwnNodeWithItsControllerAndTex
   Node& bubble = *root.Find("Bubble");
   EXPECT_EQ(bubble.GetComponent<Image>()->sprite, "bubble.svg");
   EXPECT_TRUE(bubble.GetComponent<Button>()->Click());
-  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lost", "kind": "layout", "layout": "test/none"}]})").find("none.json"),
+  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lost", "kind": "layout", "layout": "test/none"}]})")
+                .find("none.json"),
             std::string::npos);
   std::filesystem::remove_all(data);
 }

@@ -1,6 +1,7 @@
 // What the pieces mounted in the class room (the talk manager, the mini-event panel's owner, the start
 // panel) need of the room's controller, ClassHourManager, without knowing it: the day's next step, its
-// class order, the visit's stress statuses, the touch sound, the weather at the window and the speed. ClassHourManager implements it; tests use a small fake.
+// class order, the visit's stress statuses, the touch sound, the weather at the window and the speed.
+// ClassHourManager implements it; tests use a small fake.
 #pragma once
 
 #include "game/classhours/ClassDay.h"

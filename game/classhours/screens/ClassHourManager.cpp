@@ -231,7 +231,8 @@ void ClassHourManager::StartExtra(const std::string& slot) {
   const int order = ClassOrder_;
   effects_->ExtraClassTime(classcodeAsset_, slot);
   PeriodStart(order);
-  inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues, day_.ExtraInSchool);
+  inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues,
+                                            day_.ExtraInSchool);
   aniControl->ExtraClassInSchoool(day_.ExtraInSchool);
   RunTryController();
 }
@@ -296,14 +297,13 @@ void ClassHourManager::InRegulaClassPopOnClick() {
   }
 }
 
-void ClassHourManager::RegularPopFinishe() {
-  PreWarmanager->TextTweenFinished();
-}
+void ClassHourManager::RegularPopFinishe() { PreWarmanager->TextTweenFinished(); }
 
 engine::Sequence ClassHourManager::TryDisplay() {
   if (day_.tryOrder == 1) co_await engine::Wait(kFirstTryWait);
   aniControl->AnimatorSpeedSetting(aniSpeedFactor_);
-  if (runningKind_ == PeriodKind::regular) aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
+  if (runningKind_ == PeriodKind::regular)
+    aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
   if (runningKind_ == PeriodKind::afterSchool) aniControl->ExtraClassPointResult(day_.ClassGetValue);
   co_await engine::Wait(timeFastFactor_);
   TouchSoundPlay();
@@ -325,8 +325,8 @@ engine::Sequence ClassHourManager::TryDisplay() {
       break;
   }
   inspectorScript->FillStresstValueLine(day_.StressGetValue, day_.stressValues);
-  signCotroller->TeacherSuccessOrFailColor(day_.tryOrder - 1,
-                                           runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
+  signCotroller->TeacherSuccessOrFailColor(
+      day_.tryOrder - 1, runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
   co_await engine::Wait(timeFastFactor_);
   RunTryController();
 }

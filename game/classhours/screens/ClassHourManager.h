@@ -52,7 +52,8 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   engine::Link<ClassStartVelocityQuiz> startvelocityquiz{links, "BottomPanel"};
   engine::Link<StudentQuestmanager> studentQuest{links, "StudentQuestmanager"};
   // 0 the top band, 1 the bottom band.
-  engine::LinkArray<engine::Tween, 2> topbottomtween{links, std::array<std::string, 2>{"TopPanel", "BottomPanel"}};
+  engine::LinkArray<engine::Tween, 2> topbottomtween{links,
+                                                     std::array<std::string, 2>{"TopPanel", "BottomPanel"}};
   engine::Link<NoticePopManager> noticepop{links, "noticepop"};
   engine::Link<StudentTalkManager> talkmanager{links, "StudentTalkManager"};
   engine::Link<PresentWarningManager> PreWarmanager{links, "PresentWarningManager"};

@@ -22,11 +22,13 @@ void ClassStartVelocityQuiz::Start() {
   startButton->AddListener([this] { StartOnClick(); });
   backButton->AddListener([this] { BackOnClick(); });
   speedButton->AddListener([this] { FasterOnClick(); });
-  if (const auto* content = GetEngine().Service<GameContent>()) alarmpop->SetText(content->studentTalks.StartRefusalNotice);
+  if (const auto* content = GetEngine().Service<GameContent>())
+    alarmpop->SetText(content->studentTalks.StartRefusalNotice);
 }
 
 void ClassStartVelocityQuiz::OnDisable() {
-  for (engine::Button* button : {startButton.get(), backButton.get(), speedButton.get()}) button->RemoveAllListeners();
+  for (engine::Button* button : {startButton.get(), backButton.get(), speedButton.get()})
+    button->RemoveAllListeners();
 }
 
 engine::Preferences* ClassStartVelocityQuiz::Prefs() const {

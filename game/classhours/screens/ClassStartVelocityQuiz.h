@@ -12,8 +12,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Links.h"
-#include "engine/storage/Preferences.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/ClassStart.h"

@@ -217,9 +217,10 @@ void InspectorCotroller::FillStresstValueLine(const StudentInts& subStressValue,
 
 void InspectorCotroller::Awake() {
   for (size_t s = 0; s < inspectorItems.size(); ++s) {
-    inspectorItems[s] = InspectorItem{&subjectTexts_[s], &subjectSums_[s],   &stressSums_[s],   &subjectGauges_[s],
-                                      &stressGauges_[s], &subjectArrows_[s], &stressArrows_[s], &valueLines_[s],
-                                      &totalValues_[s],  &totalStresses_[s], &tweens_[s]};
+    inspectorItems[s] =
+        InspectorItem{&subjectTexts_[s], &subjectSums_[s],   &stressSums_[s],   &subjectGauges_[s],
+                      &stressGauges_[s], &subjectArrows_[s], &stressArrows_[s], &valueLines_[s],
+                      &totalValues_[s],  &totalStresses_[s], &tweens_[s]};
   }
 }
 

@@ -104,7 +104,8 @@ class InspectorCotroller : public engine::BehaviourOf<InspectorCotroller> {
   using Each = engine::LinkArray<T, kStudentCount>;
   Each<engine::Node> valueLines_{links, "inspectorItems:{i}/FirstInspectLine"};
   Each<engine::Text> subjectTexts_{links, "inspectorItems:{i}/FirstInspectLine/SubjectText"};
-  Each<engine::Image> subjectGauges_{links, "inspectorItems:{i}/FirstInspectLine/SubjectGauge/SubjectFillImages"};
+  Each<engine::Image> subjectGauges_{links,
+                                     "inspectorItems:{i}/FirstInspectLine/SubjectGauge/SubjectFillImages"};
   Each<engine::Image> subjectArrows_{links, "inspectorItems:{i}/FirstInspectLine/SubjectStatusImage"};
   Each<engine::Text> subjectSums_{links, "inspectorItems:{i}/FirstInspectLine/SubjectSumValueText"};
   Each<engine::Text> totalValues_{links, "inspectorItems:{i}/FirstInspectLine/TotalValueText"};

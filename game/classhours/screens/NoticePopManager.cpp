@@ -4,6 +4,7 @@
 #include "game/classhours/ClassDayFlow.h"
 
 namespace game {
+
 void NoticePopManager::InsertNotice(int index, int noticeType) {
   const std::string line = StressNoticeText({StressStatusChange{index, noticeType}});
   if (line.empty()) return;
@@ -26,9 +27,7 @@ void NoticePopManager::EventNotice() {
 
 void NoticePopManager::QuestFinishNoticeAlarm() { OpenForAWhile(); }
 
-void NoticePopManager::SetText(std::string_view text) {
-  noticeText->SetText(text);
-}
+void NoticePopManager::SetText(std::string_view text) { noticeText->SetText(text); }
 
 void NoticePopManager::OpenForAWhile() {
   // A pop opened again while it shows keeps one close, 2 s after the last opening.

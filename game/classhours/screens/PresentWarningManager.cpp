@@ -51,9 +51,7 @@ void PresentWarningManager::PopDisappear() {
   if (button->GetNode().ActiveSelf()) popTween_->Close();
 }
 
-bool PresentWarningManager::Shown() const {
-  return button->GetNode().ActiveSelf() && popTween_->IsOpen();
-}
+bool PresentWarningManager::Shown() const { return button->GetNode().ActiveSelf() && popTween_->IsOpen(); }
 
 bool PresentWarningManager::Touchable() const { return touchable_ && Shown(); }
 
@@ -96,7 +94,8 @@ void PresentWarningManager::Awake() {
   textHolder_->rect = textPlaces_[0].rect;
   button->SetInteractable(false);
   popTween_->OnOpened([this] { ClickPossible(); });
-  textTween_->SetAlphaTarget([this](float openness) { SetTextAlpha(std::min(1.0f, 2.0f * (1.0f - openness))); });
+  textTween_->SetAlphaTarget(
+      [this](float openness) { SetTextAlpha(std::min(1.0f, 2.0f * (1.0f - openness))); });
   textTween_->OnOpened([this] { TextTweenFinished(); });
 }
 

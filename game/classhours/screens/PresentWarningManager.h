@@ -13,11 +13,11 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Links.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Presses.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/GameData.h"
@@ -60,7 +60,8 @@ class PresentWarningManager : public engine::BehaviourOf<PresentWarningManager> 
   void StartText(std::string_view text, engine::Color color);
   void SetTextAlpha(float alpha);
 
-  engine::OnPress<PresentWarningManager> press_{links, "InRegulaClassPopOnClick", &PresentWarningManager::Pressed};
+  engine::OnPress<PresentWarningManager> press_{links, "InRegulaClassPopOnClick",
+                                                &PresentWarningManager::Pressed};
   engine::Link<engine::Node> popHolder_{links, "ActionPop"};
   engine::Link<engine::Node> textHolder_{links, "ActionText"};
   // Where the holders stand by each student.

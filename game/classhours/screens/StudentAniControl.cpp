@@ -391,9 +391,7 @@ void StudentAniControl::ShowFrame(int s, std::string_view frame) {
   if (changed) RefreshMarkers();
 }
 
-void StudentAniControl::Redress(int s) {
-  figures_[s]->Dress(poses_[s], outfits_[s], skin_);
-}
+void StudentAniControl::Redress(int s) { figures_[s]->Dress(poses_[s], outfits_[s], skin_); }
 
 void StudentAniControl::ShowRoom() {
   background_->sprite = BackgroundOf(skin_, weather_);

@@ -45,7 +45,8 @@ engine::Sequence TalkBoxPopSetting::TypeLine() {
       engine::Button& button = SelectionButtons[k];
       button.GetNode().SetActive(true);
       button.SetInteractable(true);
-      button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetText(talk_.teacherReactions[k].TeacherSay);
+      button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetText(
+          talk_.teacherReactions[k].TeacherSay);
     }
     answersOffered_ = true;
     selectionTween->Open();

@@ -12,10 +12,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Links.h"
-#include "engine/ui/Presses.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/classhours/StudentTalk.h"
@@ -66,7 +66,8 @@ class TalkBoxPopSetting : public engine::BehaviourOf<TalkBoxPopSetting> {
   engine::Sequence Type(std::string text);
   void ShowReward();
 
-  engine::OnPressEach<TalkBoxPopSetting> select_{links, "SelectionsOnClick:{i}", 2, &TalkBoxPopSetting::SelectionsOnClick};
+  engine::OnPressEach<TalkBoxPopSetting> select_{links, "SelectionsOnClick:{i}", 2,
+                                                 &TalkBoxPopSetting::SelectionsOnClick};
   engine::Link<engine::Tween> boxTween_{links, "TalkBox"};
   StudentTalkItem talk_;
   int student_ = 0;

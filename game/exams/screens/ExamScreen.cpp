@@ -41,7 +41,8 @@ void BuildTopBand(Node& root, ExamManager& manager) {
   Node& band =
       engine::MakeImage(root, "TopPanel", RectTransform::At(0, 0, kCanvasW, kTopBandH), kTopBandSprite);
   band.GetComponent<engine::Image>()->raycastTarget = false;
-  ClassPanelItemSetting& header = MakeClassPanelItem(band, "nowClassSetting", RectTransform::At(16, 14, 330, 80), true);
+  ClassPanelItemSetting& header =
+      MakeClassPanelItem(band, "nowClassSetting", RectTransform::At(16, 14, 330, 80), true);
   manager.nowClassSetting = &header;
   manager.headerTween = &PopTween(header.GetNode(), 0.3f);
   manager.signCotroller = &TeacherSignCotroller::Build(band);

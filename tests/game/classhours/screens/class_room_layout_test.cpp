@@ -46,7 +46,8 @@ engine::Vec2 Corner(const engine::WidgetSpec& widget) {
 }
 
 engine::Vec2 Seat(int student) {
-  const engine::WidgetSpec* seat = Find(Layout("seats").widgets, "StudentAnimator:" + std::to_string(student));
+  const engine::WidgetSpec* seat =
+      Find(Layout("seats").widgets, "StudentAnimator:" + std::to_string(student));
   EXPECT_NE(seat, nullptr) << student;
   return seat ? Corner(*seat) : engine::Vec2{};
 }
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ByStudent{"MiniEventPop", [](int s) { return WidgetOf("talks", "MiniPopAt:", s); }},
         ByStudent{"QuestNote",
                   [](int s) {
-                    const engine::WidgetSpec* quests = Find(Layout("classroom").widgets, "StudentQuestmanager");
+                    const engine::WidgetSpec* quests =
+                        Find(Layout("classroom").widgets, "StudentQuestmanager");
                     EXPECT_NE(quests, nullptr);
                     if (!quests) return engine::Vec2{};
                     const auto& at = quests->fields.at("requestButtons").at(std::to_string(s));

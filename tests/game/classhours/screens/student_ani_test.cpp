@@ -16,8 +16,8 @@
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game/classhours/screens/SeatFigure.h"
 #include "game/classhours/screens/StudentAniControl.h"
 #include "tests/fixtures/LayoutServices.h"
@@ -210,8 +210,9 @@ TEST(SeatArt, TheNamePlateTextLiesOnTheDesksPlate) {
   std::ostringstream layout;
   layout << seats.rdbuf();
   const engine::LayoutSpec spec = engine::ParseLayout(layout.str(), "classhours/seats");
-  const auto seat = std::find_if(spec.widgets.begin(), spec.widgets.end(),
-                                 [](const engine::WidgetSpec& w) { return w.name.rfind("StudentAnimator:", 0) == 0; });
+  const auto seat = std::find_if(spec.widgets.begin(), spec.widgets.end(), [](const engine::WidgetSpec& w) {
+    return w.name.rfind("StudentAnimator:", 0) == 0;
+  });
   ASSERT_NE(seat, spec.widgets.end());
   const auto nameplate = std::find_if(seat->children.begin(), seat->children.end(),
                                       [](const engine::WidgetSpec& w) { return w.name == "NamePlate"; });
@@ -220,8 +221,8 @@ TEST(SeatArt, TheNamePlateTextLiesOnTheDesksPlate) {
   EXPECT_EQ(rect.position.x, kPlate.x);
   EXPECT_EQ(rect.position.y, kPlate.y);
   std::ostringstream plate;
-  plate << "PLATE = (" << rect.position.x << ", " << rect.position.y << ", " << rect.size.x << ", " << rect.size.y
-        << ")";
+  plate << "PLATE = (" << rect.position.x << ", " << rect.position.y << ", " << rect.size.x << ", "
+        << rect.size.y << ")";
   EXPECT_NE(text.str().find(plate.str()), std::string::npos) << plate.str();
 }
 
