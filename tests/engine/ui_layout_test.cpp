@@ -411,5 +411,38 @@ TEST_F(LayoutTest, AnAwakeMayUseTheLinksOfAControllerDeclaredAfterIt) {
   EXPECT_EQ(engine.SceneRoot().Find("Lamp")->GetComponent<Image>()->color, Color(9, 9, 9));
 }
 
+// A panel of its own file, included twice by a screen: each copy stands under its own node with the
+// panel's controller on it, binds below itself and reads the panel's texts; a picture button presses.
+TEST_F(LayoutTest, AnIncludedLayoutIsBuiltUnderItsOwnNodeWithItsControllerAndTexts) {
+  const std::filesystem::path data = chalkbloom::testing::MakeTestFolder("layout-include");
+  std::filesystem::create_directories(data / "test" / "layouts");
+  std::ofstream(data / "test" / "layouts" / "panel.json") << kCounterLayout;
+  LayoutLibrary library(data);
+  engine.Provide<LayoutLibrary>(&library);
+  BuildScreen(R"({"widgets": [
+    {"name": "Left", "kind": "layout", "file": "test/panel", "rect": [0, 0, 300, 600]},
+    {"name": "Right", "kind": "layout", "file": "test/panel", "rect": [300, 0, 300, 600]},
+    {"name": "Bubble", "kind": "image", "rect": [0, 700, 80, 80], "sprite": "bubble.svg", "press": {}}
+  ]})");
+  Node& root = engine.SceneRoot();
+  for (const char* side : {"Left", "Right"}) {
+    Node& node = *root.Find(side);
+    Counter* counter = node.GetComponent<Counter>();
+    ASSERT_NE(counter, nullptr) << side;
+    EXPECT_EQ(counter->panel.get(), node.Find("Panel")) << side;
+    EXPECT_EQ(*counter->greeting, "안녕하세요") << side;
+    EXPECT_TRUE(node.Find("Close")->GetComponent<Button>()->Click()) << side;
+    EXPECT_EQ(counter->pressed, std::vector<std::string>{"close"}) << side;
+  }
+  EXPECT_EQ(root.Find("Right/Panel")->WorldRect().x, 310);
+  Node& bubble = *root.Find("Bubble");
+  EXPECT_EQ(bubble.GetComponent<Image>()->sprite, "bubble.svg");
+  EXPECT_TRUE(bubble.GetComponent<Button>()->Click());
+  EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lost", "kind": "layout", "file": "test/none"}]})")
+                .find("none.json"),
+            std::string::npos);
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
-// What the pieces mounted in the class room (the talk manager, the mini-event panel's owner) need of the
-// room's controller, ClassHourManager, without knowing it: the day's next step, its class order, the
-// visit's stress statuses, the touch sound and the weather at the window. ClassHourManager implements it; tests use a small fake.
+// What the pieces mounted in the class room (the talk manager, the mini-event panel's owner, the start
+// panel) need of the room's controller, ClassHourManager, without knowing it: the day's next step, its
+// class order, the visit's stress statuses, the touch sound, the weather at the window and the speed.
+// ClassHourManager implements it; tests use a small fake.
 #pragma once
 
 #include "game/classhours/ClassDay.h"
@@ -23,6 +24,9 @@ class ClassHourHost {
   virtual void TouchSoundPlay() = 0;
   // A talk or a mini event of the day was shown whose words say this weather (RoomWeather.h).
   virtual void ShowWeather(Weather weather) = 0;
+  // The speed control's two settings; a change during a try takes effect at the next timed wait.
+  virtual void SetTimeFastFactor(float seconds) = 0;
+  virtual void SetAniSpeedFactor(float speed) = 0;
 };
 
 }  // namespace game

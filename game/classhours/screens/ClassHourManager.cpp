@@ -39,20 +39,6 @@ constexpr float kQuestButtonDelay = 0.3f;
 
 }  // namespace
 
-ClassHourManager::ClassHourManager(const ClassHourManager& other)
-    : engine::BehaviourOf<ClassHourManager>(other),
-      inspectorScript(other.inspectorScript),
-      signCotroller(other.signCotroller),
-      aniControl(other.aniControl),
-      nowClassSetting(other.nowClassSetting),
-      startvelocityquiz(other.startvelocityquiz),
-      studentQuest(other.studentQuest),
-      topbottomtween(other.topbottomtween),
-      noticepop(other.noticepop),
-      talkmanager(other.talkmanager),
-      PreWarmanager(other.PreWarmanager),
-      StudentTouch(other.StudentTouch) {}
-
 ClassHourManager::~ClassHourManager() = default;
 
 void ClassHourManager::Start() {
@@ -62,32 +48,28 @@ void ClassHourManager::Start() {
   datamanager_ = session->store;
   content_ = session->content;
   GetEngine().Platform().SetTargetFrameRate(kFrameRate);
-  effects_ = std::make_unique<ClassEffects>(day_, *datamanager_, *session->random);
+  effects_.rules = std::make_unique<ClassEffects>(day_, *datamanager_, *session->random);
   engine::Preferences& prefs = datamanager_->Prefs();
-  if (aniControl != nullptr) {
-    StudentInts stored{};
-    for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
-    aniControl->Setup(stored, keys::Outfit.Get(prefs), keys::NowSkin.Get(prefs), true);
-    // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
-    aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
-  }
-  if (talkmanager != nullptr) talkmanager->Setup(*datamanager_, *content_, *this);
-  if (PreWarmanager != nullptr) PreWarmanager->onTouched = [this] { InRegulaClassPopOnClick(); };
+  StudentInts stored{};
+  for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
+  aniControl->Setup(stored, keys::Outfit.Get(prefs), keys::NowSkin.Get(prefs), true);
+  // A day that a talk or a mini event already made rainy stays rainy when the room opens again.
+  aniControl->SetWeather(roomweather::OfDay(prefs, QuestDayNumber(datamanager_->Dayinfo)));
+  talkmanager->Setup(*datamanager_, *content_, *this);
+  PreWarmanager->onTouched = [this] { InRegulaClassPopOnClick(); };
   IconReset();
   StartSequence(MakeUpScene());
 }
 
 engine::Sequence ClassHourManager::MakeUpScene() {
   co_await engine::Wait(kOpeningWait);
-  if (studentQuest != nullptr) studentQuest->DataManagerSetting(*datamanager_);
+  studentQuest->DataManagerSetting(*datamanager_);
   classcodeAsset_ = content_->classes;
   currentTimeTable_ = datamanager_->CurrentTimeTable;
   ClassHourDataSetting(classcodeAsset_, *datamanager_);
-  if (inspectorScript != nullptr) {
-    inspectorScript->RefRegValue = datamanager_->Dayinfo.size() > 5 ? datamanager_->Dayinfo[5] : 250;
-    const ParaColorList& colors = datamanager_->colorlist;
-    inspectorScript->paracolor = {colors.red, colors.green, colors.yellow, colors.blue};
-  }
+  inspectorScript->RefRegValue = datamanager_->Dayinfo.size() > 5 ? datamanager_->Dayinfo[5] : 250;
+  const ParaColorList& colors = datamanager_->colorlist;
+  inspectorScript->paracolor = {colors.red, colors.green, colors.yellow, colors.blue};
   engine::Preferences& prefs = datamanager_->Prefs();
   ClassOrder_ = keys::ClassOrder.Get(prefs);
   for (int s = 0; s < kStudentCount; ++s) {
@@ -95,15 +77,15 @@ engine::Sequence ClassHourManager::MakeUpScene() {
   }
   ShowComingPeriod();
   for (engine::Tween* tween : topbottomtween) {
-    if (tween != nullptr) tween->Open();
+    tween->Open();
   }
-  if (ClassOrder_ == kFirstPeriod && talkmanager != nullptr) talkmanager->StudentTalkInitilize();
-  if (startvelocityquiz != nullptr) startvelocityquiz->StartButtonReady(ClassOrder_);
+  if (ClassOrder_ == kFirstPeriod) talkmanager->StudentTalkInitilize();
+  startvelocityquiz->StartButtonReady(ClassOrder_);
   co_await engine::Wait(kQuestButtonDelay);
   // Wait one frame more: the quest manager's refresh falls due at the same moment and must come first.
   co_await engine::NextFrame();
   opened_ = true;
-  if (startvelocityquiz != nullptr) startvelocityquiz->OpeningFinished();
+  startvelocityquiz->OpeningFinished();
 }
 
 void ClassHourManager::SetClassOrder(int classOrder) {
@@ -119,7 +101,7 @@ void ClassHourManager::ShowWeather(Weather weather) {
   engine::Preferences& prefs = datamanager_->Prefs();
   const int today = QuestDayNumber(datamanager_->Dayinfo);
   roomweather::Note(prefs, today, weather);
-  if (aniControl != nullptr) aniControl->SetWeather(roomweather::OfDay(prefs, today));
+  aniControl->SetWeather(roomweather::OfDay(prefs, today));
 }
 
 void ClassHourManager::ClassTypeFind() {
@@ -136,7 +118,7 @@ void ClassHourManager::ClassTypeFind() {
 void ClassHourManager::PlayNext() {
   // The first period of the visit loads working stress and trust (the students' animators come with
   // their controllers from StudentAniControl); every later one refreshes the quest lines first.
-  if (!day_.LoadStressAndTrust(*datamanager_) && studentQuest != nullptr) studentQuest->InClassUpdateQuestSimpleView();
+  if (!day_.LoadStressAndTrust(*datamanager_)) studentQuest->InClassUpdateQuestSimpleView();
   const NextPeriod next = game::ClassTypeFind(classcodeAsset_, currentTimeTable_, ClassOrder_);
   runningKind_ = next.kind;
   switch (next.kind) {
@@ -182,7 +164,6 @@ void ClassHourManager::ShowComingPeriod() {
 }
 
 void ClassHourManager::DrawPeriodHeader(int entry, int classOrder) {
-  if (nowClassSetting == nullptr) return;
   nowClassSetting->GetNode().SetActive(true);
   const ClassCodeItem& item = classcodeAsset_.ClassList.at(static_cast<size_t>(entry));
   TimetableCell cell;
@@ -199,13 +180,13 @@ void ClassHourManager::DrawPeriodHeader(int entry, int classOrder) {
 void ClassHourManager::IconReset() {
   // With no period to name (the day is over, or only its end is left) the header is not shown at all:
   // an empty white card reads as something missing.
-  if (nowClassSetting != nullptr) nowClassSetting->GetNode().SetActive(false);
+  nowClassSetting->GetNode().SetActive(false);
 }
 
 void ClassHourManager::PeriodStart(int classOrder) {
   SetClassOrder(classOrder + 1);
-  if (signCotroller != nullptr) signCotroller->ResetTeacherColorSign();
-  if (inspectorScript != nullptr) inspectorScript->SettingStressValues(day_.stressValues);
+  signCotroller->ResetTeacherColorSign();
+  inspectorScript->SettingStressValues(day_.stressValues);
 }
 
 void ClassHourManager::StartRegular() {
@@ -220,7 +201,7 @@ void ClassHourManager::StartRegular() {
   // The action pop's text names the class's value; a regular entry carries no name of its own.
   if (item.paraname.empty()) item.paraname.resize(1);
   if (item.paraname[0].empty()) item.paraname[0] = name;
-  if (inspectorScript != nullptr) inspectorScript->AppearRegularInspectorLine(name, day_.subjectValues);
+  inspectorScript->AppearRegularInspectorLine(name, day_.subjectValues);
   RunTryController();
   RollActionPop();
 }
@@ -230,32 +211,29 @@ void ClassHourManager::StartActivity() {
   effects_->AcitivityClass();
   PeriodStart(order);
   const ClassCodeItem& item = day_.selectedClassItem;
-  if (inspectorScript != nullptr) {
-    StudentInts refs{};
-    for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
-    inspectorScript->AppearActivityInspectorLine(item.paraname, day_.subjectValues, refs);
-  }
+  StudentInts refs{};
+  for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
+  inspectorScript->AppearActivityInspectorLine(item.paraname, day_.subjectValues, refs);
   RunTryController();
-  if (aniControl != nullptr) aniControl->RestActivityClassAnimation(item.ClassCode);
+  aniControl->RestActivityClassAnimation(item.ClassCode);
 }
 
 void ClassHourManager::StartRest() {
   const int order = ClassOrder_;
   effects_->RestClassTime();
   PeriodStart(order);
-  if (inspectorScript != nullptr) inspectorScript->AppearRestInspectorLine();
+  inspectorScript->AppearRestInspectorLine();
   RunTryController();
-  if (aniControl != nullptr) aniControl->RestActivityClassAnimation(day_.selectedClassItem.ClassCode);
+  aniControl->RestActivityClassAnimation(day_.selectedClassItem.ClassCode);
 }
 
 void ClassHourManager::StartExtra(const std::string& slot) {
   const int order = ClassOrder_;
   effects_->ExtraClassTime(classcodeAsset_, slot);
   PeriodStart(order);
-  if (inspectorScript != nullptr) {
-    inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues, day_.ExtraInSchool);
-  }
-  if (aniControl != nullptr) aniControl->ExtraClassInSchoool(day_.ExtraInSchool);
+  inspectorScript->AppearExtraInspectorLine(day_.selectedClassItem.paraname, day_.subjectValues,
+                                            day_.ExtraInSchool);
+  aniControl->ExtraClassInSchoool(day_.ExtraInSchool);
   RunTryController();
 }
 
@@ -267,7 +245,7 @@ void ClassHourManager::RunTryController() {
       // Try 3 was computed: the action pop belongs to tries 1 and 2 only (EventValues is −1 again).
       if (more && day_.tryOrder == kTriesPerPeriod) {
         actionPop_.reset();
-        if (PreWarmanager != nullptr && PreWarmanager->Shown()) PreWarmanager->PopDisappear();
+        if (PreWarmanager->Shown()) PreWarmanager->PopDisappear();
       }
       break;
     case PeriodKind::activity:
@@ -295,7 +273,6 @@ void ClassHourManager::RollActionPop() {
   }
   day_.EventValues = pop->student;
   actionPop_ = pop->kind;
-  if (PreWarmanager == nullptr) return;
   if (pop->kind == ActionPopKind::raisedHand) {
     PreWarmanager->PopPrsentButton(pop->student);
   } else {
@@ -304,18 +281,15 @@ void ClassHourManager::RollActionPop() {
 }
 
 void ClassHourManager::InRegulaClassPopOnClick() {
-  if (PreWarmanager != nullptr) PreWarmanager->PopDisappear();
-  if (!actionPop_ || inspectorScript == nullptr) return;
+  PreWarmanager->PopDisappear();
+  if (!actionPop_) return;
   const std::optional<ActionPopTouch> touch =
       game::InRegulaClassPopOnClick(day_, *actionPop_, inspectorScript->SumSubjectGetPoints,
                                     inspectorScript->SumStressGetValues, GetEngine().Rng());
   actionPop_.reset();
   if (!touch) return;
-  if (StudentTouch != nullptr) StudentTouch->Play();
-  if (aniControl != nullptr && aniControl->StudentAnimator[touch->student] != nullptr) {
-    aniControl->StudentAnimator[touch->student]->SetInteger("Class", touch->classValue);
-  }
-  if (PreWarmanager == nullptr) return;
+  StudentTouch->Play();
+  aniControl->StudentAnimator[touch->student]->SetInteger("Class", touch->classValue);
   if (touch->kind == ActionPopKind::raisedHand) {
     PreWarmanager->TextEffectStart(day_.selectedClassItem.paraname[0], touch->gain);
   } else {
@@ -323,52 +297,45 @@ void ClassHourManager::InRegulaClassPopOnClick() {
   }
 }
 
-void ClassHourManager::RegularPopFinishe() {
-  if (PreWarmanager != nullptr) PreWarmanager->TextTweenFinished();
-}
+void ClassHourManager::RegularPopFinishe() { PreWarmanager->TextTweenFinished(); }
 
 engine::Sequence ClassHourManager::TryDisplay() {
   if (day_.tryOrder == 1) co_await engine::Wait(kFirstTryWait);
-  if (aniControl != nullptr) {
-    aniControl->AnimatorSpeedSetting(aniSpeedFactor_);
-    if (runningKind_ == PeriodKind::regular) aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
-    if (runningKind_ == PeriodKind::afterSchool) aniControl->ExtraClassPointResult(day_.ClassGetValue);
-  }
+  aniControl->AnimatorSpeedSetting(aniSpeedFactor_);
+  if (runningKind_ == PeriodKind::regular)
+    aniControl->RegularClassPointResult(day_.ClassGetValue, day_.teacherScore);
+  if (runningKind_ == PeriodKind::afterSchool) aniControl->ExtraClassPointResult(day_.ClassGetValue);
   co_await engine::Wait(timeFastFactor_);
   TouchSoundPlay();
-  if (inspectorScript != nullptr) {
-    const ClassCodeItem& item = day_.selectedClassItem;
-    switch (runningKind_) {
-      case PeriodKind::regular:
-        inspectorScript->FillSubjectValueLine(day_.ClassGetValue, day_.subjectValues);
-        break;
-      case PeriodKind::activity: {
-        StudentInts refs{};
-        for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
-        inspectorScript->FillActivityValueLine(day_.ClassGetValue, day_.subjectValues, refs);
-        break;
-      }
-      case PeriodKind::afterSchool:
-        inspectorScript->FillExtraValueLine(day_.ClassGetValue, day_.subjectValues, day_.ExtraInSchool);
-        break;
-      default:
-        break;
+  const ClassCodeItem& item = day_.selectedClassItem;
+  switch (runningKind_) {
+    case PeriodKind::regular:
+      inspectorScript->FillSubjectValueLine(day_.ClassGetValue, day_.subjectValues);
+      break;
+    case PeriodKind::activity: {
+      StudentInts refs{};
+      for (int s = 0; s < kStudentCount; ++s) refs[s] = item.ParaLevelValue[static_cast<size_t>(s)];
+      inspectorScript->FillActivityValueLine(day_.ClassGetValue, day_.subjectValues, refs);
+      break;
     }
-    inspectorScript->FillStresstValueLine(day_.StressGetValue, day_.stressValues);
+    case PeriodKind::afterSchool:
+      inspectorScript->FillExtraValueLine(day_.ClassGetValue, day_.subjectValues, day_.ExtraInSchool);
+      break;
+    default:
+      break;
   }
-  if (signCotroller != nullptr) {
-    signCotroller->TeacherSuccessOrFailColor(day_.tryOrder - 1,
-                                             runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
-  }
+  inspectorScript->FillStresstValueLine(day_.StressGetValue, day_.stressValues);
+  signCotroller->TeacherSuccessOrFailColor(
+      day_.tryOrder - 1, runningKind_ == PeriodKind::regular ? day_.teacherScore : kNeutralLight);
   co_await engine::Wait(timeFastFactor_);
   RunTryController();
 }
 
 engine::Sequence ClassHourManager::WaitAfterClassTpyeFind() {
-  if (aniControl != nullptr) aniControl->InClassDefaultAnimation();
-  if (inspectorScript != nullptr) inspectorScript->DisappearInspectors();
+  aniControl->InClassDefaultAnimation();
+  inspectorScript->DisappearInspectors();
   co_await engine::Wait(kBetweenPeriodsWait);
-  if (inspectorScript != nullptr) inspectorScript->ResetValue();
+  inspectorScript->ResetValue();
   PlayNext();
 }
 
@@ -376,7 +343,7 @@ void ClassHourManager::EndTheDay(const DayEnd& end) {
   dayEnded_ = true;
   chainRunning_ = false;
   IconReset();
-  if (aniControl != nullptr) aniControl->ClassFinish();
+  aniControl->ClassFinish();
   datamanager_->SaveStudentList();
   datamanager_->SaveCurrentQuestList();
   for (const PrefWrite& write : end.writes) datamanager_->Prefs().SetInt(write.key, write.value);
@@ -386,27 +353,23 @@ void ClassHourManager::EndTheDay(const DayEnd& end) {
 void ClassHourManager::ClassFinished() {
   const DayEnd end = game::ClassFinished(day_.stressStatus, day_.stressValues);
   EndTheDay(end);
-  if (noticepop != nullptr) {
-    for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
-      noticepop->InsertNotice(change.student, change.status);
-    }
-    noticepop->PopUpNotice();
+  for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
+    noticepop->InsertNotice(change.student, change.status);
   }
+  noticepop->PopUpNotice();
   StartSequence(MovingNextScreen(end.nextScreen, end.seconds));
 }
 
 void ClassHourManager::ClassFinishedByEvent() {
   const DayEnd end = game::ClassFinishedByEvent(day_.stressStatus, day_.stressValues, datamanager_->CurrentQuestList);
   EndTheDay(end);
-  if (noticepop != nullptr) {
-    if (end.nextScreen == kEventScreen) {
-      noticepop->EventNotice();
-    } else {
-      for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
-        noticepop->InsertNotice(change.student, change.status);
-      }
-      noticepop->PopUpNotice();
+  if (end.nextScreen == kEventScreen) {
+    noticepop->EventNotice();
+  } else {
+    for (const StressStatusChange& change : checkStressStatus(day_.stressStatus, day_.stressValues)) {
+      noticepop->InsertNotice(change.student, change.status);
     }
+    noticepop->PopUpNotice();
   }
   StartSequence(MovingNextScreen(end.nextScreen, end.seconds));
 }

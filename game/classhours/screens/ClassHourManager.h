@@ -6,7 +6,7 @@
 // their timing and drives the widgets. It keeps exactly one chain of periods alive: a display sequence
 // calls the next try only at its end, the wait between periods calls the next period only at its end,
 // and a ClassTypeFind from outside (the talk manager's pre-class check) acts only while no chain runs.
-// One per visit, on the screen's root; ClassRoomScreen.cpp builds the widgets.
+// One per visit, on the screen's root, as data/classhours/layouts/classroom.json declares it.
 #pragma once
 
 #include <array>
@@ -16,49 +16,48 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Tween.h"
 #include "game/classhours/ClassDay.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/ClassEffects.h"
 #include "game/classhours/MiniEventRules.h"
 #include "game/classhours/screens/ClassHourHost.h"
+#include "game/classhours/screens/ClassStartVelocityQuiz.h"
+#include "game/classhours/screens/InspectorCotroller.h"
+#include "game/classhours/screens/NoticePopManager.h"
+#include "game/classhours/screens/PresentWarningManager.h"
+#include "game/classhours/screens/StudentAniControl.h"
+#include "game/classhours/screens/StudentTalkManager.h"
+#include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/planning/ClassCode.h"
+#include "game/planning/screens/ClassPanelItemSetting.h"
+#include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
 
-class ClassPanelItemSetting;
-class ClassStartVelocityQuiz;
 class DataManager;
 class DataStoreObject;
-class InspectorCotroller;
-class NoticePopManager;
-class PresentWarningManager;
-class StudentAniControl;
-class StudentQuestmanager;
-class StudentTalkManager;
-class TeacherSignCotroller;
 struct GameContent;
 
 class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public ClassHourHost {
  public:
-  ClassHourManager() = default;
-  // A clone is a new controller with the authored links and none of a visit's state.
-  ClassHourManager(const ClassHourManager& other);
   ~ClassHourManager() override;
 
-  // ---- the screen's pieces, set by the builder ----
-  InspectorCotroller* inspectorScript = nullptr;
-  TeacherSignCotroller* signCotroller = nullptr;
-  StudentAniControl* aniControl = nullptr;
-  ClassPanelItemSetting* nowClassSetting = nullptr;
-  ClassStartVelocityQuiz* startvelocityquiz = nullptr;
-  StudentQuestmanager* studentQuest = nullptr;
+  // ---- the screen's pieces ----
+  engine::Link<InspectorCotroller> inspectorScript{links, "InspectorCotroller"};
+  engine::Link<TeacherSignCotroller> signCotroller{links, "TeacherSignCotroller"};
+  engine::Link<StudentAniControl> aniControl{links, "StudentAniControl"};
+  engine::Link<ClassPanelItemSetting> nowClassSetting{links, "nowClassSetting"};
+  engine::Link<ClassStartVelocityQuiz> startvelocityquiz{links, "BottomPanel"};
+  engine::Link<StudentQuestmanager> studentQuest{links, "StudentQuestmanager"};
   // 0 the top band, 1 the bottom band.
-  std::array<engine::Tween*, 2> topbottomtween{};
-  NoticePopManager* noticepop = nullptr;
-  StudentTalkManager* talkmanager = nullptr;
-  PresentWarningManager* PreWarmanager = nullptr;
-  engine::AudioSource* StudentTouch = nullptr;
+  engine::LinkArray<engine::Tween, 2> topbottomtween{links,
+                                                     std::array<std::string, 2>{"TopPanel", "BottomPanel"}};
+  engine::Link<NoticePopManager> noticepop{links, "noticepop"};
+  engine::Link<StudentTalkManager> talkmanager{links, "StudentTalkManager"};
+  engine::Link<PresentWarningManager> PreWarmanager{links, "PresentWarningManager"};
+  engine::Link<engine::AudioSource> StudentTouch{links, "StudentTouch"};
 
   // ---- ClassHourHost ----
   void ClassTypeFind() override;
@@ -68,11 +67,10 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   void TouchSoundPlay() override;
   void ShowWeather(Weather weather) override;
 
-  // The speed control's two settings; a change during a try takes effect at the next timed wait.
+  void SetTimeFastFactor(float seconds) override { timeFastFactor_ = seconds; }
+  void SetAniSpeedFactor(float speed) override { aniSpeedFactor_ = speed; }
   float TimeFastFactor() const { return timeFastFactor_; }
-  void SetTimeFastFactor(float seconds) { timeFastFactor_ = seconds; }
   float AniSpeedFactor() const { return aniSpeedFactor_; }
-  void SetAniSpeedFactor(float speed) { aniSpeedFactor_ = speed; }
 
   // The in-class action pop: a touch while it is shown, and the end of its effect text.
   void InRegulaClassPopOnClick();
@@ -126,7 +124,14 @@ class ClassHourManager : public engine::BehaviourOf<ClassHourManager>, public Cl
   ClassCodeList classcodeAsset_;
   std::string currentTimeTable_ = "k1k1k1k1k1k1gggggggg";
   ClassDay day_;
-  std::unique_ptr<ClassEffects> effects_;
+  // The effects work on this visit's day: a copy of the controller starts without them.
+  struct VisitEffects {
+    VisitEffects() = default;
+    VisitEffects(const VisitEffects&) {}
+    std::unique_ptr<ClassEffects> rules;
+    ClassEffects* operator->() const { return rules.get(); }
+  };
+  VisitEffects effects_;
   PeriodKind runningKind_ = PeriodKind::regular;
   std::optional<ActionPopKind> actionPop_;
   int ClassOrder_ = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Engine.h"
 #include "game/classhours/ClassDayFlow.h"
-#include "game/classhours/screens/ClassHourManager.h"
 #include "game/classhours/screens/NoticePopManager.h"
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/content/GameContent.h"
@@ -15,25 +14,21 @@
 namespace game {
 namespace {
 
-void Show(engine::Button* button, bool shown) {
-  if (button != nullptr) button->GetNode().SetActive(shown);
-}
+void Show(engine::Button& button, bool shown) { button.GetNode().SetActive(shown); }
 
 }  // namespace
 
 void ClassStartVelocityQuiz::Start() {
-  if (startButton != nullptr) startButton->AddListener([this] { StartOnClick(); });
-  if (backButton != nullptr) backButton->AddListener([this] { BackOnClick(); });
-  if (speedButton != nullptr) speedButton->AddListener([this] { FasterOnClick(); });
-  if (alarmpop != nullptr) {
-    if (const auto* content = GetEngine().Service<GameContent>()) alarmpop->SetText(content->studentTalks.StartRefusalNotice);
-  }
+  startButton->AddListener([this] { StartOnClick(); });
+  backButton->AddListener([this] { BackOnClick(); });
+  speedButton->AddListener([this] { FasterOnClick(); });
+  if (const auto* content = GetEngine().Service<GameContent>())
+    alarmpop->SetText(content->studentTalks.StartRefusalNotice);
 }
 
 void ClassStartVelocityQuiz::OnDisable() {
-  for (engine::Button* button : {startButton, backButton, speedButton}) {
-    if (button != nullptr) button->RemoveAllListeners();
-  }
+  for (engine::Button* button : {startButton.get(), backButton.get(), speedButton.get()})
+    button->RemoveAllListeners();
 }
 
 engine::Preferences* ClassStartVelocityQuiz::Prefs() const {
@@ -43,45 +38,41 @@ engine::Preferences* ClassStartVelocityQuiz::Prefs() const {
 
 void ClassStartVelocityQuiz::StartButtonReady(int order) {
   classOrder = order;
-  Show(startButton, true);
-  if (StartText != nullptr) StartText->SetText(StartButtonText(classOrder));
-  Show(speedButton, false);
-  if (classInProgress != nullptr) classInProgress->SetActive(false);
+  Show(*startButton, true);
+  StartText->SetText(StartButtonText(classOrder));
+  Show(*speedButton, false);
+  classInProgress->SetActive(false);
 }
 
 void ClassStartVelocityQuiz::OpeningFinished() { state_.OpeningFinished(); }
 
 void ClassStartVelocityQuiz::StartOnClick() {
   if (!state_.StartPressActs()) return;
-  if (inspectorPanel != nullptr) inspectorPanel->SetActive(true);
-  if (classmanager != nullptr) classmanager->TouchSoundPlay();
-  const bool rewardDone = studentQuest == nullptr || studentQuest->QuestRewardIsdone;
+  inspectorPanel->SetActive(true);
+  classmanager->TouchSoundPlay();
+  const bool rewardDone = studentQuest->QuestRewardIsdone;
   std::optional<int> storedSpeed;
   if (engine::Preferences* prefs = Prefs()) storedSpeed = keys::SettingSP.Find(*prefs);
   const StartOutcome outcome = state_.StartOnClick(rewardDone, storedSpeed);
   if (outcome == StartOutcome::Refused) {
-    if (alarmpop != nullptr) alarmpop->QuestFinishNoticeAlarm();
+    alarmpop->QuestFinishNoticeAlarm();
     return;
   }
   if (outcome != StartOutcome::Started) return;
-  Show(startButton, false);
-  Show(backButton, false);
-  if (classInProgress != nullptr) classInProgress->SetActive(true);
+  Show(*startButton, false);
+  Show(*backButton, false);
+  classInProgress->SetActive(true);
   SpeedSetting(state_.speedindex());
-  Show(speedButton, true);
-  if (studentQuest != nullptr) studentQuest->QuestRequestButtonInactive();
-  if (talkmanager != nullptr) {
-    talkmanager->CloseInActiveButtons();
-    // The pre-class check: a mini event's pop, or at once the first period (ClassTypeFind).
-    talkmanager->MiniEventCheck();
-  } else if (classmanager != nullptr) {
-    classmanager->ClassTypeFind();
-  }
+  Show(*speedButton, true);
+  studentQuest->QuestRequestButtonInactive();
+  talkmanager->CloseInActiveButtons();
+  // The pre-class check: a mini event's pop, or at once the first period (ClassTypeFind).
+  talkmanager->MiniEventCheck();
 }
 
 void ClassStartVelocityQuiz::BackOnClick() {
   if (!state_.BackPressActs() || moving_) return;
-  if (classmanager != nullptr) classmanager->TouchSoundPlay();
+  classmanager->TouchSoundPlay();
   MoveTimeTableScene();
 }
 
@@ -94,11 +85,9 @@ void ClassStartVelocityQuiz::FasterOnClick() {
 
 void ClassStartVelocityQuiz::SpeedSetting(int index) {
   const ClassSpeed speed = game::SpeedSetting(index);
-  if (classmanager != nullptr) {
-    classmanager->SetTimeFastFactor(speed.TimeFastFactor);
-    classmanager->SetAniSpeedFactor(speed.AniSpeedFactor);
-  }
-  if (SpeedText != nullptr) SpeedText->SetText(speed.speedText);
+  classmanager->SetTimeFastFactor(speed.TimeFastFactor);
+  classmanager->SetAniSpeedFactor(speed.AniSpeedFactor);
+  SpeedText->SetText(speed.speedText);
 }
 
 void ClassStartVelocityQuiz::LoadSceneName(const std::string& name) {

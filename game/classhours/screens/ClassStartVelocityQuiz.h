@@ -3,41 +3,43 @@
 // once the classes run, the class-in-progress sign and the speed button (x1, x1.5, x2, x4, kept in
 // "SettingSP"). It judges the presses with a ClassStartState (ClassStart.h): the start acts only after the
 // room's opening has run, once a day, and is refused with the authored notice while a student quest's
-// result waits. It also loads the screens the class room leads to. One per visit; ClassRoomScreen.cpp
-// builds its widgets.
+// result waits. It also loads the screens the class room leads to. One per visit, on the bottom band,
+// as data/classhours/layouts/classroom.json declares it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/storage/Preferences.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/ClassStart.h"
+#include "game/classhours/screens/ClassHourHost.h"
+#include "game/classhours/screens/InspectorCotroller.h"
+#include "game/classhours/screens/NoticePopManager.h"
+#include "game/classhours/screens/StudentTalkManager.h"
+#include "game/quests/screens/StudentQuestmanager.h"
 
 namespace game {
 
-class ClassHourManager;
-class NoticePopManager;
-class StudentQuestmanager;
-class StudentTalkManager;
-
 class ClassStartVelocityQuiz : public engine::BehaviourOf<ClassStartVelocityQuiz> {
  public:
-  // ---- widgets and pieces, set by the builder ----
-  engine::Button* startButton = nullptr;   // "StartOnClick"
-  engine::Text* StartText = nullptr;
-  engine::Button* backButton = nullptr;    // "BackOnClick"
-  engine::Button* speedButton = nullptr;   // "FasterOnClick"
-  engine::Text* SpeedText = nullptr;
-  engine::Node* classInProgress = nullptr; // "ClassInProgress"
-  engine::Node* inspectorPanel = nullptr;
-  NoticePopManager* alarmpop = nullptr;
-  ClassHourManager* classmanager = nullptr;
-  StudentQuestmanager* studentQuest = nullptr;
-  StudentTalkManager* talkmanager = nullptr;
+  // ---- the band's widgets, and the pieces of the room it starts ----
+  engine::Link<engine::Button> startButton{links, "StartOnClick"};
+  engine::Link<engine::Text> StartText{links, "StartText"};
+  engine::Link<engine::Button> backButton{links, "BackOnClick"};
+  engine::Link<engine::Button> speedButton{links, "FasterOnClick"};
+  engine::Link<engine::Text> SpeedText{links, "SpeedText"};
+  engine::Link<engine::Node> classInProgress{links, "ClassInProgress"};
+  engine::Link<engine::Node> inspectorPanel{links, "/InspectorCotroller"};
+  engine::Link<NoticePopManager> alarmpop{links, "/alarmpop"};
+  // The class room's controller, as the pieces mounted in it know it.
+  engine::Link<ClassHourHost> classmanager{links, "^"};
+  engine::Link<StudentQuestmanager> studentQuest{links, "/StudentQuestmanager"};
+  engine::Link<StudentTalkManager> talkmanager{links, "/StudentTalkManager"};
 
   // ---- state of this visit ----
   int classOrder = 0;

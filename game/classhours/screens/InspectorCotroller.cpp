@@ -4,17 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/ui/Widgets.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/core/ParaItems.h"
-#include "game/core/screens/HouseStyle.h"
 
 namespace game {
 namespace {
 
 using engine::Color;
-using engine::Node;
-using engine::RectTransform;
 
 // A share of the gauge below this is low, above kHighShare high.
 constexpr float kLowShare = 0.3f;
@@ -27,98 +22,19 @@ constexpr Color kFlatArrow{150, 150, 150};
 constexpr Color kStressFalling{0, 0, 255, 255};
 constexpr Color kStressRising{255, 0, 0, 255};
 
-constexpr const char* kCard = "classroom/inspector/card.svg";
-constexpr const char* kGaugeFrame = "classroom/inspector/gauge_frame.svg";
-constexpr const char* kGaugeFill = "classroom/inspector/gauge_fill.svg";
-constexpr const char* kStressIcon = "classroom/marker/chick.svg";
-
-// The inspector's small type: names and sums at 18 px, the totals a little larger.
-constexpr int kSmallText = 18;
-constexpr int kTotalText = 21;
-
 float Share(int value, int reference) {
   if (reference <= 0) return value > 0 ? 1.0f : 0.0f;
   return std::clamp(static_cast<float>(value) / static_cast<float>(reference), 0.0f, 1.0f);
 }
 
-// Nothing of a card takes presses: the students' buttons around it stay reachable.
-engine::Image& Picture(Node& parent, std::string name, const RectTransform& rect, std::string sprite,
-                       Color tint = Color::kWhite) {
-  engine::Image& image = *engine::MakeImage(parent, std::move(name), rect, std::move(sprite), tint)
-                              .GetComponent<engine::Image>();
-  image.raycastTarget = false;
-  return image;
-}
-
-// A gauge: the frame picture with the fill picture inside it, filled from the left.
-engine::Image& Gauge(Node& line, std::string frameName, std::string fillName, float y) {
-  engine::Image& frame = Picture(line, std::move(frameName), RectTransform::At(84, y, 86, 18), kGaugeFrame);
-  engine::Image& fill =
-      Picture(frame.GetNode(), std::move(fillName), RectTransform::At(2, 2, 82, 14), kGaugeFill);
-  fill.fillMethod = engine::FillMethod::Horizontal;
-  fill.SetFillAmount(0);
-  return fill;
-}
-
-engine::Text& SmallLabel(Node& parent, std::string name, const RectTransform& rect, int size, Color color,
-                         engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
-  return house::Label(parent, std::move(name), rect, "", size, color, {.align = align, .lineSpacing = 1});
-}
-
 void SetArrow(engine::Image* arrow, int sum, Color tint) {
-  if (arrow == nullptr) return;
   arrow->sprite = InspectorCotroller::StatusType[static_cast<size_t>(ReturnArrowShapeIndex(sum))];
   arrow->color = tint;
 }
 
-void SetText(engine::Text* text, const std::string& value) {
-  if (text != nullptr) text->SetText(value);
-}
+void SetText(engine::Text* text, const std::string& value) { text->SetText(value); }
 
-void ShowLine(const InspectorItem& item, bool shown) {
-  if (item.FirstInspectLine != nullptr) item.FirstInspectLine->SetActive(shown);
-}
-
-InspectorItem BuildItem(Node& parent, int s) {
-  InspectorItem item;
-  // The card grows out of the middle of the desk's front edge.
-  const RectTransform place = classroom::InspectorRect(s);
-  Node& card = parent.AddChild("inspectorItems:" + std::to_string(s));
-  card.rect = place;
-  card.rect.pivot = {0.5f, 1};
-  card.rect.position = {place.position.x + place.size.x / 2, place.position.y + place.size.y};
-  card.AddComponent<engine::Image>(kCard, Color::kWhite).raycastTarget = false;
-
-  Node& line = card.AddChild("FirstInspectLine");
-  line.rect = RectTransform::At(0, 0, place.size.x, 58);
-  item.FirstInspectLine = &line;
-  item.SubjectText = &SmallLabel(line, "SubjectText", RectTransform::At(8, 10, 74, 38), kSmallText, house::kInk);
-  item.SubjectFillImages = &Gauge(line, "SubjectGauge", "SubjectFillImages", 20);
-  item.SubjectStatusImage = &Picture(line, "SubjectStatusImage", RectTransform::At(174, 18, 22, 22),
-                                     InspectorCotroller::StatusType[0], kFlatArrow);
-  item.SubjectSumValueText =
-      &SmallLabel(line, "SubjectSumValueText", RectTransform::At(195, 10, 30, 38), kSmallText, house::kInk);
-  item.TotalValueText = &SmallLabel(line, "TotalValueText", RectTransform::At(222, 10, 44, 38), kTotalText,
-                                    house::kChalkGreen, engine::HorizontalAlignment::Right);
-  // The rule under the value line goes with it, so a card without a value shows the stress line alone.
-  Picture(line, "Divider", RectTransform::At(14, 55, 248, 2), "", house::kSand);
-
-  Picture(card, "StressIcon", RectTransform::At(29, 61, 34, 34), kStressIcon);
-  item.StressFillImages = &Gauge(card, "StressGauge", "StressFillImages", 70);
-  item.StressStatusImage = &Picture(card, "StressStatusImage", RectTransform::At(174, 68, 22, 22),
-                                    InspectorCotroller::StatusType[0], kFlatArrow);
-  item.StressValues = &SmallLabel(card, "StressValues", RectTransform::At(195, 60, 30, 38), kSmallText, house::kInk);
-  item.TotalStressText = &SmallLabel(card, "TotalStressText", RectTransform::At(222, 60, 44, 38), kTotalText,
-                                     house::kInk, engine::HorizontalAlignment::Right);
-
-  engine::Tween& tween = card.AddComponent<engine::Tween>();
-  tween.duration = 0.25f;
-  tween.animatePosition = true;
-  tween.closedOffset = {0, 18};
-  card.SetActive(false);
-  item.tween = &tween;
-  return item;
-}
+void ShowLine(const InspectorItem& item, bool shown) { item.FirstInspectLine->SetActive(shown); }
 
 }  // namespace
 
@@ -143,7 +59,6 @@ Color InspectorCotroller::ParaColor(int i) const {
 
 void InspectorCotroller::ShowSubjectGauge(int s, int value) {
   engine::Image* gauge = inspectorItems[static_cast<size_t>(s)].SubjectFillImages;
-  if (gauge == nullptr) return;
   const float share = Share(value, RefRegValue);
   gauge->SetFillAmount(share);
   // A value past the reference fills the gauge and counts as high.
@@ -156,7 +71,6 @@ void InspectorCotroller::ShowSubjectGauge(int s, int value) {
 
 void InspectorCotroller::ShowActivityGauge(int s, int value, int reference) {
   engine::Image* gauge = inspectorItems[static_cast<size_t>(s)].SubjectFillImages;
-  if (gauge == nullptr) return;
   gauge->SetFillAmount(Share(value, reference));
   gauge->color = ParaColor(3);
 }
@@ -164,7 +78,6 @@ void InspectorCotroller::ShowActivityGauge(int s, int value, int reference) {
 void InspectorCotroller::ShowStressGauge(int s, int stress) {
   const InspectorItem& item = inspectorItems[static_cast<size_t>(s)];
   SetText(item.TotalStressText, std::to_string(stress));
-  if (item.StressFillImages == nullptr) return;
   const float share = Share(stress, RefStress);
   item.StressFillImages->SetFillAmount(share);
   if (share > kHighShare) {
@@ -185,16 +98,16 @@ void InspectorCotroller::AddSubjectGain(int s, int gain, int value) {
 }
 
 void InspectorCotroller::OpenInspectors() {
-  if (tripsound_ != nullptr) tripsound_->PlayOneShot(kTripClip);
+  tripsound_->PlayOneShot(kTripClip);
   for (const InspectorItem& item : inspectorItems) {
-    if (item.tween != nullptr && !item.tween->IsOpen()) item.tween->Open();
+    if (!item.tween->IsOpen()) item.tween->Open();
   }
 }
 
 void InspectorCotroller::DisappearInspectors() {
-  if (tripsound_ != nullptr) tripsound_->PlayOneShot(kTripClip);
+  tripsound_->PlayOneShot(kTripClip);
   for (const InspectorItem& item : inspectorItems) {
-    if (item.tween != nullptr && item.tween->IsOpen()) item.tween->Close();
+    if (item.tween->IsOpen()) item.tween->Close();
   }
 }
 
@@ -302,13 +215,13 @@ void InspectorCotroller::FillStresstValueLine(const StudentInts& subStressValue,
   }
 }
 
-InspectorCotroller& InspectorCotroller::Build(Node& parent) {
-  Node& node = parent.AddChild("InspectorCotroller");
-  node.rect = RectTransform::Fill();
-  InspectorCotroller& inspectors = node.AddComponent<InspectorCotroller>();
-  for (int s = 0; s < kStudentCount; ++s) inspectors.inspectorItems[static_cast<size_t>(s)] = BuildItem(node, s);
-  inspectors.tripsound_ = &node.AddChild("tripsound").AddComponent<engine::AudioSource>(kTripClip);
-  return inspectors;
+void InspectorCotroller::Awake() {
+  for (size_t s = 0; s < inspectorItems.size(); ++s) {
+    inspectorItems[s] =
+        InspectorItem{&subjectTexts_[s], &subjectSums_[s],   &stressSums_[s],   &subjectGauges_[s],
+                      &stressGauges_[s], &subjectArrows_[s], &stressArrows_[s], &valueLines_[s],
+                      &totalValues_[s],  &totalStresses_[s], &tweens_[s]};
+  }
 }
 
 }  // namespace game

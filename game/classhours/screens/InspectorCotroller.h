@@ -2,7 +2,8 @@
 // period's value line (name, gauge, the period's running gain with its trend arrow, the value) and the
 // stress line (gauge, running change with its arrow, the stress). The class room's controller opens them
 // at a period start, fills them after each try and closes them between periods; the in-class action pop
-// adds to the running sums; the exam hall reuses them. Owned by the node that Build returns.
+// adds to the running sums. Its widgets are declared in data/classhours/layouts/inspectors.json; it lives
+// on the node that layout is built under.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +23,7 @@
 
 namespace game {
 
-// The widgets of one student's inspector (node "inspectorItems:s").
+// The widgets of one student's inspector (node "inspectorItems:s"), gathered when the inspectors wake.
 struct InspectorItem {
   engine::Text* SubjectText = nullptr;           // the value's name
   engine::Text* SubjectSumValueText = nullptr;   // running gain of the period
@@ -80,9 +82,7 @@ class InspectorCotroller : public engine::BehaviourOf<InspectorCotroller> {
   // for a negative sum and red otherwise, total.
   void FillStresstValueLine(const StudentInts& subStressValue, const StudentInts& stressvalue);
 
-  // The four inspectors (closed), each at classroom::InspectorRect(s), under a node "InspectorCotroller"
-  // of `parent`.
-  static InspectorCotroller& Build(engine::Node& parent);
+  void Awake() override;
 
  private:
   // Colour i of `paracolor` (0 red, 1 green, 2 yellow, 3 blue), or the house's bar colour when the list
@@ -100,7 +100,21 @@ class InspectorCotroller : public engine::BehaviourOf<InspectorCotroller> {
 
   static constexpr const char* kTripClip = "trip";
 
-  engine::AudioSource* tripsound_ = nullptr;
+  template <class T>
+  using Each = engine::LinkArray<T, kStudentCount>;
+  Each<engine::Node> valueLines_{links, "inspectorItems:{i}/FirstInspectLine"};
+  Each<engine::Text> subjectTexts_{links, "inspectorItems:{i}/FirstInspectLine/SubjectText"};
+  Each<engine::Image> subjectGauges_{links,
+                                     "inspectorItems:{i}/FirstInspectLine/SubjectGauge/SubjectFillImages"};
+  Each<engine::Image> subjectArrows_{links, "inspectorItems:{i}/FirstInspectLine/SubjectStatusImage"};
+  Each<engine::Text> subjectSums_{links, "inspectorItems:{i}/FirstInspectLine/SubjectSumValueText"};
+  Each<engine::Text> totalValues_{links, "inspectorItems:{i}/FirstInspectLine/TotalValueText"};
+  Each<engine::Image> stressGauges_{links, "inspectorItems:{i}/StressGauge/StressFillImages"};
+  Each<engine::Image> stressArrows_{links, "inspectorItems:{i}/StressStatusImage"};
+  Each<engine::Text> stressSums_{links, "inspectorItems:{i}/StressValues"};
+  Each<engine::Text> totalStresses_{links, "inspectorItems:{i}/TotalStressText"};
+  Each<engine::Tween> tweens_{links, "inspectorItems:{i}"};
+  engine::Link<engine::AudioSource> tripsound_{links, "tripsound"};
 };
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // bonus) or a sign that she is not paying attention (touching it warns her), and the effect text that
 // rises over her after the touch. The class room's controller decides when it opens and what a touch does
 // (InRegulaClassPopOnClick); this widget only shows the pop, makes its button touchable once its opening
-// has played, and shows the text. Owned by the node that Build returns.
+// has played, and shows the text. Its widgets, the places it takes by each student and its texts are
+// declared in data/classhours/layouts/action_pop.json; it lives on the node that layout is built under.
 #pragma once
 
 #include <functional>
@@ -11,20 +12,24 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/core/GameData.h"
 
 namespace game {
 
 class PresentWarningManager : public engine::BehaviourOf<PresentWarningManager> {
  public:
   // The pop's button "InRegulaClassPopOnClick": its press calls onTouched, only while Touchable().
-  engine::Button* button = nullptr;
-  engine::Image* popImage = nullptr;
-  engine::Text* effectText = nullptr;
+  engine::Link<engine::Button> button{links, "InRegulaClassPopOnClick"};
+  engine::Link<engine::Image> popImage{links, "InRegulaClassPopOnClick"};
+  engine::Link<engine::Text> effectText{links, "effectText"};
   std::function<void()> onTouched;
 
   // Opens the raised-hand pop (action picture 0 for students 0 and 3, 1 for students 1 and 2) or the
@@ -44,13 +49,10 @@ class PresentWarningManager : public engine::BehaviourOf<PresentWarningManager> 
   void TextEffectStart(std::string_view subjectname, int Subjectvalue);
   void TextTweenFinished();
 
-  // The pop and its effect text under a node "PresentWarningManager" filling `parent`.
-  static PresentWarningManager& Build(engine::Node& parent);
+  // The pop and its text stand by student 0 until a pop opens; the tweens report back here.
+  void Awake() override;
 
   static constexpr const char* kPopClip = "pop";
-  // The effect text's rise, in canvas pixels, and its length in seconds.
-  static constexpr float kTextRise = 56;
-  static constexpr float kTextSeconds = 1.2f;
 
  private:
   void Pop(int index, int picture);
@@ -58,12 +60,19 @@ class PresentWarningManager : public engine::BehaviourOf<PresentWarningManager> 
   void StartText(std::string_view text, engine::Color color);
   void SetTextAlpha(float alpha);
 
-  engine::Node* popHolder_ = nullptr;
-  engine::Node* textHolder_ = nullptr;
-  engine::Tween* popTween_ = nullptr;
-  engine::Tween* textTween_ = nullptr;
-  engine::Image* textBack_ = nullptr;
-  engine::AudioSource* popsound_ = nullptr;
+  engine::OnPress<PresentWarningManager> press_{links, "InRegulaClassPopOnClick",
+                                                &PresentWarningManager::Pressed};
+  engine::Link<engine::Node> popHolder_{links, "ActionPop"};
+  engine::Link<engine::Node> textHolder_{links, "ActionText"};
+  // Where the holders stand by each student.
+  engine::LinkArray<engine::Node, kStudentCount> popPlaces_{links, "ActionPopAt:{i}"};
+  engine::LinkArray<engine::Node, kStudentCount> textPlaces_{links, "ActionTextAt:{i}"};
+  engine::Link<engine::Tween> popTween_{links, "InRegulaClassPopOnClick"};
+  engine::Link<engine::Tween> textTween_{links, "TextEffect"};
+  engine::Link<engine::Image> textBack_{links, "TextEffect"};
+  engine::Link<engine::AudioSource> popsound_{links, "popsound"};
+  engine::Phrase warningText_{links, "warning"};
+  engine::Phrase raisedHandText_{links, "raisedHand"};
   int student_ = 0;
   bool touchable_ = false;
 };

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Widgets.h"
+#include "engine/scene/Links.h"
 #include "game/core/GameData.h"
-#include "game/core/screens/HouseStyle.h"
 #include "game/events/MiniEvents.h"
 
 namespace game {
 namespace {
-
-// The name on a desk's plate: two syllables in the plate's height.
-constexpr int kPlateTextSize = 19;
 
 constexpr std::array<std::string_view, kStudentCount> kStudentArtNames{"daon", "yeseul", "chanran", "tari"};
 
@@ -35,6 +31,14 @@ const SeatPose& FindPose(std::string_view pose) {
   if (it != kPoses.end()) return *it;
   engine::LogWarning("seat: no pose \"" + std::string(pose) + "\", showing listen");
   return kPoses[0];
+}
+
+// The component T on the seat's child `name`.
+template <class T>
+T& SeatPart(engine::Node& seat, std::string_view name) {
+  T* part = engine::FindLinked<T>(seat, name);
+  if (!part) throw engine::LinkError(seat.Path() + ": the seat has no " + std::string(name));
+  return *part;
 }
 
 std::string Art(std::string_view relative) { return "classroom/" + std::string(relative); }
@@ -69,21 +73,10 @@ std::vector<std::string> SeatLayerFiles(int student, std::string_view pose, std:
 }
 
 SeatFigure::SeatFigure(engine::Node& seat, int student) : student_(student) {
-  auto layer = [&seat](std::string_view name) {
-    engine::Node& node = engine::MakeImage(seat, std::string(name), engine::RectTransform::Fill(), "");
-    auto* image = node.GetComponent<engine::Image>();
-    // The seat is scenery: presses go through to the pops and buttons laid over it.
-    image->raycastTarget = false;
-    return image;
-  };
-  away_ = layer("away");
-  for (int i = 0; i < kLayerCount; ++i) {
-    layers_[i] = layer(kLayerNames[i]);
-    if (i != kDesk) continue;
-    plate_ = &house::Label(seat, "NamePlate", engine::RectTransform::At(kPlateX, kPlateY, kPlateW, kPlateH),
-                           minievent::namelist[static_cast<size_t>(std::clamp(student, 0, kStudentCount - 1))],
-                           kPlateTextSize, house::kInk);
-  }
+  away_ = &SeatPart<engine::Image>(seat, "away");
+  for (int i = 0; i < kLayerCount; ++i) layers_[i] = &SeatPart<engine::Image>(seat, kLayerNames[i]);
+  plate_ = &SeatPart<engine::Text>(seat, "NamePlate");
+  plate_->SetText(minievent::namelist[static_cast<size_t>(std::clamp(student, 0, kStudentCount - 1))]);
 }
 
 void SeatFigure::Dress(std::string_view pose, std::string_view outfit, std::string_view skin) {

@@ -2,7 +2,8 @@
 // head, face, desk front, arms, prop, hands, sign) stacked on the seat rectangle, or the skin's empty
 // desk, as docs/art-classroom.md lays them out and assets/art/classroom/compose.py draws them. The pose
 // table here names the files of every pose. StudentAniControl owns one SeatFigure per student and
-// re-dresses it when her pose, her clothes or the room's skin change; the images belong to the seat node.
+// re-dresses it when her pose, her clothes or the room's skin change; the images belong to the seat node,
+// as data/classhours/layouts/seats.json declares them.
 #pragma once
 
 #include <array>
@@ -46,15 +47,9 @@ class SeatFigure {
   static constexpr std::array<std::string_view, kLayerCount> kLayerNames{
       "chair", "body", "head", "face", "deskFront", "arms", "prop", "hands", "sign"};
 
-  // Where the desk art's name plate is on the seat canvas (compose.py's PLATE); the student's name is
-  // written on it, over the desk front and under the arms, on the empty desk as on the seated figure.
-  static constexpr float kPlateX = 104;
-  static constexpr float kPlateY = 273;
-  static constexpr float kPlateW = 92;
-  static constexpr float kPlateH = 26;
-
-  // Adds the empty-desk image, the nine layer images (all filling `seat`) and the name plate's text
-  // "NamePlate" under `seat`.
+  // Takes the empty-desk image "away", the nine layer images and the name plate's text "NamePlate" of
+  // `seat` and writes the student's name on the plate, on the empty desk as on the seated figure. A seat
+  // without one of them is a fault of the layout: it throws engine::LinkError.
   SeatFigure(engine::Node& seat, int student);
 
   // Shows `pose` ("away" for the empty desk) in the outfit folder and the skin.

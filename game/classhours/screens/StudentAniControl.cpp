@@ -5,9 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/YieldInstructionCache.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Layout.h"
 #include "game/classhours/StressStatus.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 
 namespace game {
 namespace {
@@ -89,9 +88,6 @@ constexpr std::array<RoomSkin, 6> kSkins{{
     {"red", Color{0xEF, 0xD9, 0xC6}},
     {"brown", Color{0xC9, 0xA5, 0x7E}},
 }};
-
-constexpr float kRoomW = 720;
-constexpr float kRoomH = 1280;
 
 // The poses that hop twice when they begin (a good result, a raised hand): frames alternate between
 // lifted ("^") and seated over the clip, which ends seated, so the hop costs frames only while it runs.
@@ -232,41 +228,25 @@ std::string_view SkinName(int nowSkin) {
 StudentAniControl& StudentAniControl::Build(engine::Node& parent) {
   Node& root = parent.AddChild("StudentAniControl");
   root.rect = engine::RectTransform::Fill();
-  auto& control = root.AddComponent<StudentAniControl>();
+  engine::BuildLayout(root, "classhours/seats");
+  // The control is put on here rather than named in the layout: the exam hall builds the seats too,
+  // without the class room's controllers.
+  return root.AddComponent<StudentAniControl>();
+}
 
-  // The room's picture hangs from the top; a taller canvas shows more of the plain floor below it.
-  Node& floor = root.AddChild("ClassFloor");
-  floor.rect = engine::RectTransform::Fill();
-  control.floor_ = &floor.AddComponent<engine::Image>();
-  control.floor_->raycastTarget = false;
-  control.background_ =
-      engine::MakeImage(root, "ClassBackground", engine::RectTransform::At(0, 0, kRoomW, kRoomH), "")
-          .GetComponent<engine::Image>();
-  control.background_->raycastTarget = false;
-
-  for (int s : classroom::kDrawOrder) {
-    control.outfits_[s] = OutfitFolder(0, s);
-    Node& seat = root.AddChild(engine::Format("StudentAnimator:{0}", s));
-    seat.rect = classroom::Seat(s);
-    control.figures_[s].emplace(seat, s);
-    auto& animator = seat.AddComponent<engine::Animator>();
+void StudentAniControl::Awake() {
+  for (int s = 0; s < kStudentCount; ++s) {
+    outfits_[s] = OutfitFolder(0, s);
+    figures_[s].emplace(seats_[s], s);
+    auto& animator = seats_[s].AddComponent<engine::Animator>();
     DeclareStudentMachine(animator);
-    animator.SetSpriteTarget([&control, s](const std::string& frame) { control.ShowFrame(s, frame); });
-    control.StudentAnimator[s] = &animator;
+    animator.SetSpriteTarget([this, s](const std::string& frame) { ShowFrame(s, frame); });
+    StudentAnimator[s] = &animator;
   }
-  auto& classAnimator = root.AddChild("ClassAnimator").AddComponent<engine::Animator>();
-  DeclareClassMachine(classAnimator);
-  control.ClassAnimator = &classAnimator;
-
-  for (int k = 0; k < kStudentCount; ++k) {
-    Node& chick = engine::MakeImage(root, engine::Format("chicks:{0}", k), classroom::ChickRect(k),
-                                    std::string(kChick));
-    control.chicks[k] = chick.GetComponent<engine::Image>();
-    control.chicks[k]->raycastTarget = false;
-  }
-  control.ShowRoom();
-  control.RefreshMarkers();
-  return control;
+  ClassAnimator = &classAnimatorNode_->AddComponent<engine::Animator>();
+  DeclareClassMachine(*ClassAnimator);
+  ShowRoom();
+  RefreshMarkers();
 }
 
 void StudentAniControl::Setup(const StudentInts& storedStressStatus, int antmsdht, int nowSkin,
@@ -411,9 +391,7 @@ void StudentAniControl::ShowFrame(int s, std::string_view frame) {
   if (changed) RefreshMarkers();
 }
 
-void StudentAniControl::Redress(int s) {
-  if (figures_[s]) figures_[s]->Dress(poses_[s], outfits_[s], skin_);
-}
+void StudentAniControl::Redress(int s) { figures_[s]->Dress(poses_[s], outfits_[s], skin_); }
 
 void StudentAniControl::ShowRoom() {
   background_->sprite = BackgroundOf(skin_, weather_);
@@ -427,11 +405,10 @@ void StudentAniControl::SetWeather(Weather weather) {
 
 void StudentAniControl::RefreshMarkers() {
   for (int k = 0; k < kStudentCount; ++k) {
-    if (!chicks[k]) continue;
     const int shown = markerOrder_[k];
-    chicks[k]->sprite = std::string(stressStatus[shown] == kChronicStress ? kChickDark : kChick);
+    chicks[k].sprite = std::string(stressStatus[shown] == kChronicStress ? kChickDark : kChick);
     // A marker stands over its seat's student; an empty desk has none.
-    chicks[k]->GetNode().SetActive(poses_[k] != kAwayPose);
+    chicks[k].GetNode().SetActive(poses_[k] != kAwayPose);
   }
 }
 

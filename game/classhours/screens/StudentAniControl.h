@@ -4,7 +4,8 @@
 // clothes, in the classroom skin ("nowSkin"); an absent student's seat shows the skin's empty desk. The
 // stress markers above the students show the dark chick while a student is chronically stressed. The
 // class room's controller drives it through the operations below; the in-class action pop sets "Class"
-// on one animator directly. Owned by the node that Build returns.
+// on one animator directly. Its widgets are declared in data/classhours/layouts/seats.json; it lives on
+// the node Build returns, and gives each seat its animator when it wakes.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -40,10 +42,11 @@ std::string_view SkinName(int nowSkin);
 
 class StudentAniControl : public engine::BehaviourOf<StudentAniControl> {
  public:
+  // Made when the control wakes, one on each seat.
   std::array<engine::Animator*, kStudentCount> StudentAnimator{};
   engine::Animator* ClassAnimator = nullptr;
   // The stress markers; marker k normally shows student k.
-  std::array<engine::Image*, kStudentCount> chicks{};
+  engine::LinkArray<engine::Image, kStudentCount> chicks{links, "chicks:{i}"};
   StudentInts stressStatus{1, 1, 1, 1};
   std::array<bool, kStudentCount> extraInSchool{true, true, true, true};
   bool isitClassRoom = false;
@@ -84,11 +87,13 @@ class StudentAniControl : public engine::BehaviourOf<StudentAniControl> {
   std::string_view PoseOf(int s) const;
   const std::string& OutfitOf(int s) const;
 
-  // The room picture, the four seats (drawn back row first, classroom::kDrawOrder), each with its layers
-  // and an animator ("StudentAnimator:s") whose states follow "Class", the class animator and the four
-  // markers ("chicks:k"), under a node "StudentAniControl" filling `parent`.
+  // Builds the room picture, the four seats ("StudentAnimator:s", drawn back row first) with their
+  // layers, the class animator's node and the four markers ("chicks:k") under a node "StudentAniControl"
+  // filling `parent`, and puts the control on it.
   static StudentAniControl& Build(engine::Node& parent);
 
+  // Dresses the seats and gives each its animator, whose states follow "Class", and the class animator.
+  void Awake() override;
   // Starts each student's turns of listening and writing.
   void Start() override;
 
@@ -112,8 +117,10 @@ class StudentAniControl : public engine::BehaviourOf<StudentAniControl> {
   int antmsdht_ = 0;
   bool sportsOn_ = false;
   bool started_ = false;
-  engine::Image* background_ = nullptr;
-  engine::Image* floor_ = nullptr;
+  engine::LinkArray<engine::Node, kStudentCount> seats_{links, "StudentAnimator:{i}"};
+  engine::Link<engine::Node> classAnimatorNode_{links, "ClassAnimator"};
+  engine::Link<engine::Image> background_{links, "ClassBackground"};
+  engine::Link<engine::Image> floor_{links, "ClassFloor"};
 };
 
 }  // namespace game

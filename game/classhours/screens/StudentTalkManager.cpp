@@ -6,41 +6,22 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Layout.h"
 #include "game/classhours/ClassEffects.h"
 #include "game/classhours/StressStatus.h"
 #include "game/classhours/TalkRules.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/TalkBoxPopSetting.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/HouseStyle.h"
 #include "game/events/screens/MiniEventPanelManager.h"
 #include "game/planning/SchoolDayHub.h"
 
 namespace game {
 namespace {
 
-using engine::Node;
-
-constexpr const char* kTalkButtonPicture = "classroom/talk/talk_button.svg";
-constexpr const char* kMiniPopPicture = "classroom/talk/minievent_pop.svg";
-// The preference of the present prepared for a birthday (the present shop writes it).
-
-// A bubble over a head: it pops up from nothing when it opens.
-engine::Tween& PopTween(Node& node) {
-  engine::Tween& tween = node.AddComponent<engine::Tween>();
-  tween.duration = 0.25f;
-  return tween;
-}
-
-void Close(engine::Button* button, engine::Tween* tween) {
-  if (button == nullptr) return;
-  button->SetInteractable(false);
-  if (!button->GetNode().ActiveSelf()) return;
-  if (tween)
-    tween->Close();
-  else
-    button->GetNode().SetActive(false);
+// A bubble over a head closes the way it popped up.
+void Close(engine::Button& button, engine::Tween& tween) {
+  button.SetInteractable(false);
+  if (button.GetNode().ActiveSelf()) tween.Close();
 }
 
 }  // namespace
@@ -55,9 +36,7 @@ int StudentTalkManager::Weekday() const { return store_->Dayinfo.at(day::kDay); 
 
 int StudentTalkManager::DDay() const { return keys::DDay.Get(store_->Prefs()); }
 
-void StudentTalkManager::PlayPop() {
-  if (popsound_) popsound_->PlayOneShot(kPopClip);
-}
+void StudentTalkManager::PlayPop() { popsound_->PlayOneShot(kPopClip); }
 
 // ---- talks ----
 
@@ -85,11 +64,11 @@ engine::Sequence StudentTalkManager::OpenTalkButtons() {
   if (dayStarted_ || talkBox_ != nullptr) co_return;
   const std::array<bool, kStudentCount> shown = TalkButtonsShown(talkOpen, Weekday());
   for (size_t s = 0; s < shown.size(); ++s) {
-    engine::Button* button = talkButtons[s];
-    if (!shown[s] || button == nullptr) continue;
-    button->GetNode().SetActive(true);
-    button->SetInteractable(true);
-    if (talkTweens_[s]) talkTweens_[s]->Open();
+    if (!shown[s]) continue;
+    engine::Button& button = talkButtons[s];
+    button.GetNode().SetActive(true);
+    button.SetInteractable(true);
+    talkTweens_[s].Open();
     PlayPop();
   }
 }
@@ -115,7 +94,8 @@ void StudentTalkManager::TalkButtonOnClick(int index) {
     engine::LogWarning("StudentTalkManager: no talk of today's kinds for student " + std::to_string(index));
     return;
   }
-  TalkBoxPopSetting& box = TalkBoxPopSetting::Build(*talkHost_);
+  engine::BuildLayout(*talkHost_, "classhours/talk_box");
+  TalkBoxPopSetting& box = *talkHost_->Children().back()->GetComponent<TalkBoxPopSetting>();
   talkBox_ = &box;
   box.touchSound = [this] { host_->TouchSoundPlay(); };
   box.EndButton->AddListener([this, index] { TalkFinished(index); });
@@ -154,18 +134,17 @@ void StudentTalkManager::MiniEventCheck() {
     host_->ClassTypeFind();
     return;
   }
-  if (miniPop == nullptr) return;
-  miniPop->GetNode().Parent()->rect = classroom::MiniEventPopRect(selecteditem->student);
+  popHolder_->rect = popPlaces_[static_cast<size_t>(selecteditem->student)].rect;
   miniPop->GetNode().SetActive(true);
   miniPop->SetInteractable(true);
-  if (popTween_) popTween_->Open();
+  popTween_->Open();
   PlayPop();
 }
 
 void StudentTalkManager::MiniPopOnClick() {
-  if (popTouched_ || !selecteditem || panelHost_ == nullptr) return;
+  if (popTouched_ || !selecteditem) return;
   popTouched_ = true;
-  Close(miniPop, popTween_);
+  Close(*miniPop, *popTween_);
   host_->TouchSoundPlay();
   engine::Preferences& prefs = store_->Prefs();
   present_ = BirthdayPresent(keys::Birthday.Find(prefs));
@@ -235,38 +214,6 @@ void StudentTalkManager::FinishButtonOnClick() {
   host_->ClassTypeFind();
 }
 
-// ---- building ----
-
-StudentTalkManager& StudentTalkManager::Build(Node& parent) {
-  Node& root = house::Group(parent, "StudentTalkManager");
-  StudentTalkManager& manager = root.AddComponent<StudentTalkManager>();
-  for (int s = 0; s < kStudentCount; ++s) {
-    Node& button =
-        engine::MakeButton(root, "TalkButtonOnClick:" + std::to_string(s), classroom::TalkButtonRect(s), "",
-                           [&manager, s] { manager.TalkButtonOnClick(s); });
-    engine::Image& picture = *button.GetComponent<engine::Image>();
-    picture.sprite = kTalkButtonPicture;
-    picture.color = engine::Color::kWhite;
-    manager.talkTweens_[static_cast<size_t>(s)] = &PopTween(button);
-    button.SetActive(false);
-    manager.talkButtons[static_cast<size_t>(s)] = button.GetComponent<engine::Button>();
-  }
-  // The pop stands in a holder placed over the event's student, so its tween always works at rest.
-  Node& holder = root.AddChild("MiniPop");
-  holder.rect = classroom::MiniEventPopRect(0);
-  Node& pop = engine::MakeButton(holder, "MiniPopOnClick", engine::RectTransform::Fill(), "",
-                                 [&manager] { manager.MiniPopOnClick(); });
-  engine::Image& popPicture = *pop.GetComponent<engine::Image>();
-  popPicture.sprite = kMiniPopPicture;
-  popPicture.color = engine::Color::kWhite;
-  manager.popTween_ = &PopTween(pop);
-  pop.SetActive(false);
-  manager.miniPop = pop.GetComponent<engine::Button>();
-
-  manager.talkHost_ = &house::Group(root, "TalkBoxHost");
-  manager.panelHost_ = &house::Group(root, "MiniEventPanelHost");
-  manager.popsound_ = &root.AddChild("popsound").AddComponent<engine::AudioSource>(kPopClip);
-  return manager;
-}
+void StudentTalkManager::Awake() { popHolder_->rect = popPlaces_[0].rect; }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 // over the students who want to talk, the talk box a button opens and the answer's effect; when the start
 // button is pressed, the mini-event test and, when an event pops, the pop over its student, the mini-event
 // panel it opens and the effects of the panel's answers. Everything ends in the host's ClassTypeFind
-// (at once without an event, at the panel's finish with one). Owned by the node that Build returns; the
-// class room's controller sets it up when the screen opens.
+// (at once without an event, at the panel's finish with one). Its widgets are declared in
+// data/classhours/layouts/talks.json, the talk box's in talk_box.json; it lives on the node the layout is
+// built under, and the class room's controller sets it up when the screen opens.
 #pragma once
 
 #include <array>
@@ -11,8 +12,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Tween.h"
 #include "game/classhours/MiniEventRules.h"
 #include "game/classhours/screens/ClassHourHost.h"
@@ -30,8 +33,8 @@ class StudentTalkManager : public engine::BehaviourOf<StudentTalkManager> {
   int loadDay = -1;
   std::array<int, kStudentCount> talkOpen{};
   // The talk buttons "TalkButtonOnClick:s" over the students, and the mini-event pop "MiniPopOnClick".
-  std::array<engine::Button*, kStudentCount> talkButtons{};
-  engine::Button* miniPop = nullptr;
+  engine::LinkArray<engine::Button, kStudentCount> talkButtons{links, "TalkButtonOnClick:{i}"};
+  engine::Link<engine::Button> miniPop{links, "MiniPopOnClick"};
   // The event that popped, while its pop or panel is open.
   std::optional<MiniEventPick> selecteditem;
 
@@ -55,9 +58,8 @@ class StudentTalkManager : public engine::BehaviourOf<StudentTalkManager> {
   void BirthdayNoPresentOnClick();
   void FinishButtonOnClick();
 
-  // The talk buttons, the mini-event pop, and the hosts of the talk box and the mini-event panel (built
-  // when they open), under a node "StudentTalkManager" filling `parent`.
-  static StudentTalkManager& Build(engine::Node& parent);
+  // The mini-event pop stands over student 0 until an event pops.
+  void Awake() override;
 
   static constexpr const char* kPopClip = "pop";
   // The wait between the flags and the talk buttons.
@@ -90,11 +92,17 @@ class StudentTalkManager : public engine::BehaviourOf<StudentTalkManager> {
   MiniEventPanelManager* panel_ = nullptr;
   // The present prepared for a birthday ("Birthday"), read when the panel opens.
   std::optional<int> present_;
-  std::array<engine::Tween*, kStudentCount> talkTweens_{};
-  engine::Tween* popTween_ = nullptr;
-  engine::Node* talkHost_ = nullptr;
-  engine::Node* panelHost_ = nullptr;
-  engine::AudioSource* popsound_ = nullptr;
+  engine::OnPressEach<StudentTalkManager> talk_{links, "TalkButtonOnClick:{i}", kStudentCount,
+                                                &StudentTalkManager::TalkButtonOnClick};
+  engine::OnPress<StudentTalkManager> pop_{links, "MiniPopOnClick", &StudentTalkManager::MiniPopOnClick};
+  engine::LinkArray<engine::Tween, kStudentCount> talkTweens_{links, "TalkButtonOnClick:{i}"};
+  engine::Link<engine::Tween> popTween_{links, "MiniPopOnClick"};
+  engine::Link<engine::Node> popHolder_{links, "MiniPop"};
+  // Where the pop stands over each student.
+  engine::LinkArray<engine::Node, kStudentCount> popPlaces_{links, "MiniPopAt:{i}"};
+  engine::Link<engine::Node> talkHost_{links, "TalkBoxHost"};
+  engine::Link<engine::Node> panelHost_{links, "MiniEventPanelHost"};
+  engine::Link<engine::AudioSource> popsound_{links, "popsound"};
 };
 
 }  // namespace game

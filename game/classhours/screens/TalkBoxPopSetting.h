@@ -1,8 +1,8 @@
 // The talk box of the class room: the student who asked to talk, her picture and her line typed out, the
 // teacher's two answers, her reply to the chosen one and what the talk gives (the reward text), then the
-// end button. The talk manager builds one box per talk (StudentTalkManager::TalkButtonOnClick), wires
-// its end button to the talk's result and removes the box afterwards; the box itself changes no value.
-// Owned by the node that Build returns.
+// end button. The talk manager builds one box per talk from data/classhours/layouts/talk_box.json
+// (StudentTalkManager::TalkButtonOnClick), wires its end button to the talk's result and removes the box
+// afterwards; the box itself changes no value. It lives on the box's own node, "TalkBoxPopSetting".
 #pragma once
 
 #include <array>
@@ -11,9 +11,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/classhours/StudentTalk.h"
@@ -28,16 +30,16 @@ class TalkBoxPopSetting : public engine::BehaviourOf<TalkBoxPopSetting> {
   static constexpr float kReplyDelay = 0.5f;
   static constexpr const char* kTypingClip = "typing";
 
-  engine::Text* NameText = nullptr;
-  engine::Image* TalkImage = nullptr;
-  engine::Text* TalkText = nullptr;
+  engine::Link<engine::Text> NameText{links, "NameText"};
+  engine::Link<engine::Image> TalkImage{links, "TalkImage"};
+  engine::Link<engine::Text> TalkText{links, "TalkText"};
   // The answers "SelectionsOnClick:0/1" (their labels in the child "Text") and the tween that opens them.
-  std::array<engine::Button*, 2> SelectionButtons{};
-  engine::Tween* selectionTween = nullptr;
-  engine::Text* RewardText = nullptr;
+  engine::LinkArray<engine::Button, 2> SelectionButtons{links, "SelectionsOnClick:{i}"};
+  engine::Link<engine::Tween> selectionTween{links, "Selections"};
+  engine::Link<engine::Text> RewardText{links, "RewardText"};
   // "TalkEndOnClick": shown once the talk's reward is known; the talk manager adds its handler.
-  engine::Button* EndButton = nullptr;
-  engine::AudioSource* typingsound = nullptr;
+  engine::Link<engine::Button> EndButton{links, "TalkEndOnClick"};
+  engine::Link<engine::AudioSource> typingsound{links, "typingsound"};
   // Plays the store's touch sound (set by the talk manager).
   std::function<void()> touchSound;
 
@@ -55,8 +57,8 @@ class TalkBoxPopSetting : public engine::BehaviourOf<TalkBoxPopSetting> {
   // The picture of student `student`'s talk set, entry `imageIndex` (assets/art/talk/).
   static std::string TalkPicture(int student, int imageIndex);
 
-  // The box over a dimmed backdrop, under a node "TalkBoxPopSetting" filling `parent`.
-  static TalkBoxPopSetting& Build(engine::Node& parent);
+  // The end button waits for the talk's result.
+  void Awake() override;
 
  private:
   engine::Sequence TypeLine();
@@ -64,7 +66,9 @@ class TalkBoxPopSetting : public engine::BehaviourOf<TalkBoxPopSetting> {
   engine::Sequence Type(std::string text);
   void ShowReward();
 
-  engine::Tween* boxTween_ = nullptr;
+  engine::OnPressEach<TalkBoxPopSetting> select_{links, "SelectionsOnClick:{i}", 2,
+                                                 &TalkBoxPopSetting::SelectionsOnClick};
+  engine::Link<engine::Tween> boxTween_{links, "TalkBox"};
   StudentTalkItem talk_;
   int student_ = 0;
   int result_ = -1;

@@ -65,6 +65,11 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
     Node& button = house::StyledButton(parent, spec.name, spec.rect, text, look);
     // A label the screen rewrites may carry a name of its own, the one scripts read.
     if (fields.Has("label")) button.Find("Text")->SetName(fields.Text("label"));
+    // A long answer written on a wide button keeps clear of the picture's rounded ends.
+    if (fields.Has("labelInset")) {
+      const float inset = fields.Float("labelInset");
+      button.Find("Text")->rect = engine::RectTransform::Fill(inset, 0, inset, house::kButtonShadow);
+    }
     return button;
   });
   kinds.AddKind("input", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/StudentAniControl.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/core/screens/HouseStyle.h"
@@ -42,7 +41,8 @@ void BuildTopBand(Node& root, ExamManager& manager) {
   Node& band =
       engine::MakeImage(root, "TopPanel", RectTransform::At(0, 0, kCanvasW, kTopBandH), kTopBandSprite);
   band.GetComponent<engine::Image>()->raycastTarget = false;
-  ClassPanelItemSetting& header = MakeClassPanelItem(band, "nowClassSetting", classroom::kPeriodHeader);
+  ClassPanelItemSetting& header =
+      MakeClassPanelItem(band, "nowClassSetting", RectTransform::At(16, 14, 330, 80));
   manager.nowClassSetting = &header;
   manager.headerTween = &PopTween(header.GetNode(), 0.3f);
   manager.signCotroller = &TeacherSignCotroller::Build(band);

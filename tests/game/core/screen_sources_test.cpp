@@ -23,15 +23,6 @@ namespace fs = std::filesystem;
 
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
-    "game/classhours/screens/ClassRoomLayout.h",
-    "game/classhours/screens/ClassRoomScreen.cpp",
-    "game/classhours/screens/InspectorCotroller.cpp",
-    "game/classhours/screens/NoticePopManager.cpp",
-    "game/classhours/screens/PresentWarningManager.cpp",
-    "game/classhours/screens/SeatFigure.cpp",
-    "game/classhours/screens/StudentAniControl.cpp",
-    "game/classhours/screens/TalkBoxPopSetting.cpp",
-    "game/classhours/screens/TeacherSignCotroller.cpp",
     "game/core/screens/ShortNotice.h",
     "game/endings/screens/MessageInfo.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",

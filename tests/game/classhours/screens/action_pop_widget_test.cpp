@@ -8,8 +8,11 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
+#include "engine/ui/Layout.h"
+#include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/classhours/screens/PresentWarningManager.h"
+#include "game/classhours/screens/StudentAniControl.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -18,9 +21,15 @@ using engine::Node;
 
 class ActionPopWidgetTest : public ::testing::Test {
  protected:
-  ActionPopWidgetTest() : engine(platform), runner(engine, platform) {
+  ActionPopWidgetTest() : engine(platform), layouts(engine), runner(engine, platform) {
+    RegisterClassRoomWidgets(engine);
+    // The seats too: the pop is placed by the student it pops over.
     engine.RegisterScene("Room", [this](Node& root) {
-      pop_ = &PresentWarningManager::Build(root);
+      StudentAniControl::Build(root);
+      Node& holder = root.AddChild("PresentWarningManager");
+      holder.rect = engine::RectTransform::Fill();
+      engine::BuildLayout(holder, "classhours/action_pop");
+      pop_ = holder.GetComponent<PresentWarningManager>();
       pop_->onTouched = [this] { ++touches_; };
     });
     engine.LoadScene("Room");
@@ -29,9 +38,14 @@ class ActionPopWidgetTest : public ::testing::Test {
 
   Node& PopHolder() { return *pop_->button->GetNode().Parent(); }
   Node& TextNode() { return *pop_->effectText->GetNode().Parent(); }
+  engine::RectF Seat(int student) {
+    return engine.SceneRoot().FindDescendant("StudentAnimator:" + std::to_string(student))->WorldRect();
+  }
+  float TextSeconds() { return TextNode().GetComponent<engine::Tween>()->duration; }
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   PresentWarningManager* pop_ = nullptr;
   int touches_ = 0;
@@ -56,9 +70,9 @@ TEST_P(ActionPopWidgetPictureTest, OpensTheSidesPictureOverTheStudent) {
   runner.Frame();
   EXPECT_TRUE(pop_->Shown());
   EXPECT_EQ(pop_->popImage->sprite, c.picture);
-  const engine::RectF expected = classroom::ActionPopRect(c.student).Resolve(engine.SceneRoot().WorldRect());
-  EXPECT_EQ(PopHolder().WorldRect().x, expected.x);
-  EXPECT_EQ(PopHolder().WorldRect().y, expected.y);
+  // Over the right side of her head.
+  EXPECT_EQ(PopHolder().WorldRect().x, Seat(c.student).x + 180);
+  EXPECT_EQ(PopHolder().WorldRect().y, Seat(c.student).y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,16 +132,17 @@ TEST_F(ActionPopWidgetTest, TheEffectTextRisesFadesAndIsPutBack) {
   runner.Frame();
   EXPECT_EQ(pop_->effectText->GetText(), "스트레스+1\n수학+2");
   ASSERT_TRUE(TextNode().ActiveInHierarchy());
-  const engine::RectF place = classroom::ActionTextRect(3).Resolve(engine.SceneRoot().WorldRect());
-  EXPECT_EQ(TextNode().Parent()->WorldRect().x, place.x);
+  const engine::RectF place = TextNode().Parent()->WorldRect();
+  EXPECT_EQ(place.x, Seat(3).x + 40);
+  EXPECT_EQ(place.y, Seat(3).y + 40);
   const float startY = TextNode().WorldRect().y;
   EXPECT_GT(startY, place.y) << "it starts below its place";
 
-  runner.Advance(PresentWarningManager::kTextSeconds * 0.8);
+  runner.Advance(TextSeconds() * 0.8);
   EXPECT_LT(TextNode().WorldRect().y, startY) << "it rises";
   EXPECT_LT(pop_->effectText->color.a, 255) << "it fades";
 
-  runner.Advance(PresentWarningManager::kTextSeconds * 0.4);
+  runner.Advance(TextSeconds() * 0.4);
   EXPECT_FALSE(TextNode().ActiveInHierarchy()) << "closed at the end";
   EXPECT_EQ(TextNode().rect.position.x, 0);
   EXPECT_EQ(TextNode().rect.position.y, 0);

@@ -5,6 +5,7 @@
 // length of a period at each speed and after a change in the middle of a try, on the headless clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "game/classhours/screens/ClassHourManager.h"
 #include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/classhours/screens/ClassStartVelocityQuiz.h"
+#include "game/classhours/screens/NoticePopManager.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/StoredKeys.h"
@@ -327,6 +329,11 @@ TEST_F(ClassRoomTest, TheDaysEndChangesStressStatusesForTheNextVisitAndTellsOfTh
   EXPECT_EQ(Manager().StressStatus(), (StudentInts{1, 0, 0, 1}));
   EXPECT_TRUE(Shown("noticepop"));
   EXPECT_EQ(TextOf("noticepop/NoticeText"), "[다온] 만성스트레스 상태에 돌입하였습니다.\n[예슬] 만성스트레스가 해소되었습니다");
+  // The notice comes with its sound.
+  const auto& sources = Session().Audio().Sources();
+  EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const engine::AudioSourceInfo& source) {
+    return source.clip == NoticePopManager::kNoticeClip && source.playing;
+  }));
   Wait(2.05);
   EXPECT_FALSE(Shown("noticepop"));
 }
@@ -370,7 +377,7 @@ TEST_F(ClassRoomTest, TheStartActsOnlyAfterTheOpening) {
 
 TEST_F(ClassRoomTest, PressingStartTwiceOrCallingAgainKeepsOneChain) {
   Open("k1k1k1k1k1k1gggggggg");
-  engine::Button* start = Quiz().startButton;
+  engine::Button* start = Quiz().startButton.get();
   EXPECT_TRUE(start->Click());
   start->Click();
   Quiz().StartOnClick();

@@ -12,9 +12,12 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
+#include "engine/ui/Layout.h"
+#include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/classhours/screens/InspectorCotroller.h"
+#include "game/classhours/screens/StudentAniControl.h"
 #include "game/core/ParaItems.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -30,10 +33,19 @@ constexpr Color kBlue{10, 10, 200};
 class InspectorTest : public ::testing::Test {
  protected:
   InspectorTest()
-      : audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"), engine(platform), runner(engine, platform) {
+      : audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
+        engine(platform),
+        layouts(engine),
+        runner(engine, platform) {
     engine.Provide<engine::AudioSystem>(&audio);
+    RegisterClassRoomWidgets(engine);
+    // The seats too: each card lies over its student's desk front.
     engine.RegisterScene("Inspectors", [this](engine::Node& root) {
-      inspectors = &InspectorCotroller::Build(root);
+      StudentAniControl::Build(root);
+      engine::Node& node = root.AddChild("InspectorCotroller");
+      node.rect = engine::RectTransform::Fill();
+      engine::BuildLayout(node, "classhours/inspectors");
+      inspectors = node.GetComponent<InspectorCotroller>();
       inspectors->paracolor = {kRed, kGreen, kYellow, kBlue};
       inspectors->RefRegValue = 100;
     });
@@ -55,6 +67,7 @@ class InspectorTest : public ::testing::Test {
   engine::HeadlessPlatform platform;
   engine::AudioSystem audio;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   InspectorCotroller* inspectors = nullptr;
 };
@@ -88,11 +101,13 @@ TEST_F(InspectorTest, OpensOverTheDeskWithTheTripSoundAndClosesAgain) {
   for (int s = 0; s < kStudentCount; ++s) {
     ASSERT_TRUE(Card(s).ActiveSelf()) << s;
     const engine::RectF at = Card(s).WorldRect();
-    const engine::RectTransform desk = classroom::InspectorRect(s);
-    EXPECT_FLOAT_EQ(at.x, desk.position.x) << s;
-    EXPECT_FLOAT_EQ(at.y, desk.position.y) << s;
-    EXPECT_FLOAT_EQ(at.w, desk.size.x) << s;
-    EXPECT_FLOAT_EQ(at.h, desk.size.y) << s;
+    const engine::RectF seat =
+        engine.SceneRoot().FindDescendant("StudentAnimator:" + std::to_string(s))->WorldRect();
+    // Over the desk front: two lines, the period's value, then stress.
+    EXPECT_FLOAT_EQ(at.x, seat.x + 12) << s;
+    EXPECT_FLOAT_EQ(at.y, seat.y + 226) << s;
+    EXPECT_FLOAT_EQ(at.w, 276) << s;
+    EXPECT_FLOAT_EQ(at.h, 110) << s;
   }
   EXPECT_FALSE(TripPlaying());
 

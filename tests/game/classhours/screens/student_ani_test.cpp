@@ -16,10 +16,11 @@
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/SeatFigure.h"
 #include "game/classhours/screens/StudentAniControl.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,12 @@ namespace fs = std::filesystem;
 using engine::Node;
 
 const fs::path kArt = fs::path(CHALKBLOOM_TEST_DIR) / ".." / "assets" / "art";
+
+// Where the seats stand on the 720 × 1280 canvas, by student: 0 front right, 1 front left, 2 back left,
+// 3 back right, each 300 × 340 (the room picture's desks).
+constexpr std::array<engine::Vec2, kStudentCount> kSeats{{{390, 620}, {30, 620}, {30, 300}, {390, 300}}};
+// Where the name plate of the desk art lies on a seat.
+constexpr engine::Vec2 kPlate{104, 273};
 
 // ---- the pure tables ----
 
@@ -199,9 +206,23 @@ TEST(SeatArt, TheNamePlateTextLiesOnTheDesksPlate) {
   ASSERT_TRUE(in) << "compose.py not found";
   std::ostringstream text;
   text << in.rdbuf();
+  std::ifstream seats(fs::path(CHALKBLOOM_SOURCE_DIR) / "data" / "classhours" / "layouts" / "seats.json");
+  std::ostringstream layout;
+  layout << seats.rdbuf();
+  const engine::LayoutSpec spec = engine::ParseLayout(layout.str(), "classhours/seats");
+  const auto seat = std::find_if(spec.widgets.begin(), spec.widgets.end(), [](const engine::WidgetSpec& w) {
+    return w.name.rfind("StudentAnimator:", 0) == 0;
+  });
+  ASSERT_NE(seat, spec.widgets.end());
+  const auto nameplate = std::find_if(seat->children.begin(), seat->children.end(),
+                                      [](const engine::WidgetSpec& w) { return w.name == "NamePlate"; });
+  ASSERT_NE(nameplate, seat->children.end());
+  const engine::RectTransform& rect = nameplate->rect;
+  EXPECT_EQ(rect.position.x, kPlate.x);
+  EXPECT_EQ(rect.position.y, kPlate.y);
   std::ostringstream plate;
-  plate << "PLATE = (" << SeatFigure::kPlateX << ", " << SeatFigure::kPlateY << ", " << SeatFigure::kPlateW << ", "
-        << SeatFigure::kPlateH << ")";
+  plate << "PLATE = (" << rect.position.x << ", " << rect.position.y << ", " << rect.size.x << ", "
+        << rect.size.y << ")";
   EXPECT_NE(text.str().find(plate.str()), std::string::npos) << plate.str();
 }
 
@@ -210,7 +231,7 @@ TEST(SeatArt, TheNamePlateTextLiesOnTheDesksPlate) {
 class StudentSeatsTest : public ::testing::Test {
  protected:
   explicit StudentSeatsTest(engine::DisplaySize display = {720, 1280})
-      : platform(display), engine(platform), runner(engine, platform) {
+      : platform(display), engine(platform), layouts(engine), runner(engine, platform) {
     engine.RegisterScene("Seats", [this](Node& root) { control = &StudentAniControl::Build(root); });
     engine.LoadScene("Seats");
     runner.Frame();
@@ -241,14 +262,15 @@ class StudentSeatsTest : public ::testing::Test {
     for (int s = 0; s < kStudentCount; ++s) poses[s] = std::string(control->PoseOf(s));
     return poses;
   }
-  const std::string& Chick(int k) { return control->chicks[k]->sprite; }
-  bool ChickShown(int k) { return control->chicks[k]->GetNode().ActiveSelf(); }
+  const std::string& Chick(int k) { return control->chicks[k].sprite; }
+  bool ChickShown(int k) { return control->chicks[k].GetNode().ActiveSelf(); }
 
   static constexpr const char* kChick = "classroom/marker/chick.svg";
   static constexpr const char* kDark = "classroom/marker/chick_dark.svg";
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   StudentAniControl* control = nullptr;
   std::string skin = "default";
@@ -263,15 +285,18 @@ TEST_F(StudentSeatsTest, SeatsStandWhereTheRoomPutsThemBackRowFirst) {
     const std::string& name = child->Name();
     if (name.rfind("StudentAnimator:", 0) == 0) drawn.push_back(name.back() - '0');
   }
-  EXPECT_EQ(drawn, std::vector<int>(classroom::kDrawOrder.begin(), classroom::kDrawOrder.end()));
-  const engine::RectF canvas = engine.SceneRoot().WorldRect();
+  // The back row first, so the front row's heads overlap the back row's desks.
+  EXPECT_EQ(drawn, (std::vector<int>{2, 3, 1, 0}));
   for (int s = 0; s < kStudentCount; ++s) {
-    const engine::RectF want = classroom::Seat(s).Resolve(canvas);
     const engine::RectF seat = Seat(s).WorldRect();
-    EXPECT_EQ(seat.x, want.x) << s;
-    EXPECT_EQ(seat.y, want.y) << s;
-    const engine::RectF chick = control->chicks[s]->GetNode().WorldRect();
-    EXPECT_EQ(chick.x, classroom::ChickRect(s).Resolve(canvas).x) << s;
+    EXPECT_EQ(seat.x, kSeats[s].x) << s;
+    EXPECT_EQ(seat.y, kSeats[s].y) << s;
+    EXPECT_EQ(seat.w, 300) << s;
+    EXPECT_EQ(seat.h, 340) << s;
+    // The stress marker stands left of the head.
+    const engine::RectF chick = control->chicks[s].GetNode().WorldRect();
+    EXPECT_EQ(chick.x, seat.x + 24) << s;
+    EXPECT_EQ(chick.y, seat.y + 96) << s;
     EXPECT_EQ(Shown(s), Expected(s, "listen")) << s;
     EXPECT_EQ(Chick(s), kChick);
   }
@@ -469,8 +494,8 @@ TEST_F(StudentSeatsTest, EveryDeskPlateNamesItsStudentSeatedOrAway) {
     EXPECT_EQ(plate->GetComponent<engine::Text>()->GetText(), names[s]) << s;
     EXPECT_TRUE(plate->ActiveInHierarchy()) << s;
     const engine::RectF seat = Seat(s).WorldRect();
-    EXPECT_EQ(plate->WorldRect().x - seat.x, SeatFigure::kPlateX) << s;
-    EXPECT_EQ(plate->WorldRect().y - seat.y, SeatFigure::kPlateY) << s;
+    EXPECT_EQ(plate->WorldRect().x - seat.x, kPlate.x) << s;
+    EXPECT_EQ(plate->WorldRect().y - seat.y, kPlate.y) << s;
     // Drawn after the desk front and before the arms.
     std::vector<std::string> order;
     for (const auto& child : Seat(s).Children()) order.push_back(child->Name());

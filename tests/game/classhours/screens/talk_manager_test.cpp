@@ -11,16 +11,19 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/classhours/MiniEventRules.h"
 #include "game/classhours/TalkRules.h"
 #include "game/classhours/screens/ClassHourHost.h"
+#include "game/classhours/screens/ClassRoomScreen.h"
 #include "game/classhours/screens/StudentTalkManager.h"
 #include "game/classhours/screens/TalkBoxPopSetting.h"
 #include "game/content/GameContent.h"
 #include "game/core/ParameterTable.h"
 #include "game/core/StoredKeys.h"
 #include "game/events/screens/MiniEventPanelManager.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/StoreOnDisk.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
@@ -37,6 +40,8 @@ class FakeHost : public ClassHourHost {
   const StudentInts& StressStatus() const override { return stress; }
   void TouchSoundPlay() override { ++touches; }
   void ShowWeather(Weather weather) override { weathers.push_back(weather); }
+  void SetTimeFastFactor(float) override {}
+  void SetAniSpeedFactor(float) override {}
 
   int classTypeFinds = 0;
   std::vector<Weather> weathers;
@@ -82,7 +87,8 @@ MiniEventList MakeEvents() {
 
 class TalkManagerTest : public ::testing::Test {
  protected:
-  TalkManagerTest() : engine(platform), runner(engine, platform) {
+  TalkManagerTest() : engine(platform), layouts(engine), runner(engine, platform) {
+    RegisterClassRoomWidgets(engine);
     store_.StudentParaList = BuildStudentParaList(classtest::ShippedDefinitions());
     for (int s = 0; s < kStudentCount; ++s) {
       Set(para::Stress(s), 40);
@@ -93,7 +99,10 @@ class TalkManagerTest : public ::testing::Test {
     content_.studentTalks = MakeTalks();
     content_.miniEvents = MakeEvents();
     engine.RegisterScene("Room", [this](Node& root) {
-      manager_ = &StudentTalkManager::Build(root);
+      Node& node = root.AddChild("StudentTalkManager");
+      node.rect = engine::RectTransform::Fill();
+      engine::BuildLayout(node, "classhours/talks");
+      manager_ = node.GetComponent<StudentTalkManager>();
       manager_->Setup(store_, content_, host_);
     });
   }
@@ -110,7 +119,7 @@ class TalkManagerTest : public ::testing::Test {
   int P(int index) const { return store_.Para(index); }
 
   bool ButtonShown(int s) const {
-    const engine::Button* button = manager_->talkButtons[static_cast<size_t>(s)];
+    const engine::Button* button = &manager_->talkButtons[static_cast<size_t>(s)];
     return button->GetNode().ActiveInHierarchy() && button->IsInteractable();
   }
   std::array<bool, kStudentCount> Buttons() const {
@@ -130,12 +139,13 @@ class TalkManagerTest : public ::testing::Test {
     Open(weekday);
     manager_->StudentTalkInitilize();
     runner.Advance(0.4);
-    ASSERT_TRUE(manager_->talkButtons[static_cast<size_t>(s)]->Click());
+    ASSERT_TRUE(manager_->talkButtons[static_cast<size_t>(s)].Click());
     ASSERT_NE(Box(), nullptr);
   }
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-talks"};
   DataManager& store_ = disk_.Store();
@@ -229,7 +239,7 @@ TEST_F(TalkManagerTest, NoButtonOpensOnceTheDayHasStarted) {
   runner.Advance(0.4);
   ASSERT_TRUE(ButtonShown(2));
   manager_->CloseInActiveButtons();
-  EXPECT_FALSE(manager_->talkButtons[2]->Click());
+  EXPECT_FALSE(manager_->talkButtons[2].Click());
   manager_->TalkButtonOnClick(2);
   runner.Advance(0.5);
   EXPECT_EQ(Buttons(), (std::array<bool, 4>{}));
@@ -259,7 +269,7 @@ TEST_P(TalkKindTest, TheTalkComesFromTheKindsOfTheDay) {
   Open(0);
   manager_->StudentTalkInitilize();
   runner.Advance(0.4);
-  ASSERT_TRUE(manager_->talkButtons[2]->Click());
+  ASSERT_TRUE(manager_->talkButtons[2].Click());
   ASSERT_NE(Box(), nullptr);
   runner.Advance(5);
   EXPECT_EQ(Box()->TalkText->GetText(), std::string("학생2 ") + c.kind);
@@ -287,11 +297,11 @@ TEST_F(TalkManagerTest, TheLineIsTypedOneCharacterEveryFiftiethOfASecond) {
   EXPECT_EQ(box.TalkText->GetText(), "학");
   runner.Advance(0.05 * 3 + 0.001);
   EXPECT_EQ(box.TalkText->GetText(), "학생0 ");
-  EXPECT_FALSE(box.SelectionButtons[0]->GetNode().ActiveInHierarchy()) << "answers wait for the whole line";
+  EXPECT_FALSE(box.SelectionButtons[0].GetNode().ActiveInHierarchy()) << "answers wait for the whole line";
   runner.Advance(0.05 * 8);
   EXPECT_EQ(box.TalkText->GetText(), line);
-  ASSERT_TRUE(box.SelectionButtons[0]->GetNode().ActiveInHierarchy());
-  EXPECT_EQ(box.SelectionButtons[1]->GetNode().Find("Text")->GetComponent<engine::Text>()->GetText(),
+  ASSERT_TRUE(box.SelectionButtons[0].GetNode().ActiveInHierarchy());
+  EXPECT_EQ(box.SelectionButtons[1].GetNode().Find("Text")->GetComponent<engine::Text>()->GetText(),
             "다시 생각해 보자");
   EXPECT_FALSE(box.EndButton->GetNode().ActiveInHierarchy());
 }
@@ -312,9 +322,9 @@ TEST_P(TalkStrengthTest, TheAnswerGivesItsResultOnceAtTheEndButton) {
   OpenTalk(3);
   TalkBoxPopSetting& box = *Box();
   runner.Advance(1);
-  ASSERT_TRUE(box.SelectionButtons[0]->Click());
-  EXPECT_FALSE(box.SelectionButtons[0]->Click()) << "an answer acts once";
-  EXPECT_FALSE(box.SelectionButtons[1]->GetNode().ActiveInHierarchy());
+  ASSERT_TRUE(box.SelectionButtons[0].Click());
+  EXPECT_FALSE(box.SelectionButtons[0].Click()) << "an answer acts once";
+  EXPECT_FALSE(box.SelectionButtons[1].GetNode().ActiveInHierarchy());
   runner.Advance(0.45);
   EXPECT_EQ(box.TalkImage->sprite, "talk/tari_worried.svg") << "the reply waits 0.5 s";
   runner.Advance(0.1);
@@ -352,7 +362,7 @@ TEST_F(TalkManagerTest, ATalkWithOneAnswerGivesTheSingleAnswersRelief) {
   OpenTalk(1);
   TalkBoxPopSetting& box = *Box();
   runner.Advance(1);
-  EXPECT_FALSE(box.SelectionButtons[0]->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(box.SelectionButtons[0].GetNode().ActiveInHierarchy());
   EXPECT_EQ(box.RewardText->GetText(), "스트레스가 3 감소하였습니다");
   ASSERT_TRUE(box.EndButton->Click());
   EXPECT_EQ(P(para::Stress(1)), 37);

@@ -7,8 +7,8 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/HeadlessRunner.h"
 #include "engine/scene/Engine.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/classhours/screens/TeacherSignCotroller.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,7 @@ using engine::Color;
 
 class TeacherSignTest : public ::testing::Test {
  protected:
-  TeacherSignTest() : engine(platform), runner(engine, platform) {
+  TeacherSignTest() : engine(platform), layouts(engine), runner(engine, platform) {
     engine.RegisterScene("Lights", [this](engine::Node& root) { signs = &TeacherSignCotroller::Build(root); });
     engine.LoadScene("Lights");
     runner.Frame();
@@ -29,18 +29,20 @@ class TeacherSignTest : public ::testing::Test {
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts;
   engine::HeadlessRunner runner;
   TeacherSignCotroller* signs = nullptr;
 };
 
 TEST_F(TeacherSignTest, ThreeWhiteLightsSitInTheFrameSlots) {
   const engine::RectF frame = signs->GetNode().WorldRect();
-  EXPECT_FLOAT_EQ(frame.x, classroom::kLightsFrame.position.x);
-  EXPECT_FLOAT_EQ(frame.y, classroom::kLightsFrame.position.y);
+  // Right of the period header on the top band.
+  EXPECT_FLOAT_EQ(frame.x, 464.0f);
+  EXPECT_FLOAT_EQ(frame.y, 10.0f);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(LightColor(i), Color::kWhite) << i;
     // Slot centres of the frame picture: x 48, 120, 192 and y 44.
-    const engine::RectF light = signs->lights[static_cast<size_t>(i)]->GetNode().WorldRect();
+    const engine::RectF light = signs->lights[static_cast<size_t>(i)].GetNode().WorldRect();
     EXPECT_FLOAT_EQ(light.x + light.w / 2 - frame.x, 48.0f + 72.0f * static_cast<float>(i)) << i;
     EXPECT_FLOAT_EQ(light.y + light.h / 2 - frame.y, 44.0f) << i;
   }

@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classhours/screens/ClassRoomLayout.h"
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/quests/screens/QuestAlarm.h"
@@ -31,6 +30,13 @@ namespace {
 
 using engine::Node;
 using testdata::Set;
+
+// Where the class room puts each student's request note: left of her head (its layout, classroom.json).
+engine::RectTransform QuestButtonRect(int student) {
+  constexpr std::array<engine::Vec2, kStudentCount> kNotes{{{398, 640}, {38, 640}, {38, 320}, {398, 320}}};
+  const engine::Vec2 at = kNotes[static_cast<size_t>(student)];
+  return engine::RectTransform::At(at.x, at.y, 96, 84);
+}
 
 constexpr int kWednesday = 2;
 constexpr int kYeseul = 1;
@@ -89,8 +95,8 @@ class StudentQuestScreenTest : public ::testing::Test {
     engine.Provide<GameContent>(&content);
     engine.RegisterScene("Room", [this](Node& root) {
       std::array<engine::RectTransform, kStudentCount> notes;
-      for (int s = 0; s < kStudentCount; ++s) notes[static_cast<size_t>(s)] = classroom::QuestButtonRect(s);
-      manager = &StudentQuestmanager::Build(root, classroom::kQuestLines, notes);
+      for (int s = 0; s < kStudentCount; ++s) notes[static_cast<size_t>(s)] = QuestButtonRect(s);
+      manager = &StudentQuestmanager::Build(root, engine::RectTransform::At(20, 104, 680, 190), notes);
     });
   }
 
@@ -217,7 +223,7 @@ TEST_F(StudentQuestScreenTest, AFinishedQuestIsShownForCollectionOutsideAQuestWe
   EXPECT_EQ(NoteColour(), QuestAlarm::ColorPalette[2]);
   EXPECT_FALSE(manager->QuestRewardIsdone);
   // The note sits over 예슬's seat.
-  const engine::RectTransform seat = classroom::QuestButtonRect(kYeseul);
+  const engine::RectTransform seat = QuestButtonRect(kYeseul);
   EXPECT_EQ(Find(QuestAlarm::kName).rect.position.x, seat.position.x);
   EXPECT_EQ(Find(QuestAlarm::kName).rect.position.y, seat.position.y);
 }
