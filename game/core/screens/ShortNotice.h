@@ -62,7 +62,5 @@ class ShortNotice : public engine::BehaviourOf<ShortNotice> {
   float oneLineHeight_ = 0;
 };
 
-// The refusal the weekend's shops share: the teacher has fewer research points than the price.
-inline constexpr std::string_view kNoPointsNotice = "연구포인트가 부족해요";
 
 }  // namespace game

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
-    "game/core/screens/ShortNotice.h",
     "game/endings/screens/MessageInfo.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",
     "game/events/screens/TeacherAdvertisement.cpp",
