@@ -1,12 +1,15 @@
 #include "app/ContentCheck.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/audio/TuneLoader.h"
+#include "engine/ui/Layout.h"
 #include "game/content/GameContent.h"
 
 namespace chalkbloom {
@@ -17,6 +20,48 @@ namespace {
 bool IsFile(const std::filesystem::path& file) {
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec);
+}
+
+// Every picture a layout's widgets name (their "sprite" fields) must be among the art.
+void CheckSprites(const std::vector<engine::WidgetSpec>& widgets, const std::string& file,
+                  const std::filesystem::path& art, std::vector<std::string>& problems) {
+  for (const engine::WidgetSpec& widget : widgets) {
+    const auto sprite = widget.fields.find("sprite");
+    if (sprite != widget.fields.end() && sprite->is_string() && !sprite->get<std::string>().empty() &&
+        !IsFile(art / sprite->get<std::string>())) {
+      problems.push_back(file + ": " + widget.name + ": sprite \"" + sprite->get<std::string>() +
+                         "\" has no file in assets/art");
+    }
+    CheckSprites(widget.children, file, art, problems);
+  }
+}
+
+// Every screen's layout file reads (docs/layouts.md), and names only pictures that exist. What its kinds
+// read is checked when the screen is built, which the screen sweep of the tests does for every screen.
+void CheckLayouts(const std::filesystem::path& installRoot, const std::filesystem::path& assets, int& checked,
+                  std::vector<std::string>& problems) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& domain : std::filesystem::directory_iterator(installRoot / "data", ec)) {
+    std::error_code inner;
+    for (const auto& entry : std::filesystem::directory_iterator(domain.path() / "layouts", inner)) {
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+  }
+  if (ec) problems.push_back((installRoot / "data").string() + ": " + ec.message());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    ++checked;
+    const std::string name = std::filesystem::relative(file, installRoot).generic_string();
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+      const engine::LayoutSpec layout = engine::ParseLayout(text, name);
+      CheckSprites(layout.widgets, name, assets / "art", problems);
+    } catch (const engine::LayoutError& error) {
+      problems.push_back(error.what());
+    }
+  }
 }
 
 }  // namespace
@@ -54,6 +99,8 @@ bool CheckContent(const std::filesystem::path& assets, const std::filesystem::pa
       problems.push_back(std::string(game::kTuneListFile) + ": tune \"" + tune.tune +
                          "\" has no file in assets/audio");
   }
+
+  CheckLayouts(installRoot, assets, checked, problems);
 
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
   // A check skipped for a failed file is no problem of its own: the failure is already counted.

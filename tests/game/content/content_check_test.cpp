@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -56,6 +57,35 @@ INSTANTIATE_TEST_SUITE_P(Names, TuneWithoutAFile,
                          ::testing::Values(TuneCase{"NoSuchFile", "bgm_nowhere"},
                                            TuneCase{"TooLongForTheFileSystem", std::string(300, 'a')}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A layout file that does not read, or that names a picture the art does not have, fails the check.
+struct LayoutCase {
+  const char* name;
+  std::string from;
+  std::string to;
+  friend void PrintTo(const LayoutCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class BrokenTitleLayout : public ContentCheckTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(BrokenTitleLayout, FailsTheCheck) {
+  const fs::path file = root / "data" / "core" / "layouts" / "title.json";
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t at = text.find(GetParam().from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, GetParam().from.size(), GetParam().to);
+  std::ofstream(file, std::ios::trunc) << text;
+  EXPECT_FALSE(Check());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, BrokenTitleLayout,
+    ::testing::Values(LayoutCase{"MisspeltSprite", "title/background.svg", "title/backgrund.svg"},
+                      LayoutCase{"NotJson", "\"widgets\": [", "\"widgets\": [[["},
+                      LayoutCase{"RepeatedKey", "\"kind\": \"image\",", "\"kind\": \"image\", \"kind\": \"image\","}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace chalkbloom
