@@ -7,25 +7,9 @@
 #include "game/content/GameContent.h"
 #include "game/core/DataManager.h"
 #include "game/core/screens/ScreenSession.h"
-#include "game/core/screens/ShortNotice.h"
 #include "game/items/AdGift.h"
-#include "game/items/screens/AdsRewardManager.h"
-#include "game/items/screens/ClotheWearingControl.h"
 
 namespace game {
-
-ItemManagers::ItemManagers(const ItemManagers& other)
-    : engine::BehaviourOf<ItemManagers>(other),
-      ItemDetailList(other.ItemDetailList),
-      studentTargetlist(other.studentTargetlist),
-      ItemUseButton(other.ItemUseButton),
-      selectedItemText(other.selectedItemText),
-      AdsObj(other.AdsObj),
-      clothButton(other.clothButton),
-      adsReward(other.adsReward),
-      clothmanager(other.clothmanager),
-      upsound(other.upsound),
-      notice(other.notice) {}
 
 void ItemManagers::Start() {
   const std::optional<ScreenSession> session = ScreenSession::Open(GetEngine(), "item screen");
@@ -33,14 +17,14 @@ void ItemManagers::Start() {
   carrier_ = session->carrier;
   datamanager_ = session->store;
   catalogue_ = &session->content->items.list;
-  for (StudentItemTarget& row : studentTargetlist) {
-    row.Clear();
-    row.UnSelectedStudent();
+  for (size_t i = 0; i < ItemDetailList.size() && i < catalogue_->ItemList.size(); ++i)
+    ItemDetailList[i].ShowItem(catalogue_->ItemList[i]);
+  for (StudentItemTarget* row : studentTargetlist) {
+    row->Clear();
+    row->UnSelectedStudent();
   }
   ItemSettingUp();
-  if (clothButton != nullptr) clothButton->SetActive(true);
-  if (adsReward != nullptr) adsReward->touchSound = [this] { TouchSoundPlay(); };
-  if (clothmanager != nullptr) clothmanager->touchSound = [this] { TouchSoundPlay(); };
+  clothButton->SetActive(true);
   ShowSelectedItemText();
   RefreshUseButton();
   AdsInitilize();
@@ -63,7 +47,7 @@ void ItemManagers::ItemSettingUp() {
 void ItemManagers::AdsInitilize() {
   const auto* ads = GetEngine().Service<engine::IAdService>();
   const bool shown = items::AdsOfferShown(*datamanager_, ads != nullptr && ads->IsReady());
-  if (AdsObj != nullptr) AdsObj->SetActive(shown);
+  AdsObj->SetActive(shown);
 }
 
 void ItemManagers::ItemOnClick(int index) {
@@ -96,7 +80,7 @@ void ItemManagers::StudentOnClick(int index) {
 
 void ItemManagers::UpdateStudentParaValueList() {
   if (selection_.selectedItemindex < 0) {
-    for (StudentItemTarget& row : studentTargetlist) row.Clear();
+    for (StudentItemTarget* row : studentTargetlist) row->Clear();
     return;
   }
   const items::ItemDetail& item = catalogue_->ItemList[static_cast<size_t>(selection_.selectedItemindex)];
@@ -114,17 +98,16 @@ void ItemManagers::UpdateStudentParaValueList() {
 }
 
 void ItemManagers::ShowSelectedItemText() {
-  if (selectedItemText == nullptr) return;
   if (selection_.selectedItemindex < 0 || catalogue_ == nullptr) {
-    selectedItemText->SetText("물품을 고른 뒤 학생을 골라 주세요");
+    selectedItemText->SetText(*chooseItem);
     return;
   }
   const items::ItemDetail& item = catalogue_->ItemList[static_cast<size_t>(selection_.selectedItemindex)];
-  selectedItemText->SetText(engine::Format("{0} : {1}", item.itemname, item.itemEffectText));
+  selectedItemText->SetText(engine::Format(*selectedItem, item.itemname, item.itemEffectText));
 }
 
 void ItemManagers::RefreshUseButton() {
-  if (ItemUseButton != nullptr) ItemUseButton->SetInteractable(selection_.ItemUseTouchable());
+  ItemUseButton->SetInteractable(selection_.ItemUseTouchable());
 }
 
 void ItemManagers::ItemUseOnClick() {
@@ -134,18 +117,18 @@ void ItemManagers::ItemUseOnClick() {
   const int student = selection_.selectedStudentIndex;
   const items::ItemUseResult result = items::ItemUseOnClick(*datamanager_, item, student);
   datamanager_->SaveStudentList();
-  if (upsound != nullptr) upsound->PlayOneShot(kUpClip);
+  upsound->PlayOneShot(kUpClip);
   // The student rows are cleared when the last of an item is used, so the notice is where the change
   // stays readable.
-  if (notice != nullptr && result.outcome == items::ItemUseOutcome::used)
+  if (result.outcome == items::ItemUseOutcome::used)
     notice->Show(items::ItemEffectNotice(*datamanager_, item, student, result), ShortNotice::Tone::Effect);
   UpdateStudentParaValueList();
   selection_.AfterUse(result);
   ItemSettingUp();
   if (selection_.selectedItemindex < 0) {
-    for (StudentItemTarget& row : studentTargetlist) {
-      row.UnSelectedStudent();
-      row.Clear();
+    for (StudentItemTarget* row : studentTargetlist) {
+      row->UnSelectedStudent();
+      row->Clear();
     }
   }
   ShowSelectedItemText();
@@ -153,7 +136,7 @@ void ItemManagers::ItemUseOnClick() {
 }
 
 void ItemManagers::ShowAd() {
-  if (AdsObj != nullptr) AdsObj->SetActive(false);
+  AdsObj->SetActive(false);
   auto* ads = GetEngine().Service<engine::IAdService>();
   if (ads == nullptr) return;
   TouchSoundPlay();
@@ -175,16 +158,16 @@ void ItemManagers::ShowAd() {
 void ItemManagers::FinishAds() {
   if (datamanager_ == nullptr || catalogue_ == nullptr) return;
   const std::array<int, items::kAdGiftSize> drawn = items::FinishAds(*datamanager_, GetEngine().Rng());
-  if (AdsObj != nullptr) AdsObj->SetActive(false);
-  if (adsReward != nullptr) adsReward->Show(*catalogue_, drawn);
-  if (upsound != nullptr) upsound->PlayOneShot(kFanfareClip);
+  AdsObj->SetActive(false);
+  adsReward->Show(*catalogue_, drawn);
+  upsound->PlayOneShot(kFanfareClip);
   ItemSettingUp();
   // A gift of the item chosen right now changes what its rows preview.
   UpdateStudentParaValueList();
 }
 
 void ItemManagers::ClothSettingButtonOnClick() {
-  if (clothmanager == nullptr || datamanager_ == nullptr) return;
+  if (datamanager_ == nullptr) return;
   TouchSoundPlay();
   clothmanager->onClosed = [this] {
     TouchSoundPlay();

@@ -3,8 +3,8 @@
 // entries the chosen item changes, the use button (touchable only with both chosen) and the table saved
 // after every use; the once-a-day ad gift (offer, the rewarded video through the engine's ad service, the
 // reward panel with the three general items) and the clothing panel. The rules are game/items/ItemUse.h
-// and AdGift.h; this behaviour calls them and shows what they return on the widgets ItemScreen.cpp builds.
-// One per visit, on the screen's root.
+// and AdGift.h; this behaviour calls them and shows what they return on the widgets of
+// data/items/layouts/items.json. One per visit, on the screen's root.
 #pragma once
 
 #include <array>
@@ -12,16 +12,19 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
+#include "game/core/screens/ShortNotice.h"
 #include "game/items/ItemUse.h"
+#include "game/items/screens/AdsRewardManager.h"
+#include "game/items/screens/ClotheWearingControl.h"
 #include "game/items/screens/ItemRowWidgets.h"
 
 namespace game {
 
-class AdsRewardManager;
-class ClotheWearingControl;
-class ShortNotice;
 class DataManager;
 class DataStoreObject;
 
@@ -33,23 +36,19 @@ class ItemManagers : public engine::BehaviourOf<ItemManagers> {
   static constexpr const char* kUpClip = "notice";
   static constexpr const char* kFanfareClip = "fanfare";
 
-  ItemManagers() = default;
-  // A clone is a new controller with the authored links and none of a visit's state.
-  ItemManagers(const ItemManagers& other);
-
-  // ---- the screen's pieces, set by the builder ----
-  std::array<ItemDetailSetting, items::kItemKindCount> ItemDetailList{};
-  std::array<StudentItemTarget, kStudentCount> studentTargetlist{};
-  engine::Button* ItemUseButton = nullptr;
+  // ---- the screen's pieces ----
+  engine::LinkArray<ItemDetailSetting, items::kItemKindCount> ItemDetailList{links, "ItemOnClick:{i}"};
+  engine::LinkArray<StudentItemTarget, kStudentCount> studentTargetlist{links, "StudentOnClick:{i}"};
+  engine::Link<engine::Button> ItemUseButton{links, "ItemUseOnClick"};
   // The selected item's name and effect, over the student rows.
-  engine::Text* selectedItemText = nullptr;
-  engine::Node* AdsObj = nullptr;
-  engine::Node* clothButton = nullptr;
-  AdsRewardManager* adsReward = nullptr;
-  ClotheWearingControl* clothmanager = nullptr;
-  engine::AudioSource* upsound = nullptr;
+  engine::Link<engine::Text> selectedItemText{links, "selectedItemText"};
+  engine::Link<engine::Node> AdsObj{links, "ShowAd"};
+  engine::Link<engine::Node> clothButton{links, "ClothSettingButtonOnClick"};
+  engine::Link<AdsRewardManager> adsReward{links, "AdsRewardManager"};
+  engine::Link<ClotheWearingControl> clothmanager{links, "clothmanager"};
+  engine::Link<engine::AudioSource> upsound{links, "upsound"};
   // Tells what a use changed for the student: the up sound alone says nothing with the sound off.
-  ShortNotice* notice = nullptr;
+  engine::Link<ShortNotice> notice{links, "ShortNoticeHolder"};
 
   void ItemOnClick(int index);
   void StudentOnClick(int index);
@@ -74,6 +73,18 @@ class ItemManagers : public engine::BehaviourOf<ItemManagers> {
   void RefreshUseButton();
   void AdsInitilize();
   void ShowSelectedItemText();
+  void GoHome() { MovingScene(kHomeScreen); }
+
+  engine::OnPressEach<ItemManagers> itemPresses{links, "ItemOnClick:{i}", items::kItemKindCount,
+                                                &ItemManagers::ItemOnClick};
+  engine::OnPressEach<ItemManagers> studentPresses{links, "StudentOnClick:{i}", kStudentCount,
+                                                   &ItemManagers::StudentOnClick};
+  engine::OnPress<ItemManagers> usePress{links, "ItemUseOnClick", &ItemManagers::ItemUseOnClick};
+  engine::OnPress<ItemManagers> adPress{links, "ShowAd", &ItemManagers::ShowAd};
+  engine::OnPress<ItemManagers> clothPress{links, "ClothSettingButtonOnClick", &ItemManagers::ClothSettingButtonOnClick};
+  engine::OnPress<ItemManagers> homePress{links, "MovingScene:1Home", &ItemManagers::GoHome};
+  engine::Phrase chooseItem{links, "chooseItem"};
+  engine::Phrase selectedItem{links, "selectedItem"};
 
   DataStoreObject* carrier_ = nullptr;
   DataManager* datamanager_ = nullptr;

@@ -6,42 +6,43 @@ namespace {
 // A row with nothing left is drawn at half brightness.
 constexpr engine::Color kSpentTint{128, 128, 128, 255};
 
-void SetShown(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-
 }  // namespace
 
-void ItemDetailSetting::ItemListCountRefresh(const items::ItemRowView& row) {
-  if (countText != nullptr) countText->SetText(row.countText);
-  if (itemButton != nullptr) itemButton->SetInteractable(row.touchable);
-  const engine::Color tint = row.touchable ? engine::Color::kWhite : kSpentTint;
-  if (backImage != nullptr) backImage->color = tint;
-  if (iconimage != nullptr) iconimage->color = tint;
+void ItemDetailSetting::ShowItem(const items::ItemDetail& item) {
+  iconimage->sprite = item.iconImage;
+  itemName->SetText(item.itemname);
 }
 
-void ItemDetailSetting::SelectItem() { SetShown(Select, true); }
-void ItemDetailSetting::UnselectItem() { SetShown(Select, false); }
+void ItemDetailSetting::ItemListCountRefresh(const items::ItemRowView& row) {
+  countText->SetText(row.countText);
+  itemButton->SetInteractable(row.touchable);
+  const engine::Color tint = row.touchable ? engine::Color::kWhite : kSpentTint;
+  backImage->color = tint;
+  iconimage->color = tint;
+}
 
-void StudentItemTarget::SelectedStudent() { SetShown(selectItem, true); }
-void StudentItemTarget::UnSelectedStudent() { SetShown(selectItem, false); }
+void ItemDetailSetting::SelectItem() { Select->SetActive(true); }
+void ItemDetailSetting::UnselectItem() { Select->SetActive(false); }
+
+void StudentItemTarget::SelectedStudent() { selectItem->SetActive(true); }
+void StudentItemTarget::UnSelectedStudent() { selectItem->SetActive(false); }
 
 void StudentItemTarget::Show(const items::StudentRowView& row, const std::string& likeNames) {
-  SetShown(paralines[0], !row.fourValues);
-  SetShown(paralines[1], row.fourValues);
+  paralines[0].SetActive(!row.fourValues);
+  paralines[1].SetActive(row.fourValues);
   if (row.fourValues) {
-    if (LikeValue != nullptr) LikeValue->SetText(row.likeText);
-    if (LikeNames != nullptr) LikeNames->SetText(likeNames);
+    LikeValue->SetText(row.likeText);
+    LikeNames->SetText(likeNames);
     return;
   }
-  if (subjectName != nullptr) subjectName->SetText(row.subjectName);
-  if (subjectValue != nullptr) subjectValue->SetText(row.subjectValue);
-  if (FillerImage != nullptr) FillerImage->SetFillAmount(row.bar.Fraction());
+  subjectName->SetText(row.subjectName);
+  subjectValue->SetText(row.subjectValue);
+  FillerImage->SetFillAmount(row.bar.Fraction());
 }
 
 void StudentItemTarget::Clear() {
-  SetShown(paralines[0], false);
-  SetShown(paralines[1], false);
+  paralines[0].SetActive(false);
+  paralines[1].SetActive(false);
 }
 
 }  // namespace game

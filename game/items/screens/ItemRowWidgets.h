@@ -1,26 +1,34 @@
-// The two kinds of row of the item screen, as the widgets the builder makes for them: an item row
-// (ItemDetailSetting: picture, icon, count, button, highlight) and a student row (StudentItemTarget: the
-// student's picture and name, the one-value line with its bar and the four-value line, highlight). Each
-// is a small value of links into the screen's tree, owned by ItemManagers; they show what they are given.
+// The two kinds of row of the item screen (data/items/layouts/items.json): an item tile
+// (ItemDetailSetting on "ItemOnClick:i": its picture, icon, name, count and highlight) and a student row
+// (StudentItemTarget on "StudentOnClick:i": the one-value line with its bar, the four-value line and the
+// highlight). Each is a small component on its row's node that shows what ItemManagers gives it.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/items/ItemUse.h"
 
 namespace game {
 
-struct ItemDetailSetting {
-  engine::Image* backImage = nullptr;
-  engine::Image* iconimage = nullptr;
-  engine::Text* countText = nullptr;
-  engine::Button* itemButton = nullptr;
-  engine::Node* Select = nullptr;
+class ItemDetailSetting : public engine::ComponentOf<ItemDetailSetting> {
+ public:
+  engine::Link<engine::Image> backImage{links, "."};
+  engine::Link<engine::Button> itemButton{links, "."};
+  engine::Link<engine::Image> iconimage{links, "iconimage"};
+  engine::Link<engine::Text> itemName{links, "ItemName"};
+  engine::Link<engine::Text> countText{links, "countText"};
+  engine::Link<engine::Node> Select{links, "Select"};
 
+  // The tile of `item`: its icon and name from the catalogue.
+  void ShowItem(const items::ItemDetail& item);
   // Shows a row as the rules describe it: its count, and touchable and white, or untouchable and drawn
   // at half brightness when none is left.
   void ItemListCountRefresh(const items::ItemRowView& row);
@@ -28,16 +36,17 @@ struct ItemDetailSetting {
   void UnselectItem();
 };
 
-struct StudentItemTarget {
+class StudentItemTarget : public engine::ComponentOf<StudentItemTarget> {
+ public:
   // 0: one value with a bar, 1: the four values.
-  std::array<engine::Node*, 2> paralines{};
-  engine::Node* selectItem = nullptr;
-  engine::Image* FillerImage = nullptr;
-  engine::Text* subjectValue = nullptr;
-  engine::Text* subjectName = nullptr;
-  engine::Text* LikeValue = nullptr;
+  engine::LinkArray<engine::Node, 2> paralines{links, std::array<std::string, 2>{"OneValueLine", "FourValueLine"}};
+  engine::Link<engine::Node> selectItem{links, "selectItem"};
+  engine::Link<engine::Image> FillerImage{links, "FillerImage"};
+  engine::Link<engine::Text> subjectValue{links, "subjectValue"};
+  engine::Link<engine::Text> subjectName{links, "subjectName"};
+  engine::Link<engine::Text> LikeValue{links, "LikeValue"};
   // The names of the four entries, beside LikeValue.
-  engine::Text* LikeNames = nullptr;
+  engine::Link<engine::Text> LikeNames{links, "LikeNames"};
 
   void SelectedStudent();
   void UnSelectedStudent();
