@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 const std::set<std::string> kNotYetInLayouts = {
     "game/endings/screens/MessageInfo.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",
-    "game/events/screens/TeacherAdvertisement.cpp",
     "game/events/screens/TeacherMiniEventManager.cpp",
     "game/exams/screens/ExamManager.cpp",
     "game/exams/screens/ExamScreen.cpp",

@@ -1,0 +1,12 @@
+#include "game/events/screens/EventPanels.h"
+
+#include "game/core/screens/MainMenuScenemanager.h"
+#include "game/events/screens/TeacherAdvertisement.h"
+
+namespace game {
+
+void RegisterEventPanels(engine::Engine& engine) {
+  RegisterController<TeacherAdvertisement>(engine, TeacherAdvertisement::kRootName);
+}
+
+}  // namespace game
