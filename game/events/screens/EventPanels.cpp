@@ -1,11 +1,13 @@
 #include "game/events/screens/EventPanels.h"
 
 #include "game/core/screens/MainMenuScenemanager.h"
+#include "game/events/screens/MiniEventPanelManager.h"
 #include "game/events/screens/TeacherAdvertisement.h"
 
 namespace game {
 
 void RegisterEventPanels(engine::Engine& engine) {
+  RegisterController<MiniEventPanelManager>(engine, "MiniEventPanelManager");
   RegisterController<TeacherAdvertisement>(engine, TeacherAdvertisement::kRootName);
 }
 

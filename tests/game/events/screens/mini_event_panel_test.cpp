@@ -19,6 +19,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/events/screens/MiniEventPanelManager.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -56,7 +57,7 @@ class MiniEventPanelTest : public ::testing::Test {
  protected:
   MiniEventPanelTest() : dir(chalkbloom::testing::MakeTestFolder("mini-event-panel")), audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
         engine(platform),
-        runner(engine, platform) {
+        runner(engine, platform), layouts(engine) {
     engine.Provide<engine::AudioSystem>(&audio);
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
@@ -110,6 +111,7 @@ class MiniEventPanelTest : public ::testing::Test {
   engine::AudioSystem audio;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
   std::vector<int> answers;
   int finishes = 0;
 };
