@@ -240,6 +240,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "축하해주셔서 감사합니다", "다온의 스트레스가 5 감소하였습니다"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The shown answers stand one under the other from the first answer's place, whichever of them is shown,
+// and each opening puts both back in their own places.
+TEST_F(MiniEventPanelTest, TheShownAnswersTakeThePlacesFromTheFirst) {
+  // The card grows open with a tween, so the places are compared within the card.
+  const auto place = [this](std::string_view name) { return Widget(name)->rect.position; };
+  const engine::Vec2 first = place(kButton0);
+  const engine::Vec2 second = place(kButton1);
+  ASSERT_GT(second.y, first.y) << "the second answer stands below the first";
+
+  Open(Birthday(0), MiniEventMode::birthday, 1, std::nullopt, {0});
+  EXPECT_EQ(place(kButton1), first) << "the birthday's one button leaves no gap above it";
+
+  Open(Event(2, 0), MiniEventMode::general, 1, std::nullopt, {0});
+  EXPECT_EQ(place(kButton0), first);
+  EXPECT_EQ(place(kButton1), second);
+  ASSERT_TRUE(Press(kButton1));
+  EXPECT_EQ(place(kButton1), first) << "the chosen answer stays alone at the top";
+  EXPECT_GT(place("ResultNote").y, first.y) << "the result note stands below the chosen answer";
+}
+
 TEST_F(MiniEventPanelTest, TheFinishButtonWaitsForTheAnswerAndFinishesOnce) {
   Open(Event(2, 0), MiniEventMode::general, 1, std::nullopt, {0});
   EXPECT_FALSE(Press(MiniEventPanelManager::kFinish));
