@@ -3,7 +3,8 @@
 // line, two answers (go ahead or cancel; give the prepared present or not), the student's reply, the
 // result text and the finish button. The class room's talk manager builds it when the event's pop is
 // touched, fills it with InitilizePanles and applies the effects the result texts announce through
-// onAnswer; the panel itself only shows. Owned by the node that Build returns.
+// onAnswer; the panel itself only shows. Its widgets are declared in data/events/layouts/mini_event.json;
+// owned by the panel's node, which Build returns.
 #pragma once
 
 #include <array>
@@ -14,9 +15,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/classhours/MiniEventRules.h"
@@ -26,9 +29,6 @@ namespace game {
 
 class MiniEventPanelManager : public engine::BehaviourOf<MiniEventPanelManager> {
  public:
-  // The two answer buttons "MenuseSelectionOnClick:0/1" and the finish button "FinishButtonOnClick".
-  std::array<engine::Button*, 2> MenuSelections{};
-  engine::Button* finishButton = nullptr;
   // 0: a refusal costs trust, 1: it costs the four interests. Drawn when the panel opens.
   int penaltyindex = 0;
   // Called with the answer's index (0 or 1) after the panel has shown it, once per panel: the talk
@@ -53,26 +53,33 @@ class MiniEventPanelManager : public engine::BehaviourOf<MiniEventPanelManager> 
   static constexpr const char* kLine = "StudentsMessage";
   static constexpr const char* kResult = "EventDesc";
   static constexpr const char* kFinish = "FinishButtonOnClick";
-  static constexpr const char* kCongratulationClip = "fanfare";
-  static constexpr const char* kNegativeClip = "fail";
 
  private:
   // What an answer of the shown event means.
   enum class Answer { accept, refuse, present, noPresent };
+  void Awake() override;
   void Show(Answer answer, int index);
   void SetButton(int index, std::string_view label, bool shown);
   void PackButtons();
 
-  // Filled by Build.
-  engine::Tween* menu_ = nullptr;
-  engine::Text* title_ = nullptr;
-  engine::Image* picture_ = nullptr;
-  engine::Image* portrait_ = nullptr;
-  engine::Text* name_ = nullptr;
-  engine::Text* line_ = nullptr;
-  engine::Text* result_ = nullptr;
-  engine::AudioSource* congsound_ = nullptr;
-  engine::AudioSource* negativesound_ = nullptr;
+  // The two answer buttons "MenuseSelectionOnClick:0/1" and the finish button "FinishButtonOnClick".
+  engine::LinkArray<engine::Button, minievent::kSelectionCount> MenuSelections{links, "MenuseSelectionOnClick:{i}"};
+  engine::Link<engine::Button> finishButton{links, kFinish};
+  engine::Link<engine::Tween> menu_{links, "MiniEventCard"};
+  engine::Link<engine::Text> title_{links, kTitle};
+  engine::Link<engine::Image> picture_{links, "EventMain"};
+  engine::Link<engine::Image> portrait_{links, "StudentPortrait"};
+  engine::Link<engine::Text> name_{links, "StudentName"};
+  engine::Link<engine::Text> line_{links, kLine};
+  engine::Link<engine::Text> result_{links, kResult};
+  engine::Link<engine::Node> resultNote_{links, "ResultNote"};
+  engine::Link<engine::AudioSource> congsound_{links, "congsound"};
+  engine::Link<engine::AudioSource> negativesound_{links, "negativesound"};
+  engine::OnPressEach<MiniEventPanelManager> select_{links, "MenuseSelectionOnClick:{i}", minievent::kSelectionCount,
+                                                     &MiniEventPanelManager::MenuseSelectionOnClick};
+  engine::OnPress<MiniEventPanelManager> finish_{links, kFinish, &MiniEventPanelManager::FinishButtonOnClick};
+  // The answers' places as the layout declares them, in order: the shown buttons take them from the first.
+  std::array<engine::RectTransform, minievent::kSelectionCount> slots_{};
 
   // The event of this opening.
   MiniEventItem item_;

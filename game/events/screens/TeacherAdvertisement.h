@@ -10,8 +10,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "game/town/Snacks.h"
 
@@ -19,16 +21,8 @@ namespace game {
 
 class TeacherAdvertisement : public engine::BehaviourOf<TeacherAdvertisement> {
  public:
-  TeacherAdvertisement() = default;
-  // A clone is a fresh panel: the widgets and the offer of an opening are not copied.
-  TeacherAdvertisement(const TeacherAdvertisement& other) : engine::BehaviourOf<TeacherAdvertisement>(other) {}
-
   static constexpr const char* kRootName = "TeacherAdvertisement";
   static constexpr const char* kTag = "Ads";
-  static constexpr const char* kAdButton = "ShowAd";
-  static constexpr const char* kClose = "CloseSnackOffer";
-  static constexpr const char* kUpClip = "notice";
-  static constexpr const char* kFanfareClip = "fanfare";
 
   // AdsInitilize: shows the panel with the offer of this opening (the up sound).
   void Open();
@@ -38,19 +32,21 @@ class TeacherAdvertisement : public engine::BehaviourOf<TeacherAdvertisement> {
   void FinishAds();
   void CloseSnackOffer();
 
-  // The panel (hidden) over the whole of `parent`.
+  // The panel (hidden) over the whole of `parent`, its last child.
   static TeacherAdvertisement& Build(engine::Node& parent);
 
  private:
   void TouchSoundPlay();
 
   std::optional<town::SnackOffer> offer_;
-  engine::Text* title_ = nullptr;
-  engine::Text* line_ = nullptr;
-  engine::Text* adButtonText_ = nullptr;
-  engine::Button* adButton_ = nullptr;
-  engine::AudioSource* upsound_ = nullptr;
-  engine::AudioSource* fanfare_ = nullptr;
+  engine::Link<engine::Text> title_{links, "SnackTitle"};
+  engine::Link<engine::Text> line_{links, "ColleagueMessage"};
+  engine::Link<engine::Text> adButtonText_{links, "ShowAd/Text"};
+  engine::Link<engine::Button> adButton_{links, "ShowAd"};
+  engine::Link<engine::AudioSource> upsound_{links, "upsound"};
+  engine::Link<engine::AudioSource> fanfare_{links, "fanfare"};
+  engine::OnPress<TeacherAdvertisement> showAd_{links, "ShowAd", &TeacherAdvertisement::ShowAd};
+  engine::OnPress<TeacherAdvertisement> close_{links, "CloseSnackOffer", &TeacherAdvertisement::CloseSnackOffer};
 };
 
 }  // namespace game

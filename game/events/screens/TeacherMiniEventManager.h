@@ -3,8 +3,8 @@
 // one; when nobody needs care, his praise and a few cartons of milk. The choice and the effects come from
 // game/events/LifeGuidance.h; this panel shows them, plays the sounds, keeps the timings and saves the
 // parameter table. It finds the game-data store, the content and the random source through the engine.
-// Owned by the node that Build returns; the school-day hub mounts it hidden and opens it from the
-// visiting teacher's icon.
+// Its widgets are declared in data/events/layouts/life_guidance.json; owned by the panel's node, which
+// Build returns. The school-day hub mounts it hidden and opens it from the visiting teacher's icon.
 #pragma once
 
 #include <array>
@@ -13,9 +13,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/events/MiniEvents.h"
@@ -26,11 +28,6 @@ class DataManager;
 
 class TeacherMiniEventManager : public engine::BehaviourOf<TeacherMiniEventManager> {
  public:
-  TeacherMiniEventManager() = default;
-  // A clone is a fresh panel: the widgets and the state of a visit are not copied.
-  TeacherMiniEventManager(const TeacherMiniEventManager& other)
-      : engine::BehaviourOf<TeacherMiniEventManager>(other) {}
-
   // Widget names (the script runner's interface).
   static constexpr const char* kRootName = "TeacherMiniEventManager";
   static constexpr const char* kNotice = "SituationText";
@@ -42,10 +39,6 @@ class TeacherMiniEventManager : public engine::BehaviourOf<TeacherMiniEventManag
   static constexpr const char* kOkGroup = "OkGroup";
   static constexpr const char* kResult = "ResultText";
   static constexpr const char* kClose = "PanelCloseOnClick";
-  // Sounds: the menu's flip, the answer's rise, the closing congratulation.
-  static constexpr const char* kFlipClip = "paper";
-  static constexpr const char* kRiseClip = "notice";
-  static constexpr const char* kCongratulationClip = "fanfare";
   // The timings: the menu opens after kMenuDelay; after an answer it closes after kAnswerShown and the OK
   // group follows kOkDelay later.
   static constexpr float kMenuDelay = 0.5f;
@@ -67,12 +60,15 @@ class TeacherMiniEventManager : public engine::BehaviourOf<TeacherMiniEventManag
   // The talk held (a copy with the teacher's name in it); none for the praise or before Open.
   const std::optional<GuidanceTalkItem>& SelectedItem() const { return selected_; }
 
-  // The panel (hidden) under a node "TeacherMiniEventManager" filling `parent`: a dimmed backdrop and a
-  // card with the situation notice, the chat line, the answer menu "SelectMenuOnClick:1..3" and the OK
-  // group (result line and "PanelCloseOnClick").
+  // The panel (hidden) under a node "TeacherMiniEventManager" filling `parent`, its last child: a dimmed
+  // backdrop and a card with the situation notice, the chat line, the answer menu "SelectMenuOnClick:1..3"
+  // and the OK group (result line and "PanelCloseOnClick").
   static TeacherMiniEventManager& Build(engine::Node& parent);
 
  private:
+  static constexpr int kAnswerCount = 3;
+
+  void Awake() override;
   void PickupSelectedChatitem(DataManager& store, const LifeGuidanceList& list);
   void PerfectPanelSettings(DataManager& store, const LifeGuidanceList& list);
   // The praise's card is shorter: no notice, the chat line and the OK group move up.
@@ -81,22 +77,30 @@ class TeacherMiniEventManager : public engine::BehaviourOf<TeacherMiniEventManag
   engine::Sequence OpenMenuLater();
   engine::Sequence FinishLater();
 
-  // Filled by Build.
-  engine::Node* card_ = nullptr;
-  engine::Node* chat_ = nullptr;
-  engine::Node* noticeBox_ = nullptr;
-  engine::Text* notice_ = nullptr;
-  engine::Image* portrait_ = nullptr;
-  engine::Text* name_ = nullptr;
-  engine::Text* message_ = nullptr;
-  engine::Node* answerGroup_ = nullptr;
-  engine::Tween* menu_ = nullptr;
-  std::array<engine::Button*, 3> menuButtons_{};
-  engine::Node* okGroup_ = nullptr;
-  engine::Text* result_ = nullptr;
-  engine::AudioSource* flipsound_ = nullptr;
-  engine::AudioSource* risesound_ = nullptr;
-  engine::AudioSource* congsound_ = nullptr;
+  engine::Link<engine::Node> card_{links, "GuidanceCard"};
+  engine::Link<engine::Node> chat_{links, "StudentChatitem"};
+  engine::Link<engine::Node> noticeBox_{links, "SituationNote"};
+  engine::Link<engine::Text> notice_{links, kNotice};
+  engine::Link<engine::Image> portrait_{links, kChatPortrait};
+  engine::Link<engine::Text> name_{links, kChatName};
+  engine::Link<engine::Text> message_{links, kChatMessage};
+  engine::Link<engine::Node> answerGroup_{links, kAnswerGroup};
+  engine::Link<engine::Tween> menu_{links, kMenu};
+  engine::LinkArray<engine::Button, kAnswerCount> menuButtons_{links, "SelectMenuOnClick:{i}", 1};
+  engine::Link<engine::Node> okGroup_{links, kOkGroup};
+  engine::Link<engine::Text> result_{links, kResult};
+  engine::Link<engine::AudioSource> flipsound_{links, "flipsound"};
+  engine::Link<engine::AudioSource> risesound_{links, "risesound"};
+  engine::Link<engine::AudioSource> congsound_{links, "congsound"};
+  engine::OnPressEach<TeacherMiniEventManager> select_{links, "SelectMenuOnClick:{i}", kAnswerCount,
+                                                       &TeacherMiniEventManager::SelectMenuOnClick, 1};
+  engine::OnPress<TeacherMiniEventManager> close_{links, kClose, &TeacherMiniEventManager::PanelCloseOnClick};
+
+  // The places of a talk, as the layout declares them; the praise's are worked out from them (Layout).
+  engine::RectTransform talkCard_;
+  engine::RectTransform talkChat_;
+  engine::RectTransform talkOk_;
+  float noticeRoom_ = 0;
 
   // The state of one opening.
   std::optional<GuidanceTalkItem> selected_;

@@ -24,9 +24,6 @@ namespace fs = std::filesystem;
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
     "game/endings/screens/MessageInfo.cpp",
-    "game/events/screens/MiniEventPanelManager.cpp",
-    "game/events/screens/TeacherAdvertisement.cpp",
-    "game/events/screens/TeacherMiniEventManager.cpp",
     "game/exams/screens/ExamManager.cpp",
     "game/exams/screens/ExamScreen.cpp",
     "game/exams/screens/FinalExamPanels.cpp",

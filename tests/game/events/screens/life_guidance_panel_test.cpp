@@ -230,6 +230,40 @@ TEST_F(LifeGuidancePanelTest, WithNobodyInNeedTheHeadPraisesAndGivesOneToThreeMi
   }
 }
 
+// The praise has no situation note: its chat line stands where the note would, and the OK group and the
+// card's foot move up with it, the card staying centred. A talk after a praise stands as a talk again.
+TEST_F(LifeGuidancePanelTest, ThePraiseLeavesOutTheNotesRoomAndATalkAfterItTakesItBack) {
+  Load(kPanelScreen);
+  const auto place = [this](std::string_view name) { return Widget(name)->WorldRect(); };
+  const engine::RectF talkCard = place("GuidanceCard");
+  const engine::RectF talkChat = place("StudentChatitem");
+  const engine::RectF note = place("SituationNote");
+  const auto footGap = [&place] {
+    const engine::RectF card = place("GuidanceCard");
+    const engine::RectF close = place(Panel::kClose);
+    return (card.y + card.h) - (close.y + close.h);
+  };
+  const float talkFootGap = footGap();
+
+  Guidance().Open();
+  runner.Frame();
+  ASSERT_FALSE(Guidance().SelectedItem().has_value());
+  EXPECT_EQ(place("StudentChatitem").y - place("GuidanceCard").y, note.y - talkCard.y)
+      << "the chat line stands where the note stands in a talk's card";
+  EXPECT_EQ(footGap(), talkFootGap) << "the OK button keeps its distance to the card's foot";
+  EXPECT_LT(place("GuidanceCard").h, talkCard.h);
+  EXPECT_FLOAT_EQ(place("GuidanceCard").y + place("GuidanceCard").h / 2, talkCard.y + talkCard.h / 2);
+  ASSERT_TRUE(Press(Panel::kClose));
+
+  Set(para::Interest(1, 3), 19);  // 예슬 needs a talk
+  Guidance().Open();
+  runner.Frame();
+  ASSERT_TRUE(Guidance().SelectedItem().has_value());
+  EXPECT_EQ(place("GuidanceCard"), talkCard);
+  EXPECT_EQ(place("StudentChatitem"), talkChat);
+  EXPECT_EQ(footGap(), talkFootGap);
+}
+
 // ---- on the school-day hub ----
 
 TEST_F(LifeGuidancePanelTest, TheVisitingTeachersIconOpensTheGuidanceOverTheTimetable) {

@@ -19,6 +19,7 @@
 #include "game/core/screens/DataStoreObject.h"
 #include "game/events/screens/MiniEventPanelManager.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -56,7 +57,7 @@ class MiniEventPanelTest : public ::testing::Test {
  protected:
   MiniEventPanelTest() : dir(chalkbloom::testing::MakeTestFolder("mini-event-panel")), audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
         engine(platform),
-        runner(engine, platform) {
+        runner(engine, platform), layouts(engine) {
     engine.Provide<engine::AudioSystem>(&audio);
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
@@ -110,6 +111,7 @@ class MiniEventPanelTest : public ::testing::Test {
   engine::AudioSystem audio;
   engine::Engine engine;
   engine::HeadlessRunner runner;
+  chalkbloom::testing::TestLayouts layouts;
   std::vector<int> answers;
   int finishes = 0;
 };
@@ -237,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
         BirthdayCase{"NoPresent", 0, std::nullopt, kButton1, kButton0, "축하한다고 말해 준다",
                      "축하해주셔서 감사합니다", "다온의 스트레스가 5 감소하였습니다"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shown answers stand one under the other from the first answer's place, whichever of them is shown,
+// and each opening puts both back in their own places.
+TEST_F(MiniEventPanelTest, TheShownAnswersTakeThePlacesFromTheFirst) {
+  // The card grows open with a tween, so the places are compared within the card.
+  const auto place = [this](std::string_view name) { return Widget(name)->rect.position; };
+  const engine::Vec2 first = place(kButton0);
+  const engine::Vec2 second = place(kButton1);
+  ASSERT_GT(second.y, first.y) << "the second answer stands below the first";
+
+  Open(Birthday(0), MiniEventMode::birthday, 1, std::nullopt, {0});
+  EXPECT_EQ(place(kButton1), first) << "the birthday's one button leaves no gap above it";
+
+  Open(Event(2, 0), MiniEventMode::general, 1, std::nullopt, {0});
+  EXPECT_EQ(place(kButton0), first);
+  EXPECT_EQ(place(kButton1), second);
+  ASSERT_TRUE(Press(kButton1));
+  EXPECT_EQ(place(kButton1), first) << "the chosen answer stays alone at the top";
+  EXPECT_GT(place("ResultNote").y, first.y) << "the result note stands below the chosen answer";
+}
 
 TEST_F(MiniEventPanelTest, TheFinishButtonWaitsForTheAnswerAndFinishesOnce) {
   Open(Event(2, 0), MiniEventMode::general, 1, std::nullopt, {0});
