@@ -7,14 +7,9 @@
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
 #include "game/classhours/StressStatus.h"
-#include "game/classhours/screens/StudentAniControl.h"
-#include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/content/GameContent.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/screens/ScreenSession.h"
-#include "game/exams/screens/FinalExamPanels.h"
-#include "game/exams/screens/GradeReportElement.h"
-#include "game/planning/screens/ClassPanelItemSetting.h"
 
 namespace game {
 namespace {
@@ -39,29 +34,8 @@ constexpr float kSparkleStep = 0.05f;
 constexpr float kEndingWait = 1.5f;
 // The light colour of an exam step (SignColors[0]).
 constexpr int kExamLight = 0;
-constexpr const char* kResultsMessage = "시험이 종료되었습니다";
-constexpr const char* kLeaveMessage = "시험결과보고를 위해 회의실로 이동합니다";
 
 }  // namespace
-
-ExamManager::ExamManager(const ExamManager& other)
-    : engine::BehaviourOf<ExamManager>(other),
-      aniControl(other.aniControl),
-      signCotroller(other.signCotroller),
-      nowClassSetting(other.nowClassSetting),
-      headerTween(other.headerTween),
-      gradeReport(other.gradeReport),
-      finalPanels(other.finalPanels),
-      ExamStartButton(other.ExamStartButton),
-      ExamInProgress(other.ExamInProgress),
-      examTitleTexts(other.examTitleTexts),
-      ExamMessageText(other.ExamMessageText),
-      examMessageTween(other.examMessageTween),
-      GradePanel(other.GradePanel),
-      EndingPanel(other.EndingPanel),
-      WhiteImage(other.WhiteImage),
-      tripsound(other.tripsound),
-      sparklesound(other.sparklesound) {}
 
 void ExamManager::Start() {
   const std::optional<ScreenSession> session =
@@ -71,11 +45,9 @@ void ExamManager::Start() {
   datamanager_ = session->store;
   content_ = session->content;
   engine::Preferences& prefs = datamanager_->Prefs();
-  if (aniControl != nullptr) {
-    StudentInts stored{};
-    for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
-    aniControl->Setup(stored, keys::Outfit.Get(prefs), -1, false);
-  }
+  StudentInts stored{};
+  for (int s = 0; s < kStudentCount; ++s) stored[s] = keys::Stress.At(s).Get(prefs);
+  aniControl->Setup(stored, keys::Outfit.Get(prefs), -1, false);
   refRef_ = datamanager_->Dayinfo[day::kReference];
   QuaterIndex_ = std::clamp(datamanager_->Dayinfo[day::kQuarter], 0, exam::kFinalQuarter);
   classindex_ = keys::ClassOrder.Get(prefs);
@@ -87,20 +59,16 @@ void ExamManager::Start() {
         content_->classes.ClassList.at(static_cast<size_t>(exams.constants.subjectindex[i])).RelatedParaIndex;
     for (size_t s = 0; s < related_[i].size(); ++s) related_[i][s] = entry.at(s);
   }
-  for (engine::Text* title : examTitleTexts) {
-    if (title != nullptr) title->SetText(exams.ExamInfoText[static_cast<size_t>(QuaterIndex_)]);
-  }
+  for (engine::Text* title : examTitleTexts) title->SetText(exams.ExamInfoText[static_cast<size_t>(QuaterIndex_)]);
   exam::SubjectValueCalculate(gradereportlist_, *datamanager_, related_, refRef_);
   IconReset();
-  if (QuaterIndex_ != exam::kFinalQuarter || finalPanels == nullptr) return;
-  if (aniControl != nullptr) {
-    if (engine::Node* room = aniControl->GetNode().Find("ClassBackground")) {
-      room->GetComponent<engine::Image>()->sprite = FinalExamPanels::kBackgroundSprite;
-    }
-    // Below the picture on a tall phone, the hall's pale floor goes on.
-    if (engine::Node* floor = aniControl->GetNode().Find("ClassFloor")) {
-      floor->GetComponent<engine::Image>()->color = FinalExamPanels::kFloorColor;
-    }
+  if (QuaterIndex_ != exam::kFinalQuarter) return;
+  if (engine::Node* room = aniControl->GetNode().Find("ClassBackground")) {
+    room->GetComponent<engine::Image>()->sprite = FinalExamPanels::kBackgroundSprite;
+  }
+  // Below the picture on a tall phone, the hall's pale floor goes on.
+  if (engine::Node* floor = aniControl->GetNode().Find("ClassFloor")) {
+    floor->GetComponent<engine::Image>()->color = FinalExamPanels::kFloorColor;
   }
   if (classindex_ != 0) {
     // The final exam had begun: it goes on at once.
@@ -124,19 +92,19 @@ void ExamManager::TouchSoundPlay() {
 }
 
 void ExamManager::PlayTrip() {
-  if (tripsound != nullptr) tripsound->PlayOneShot(kTripClip);
+  tripsound->PlayOneShot(kTripClip);
 }
 
 void ExamManager::ExamStartOnClick() {
-  if (ExamStartButton == nullptr || !ExamStartButton->GetNode().ActiveInHierarchy()) return;
+  if (!ExamStartButton->GetNode().ActiveInHierarchy()) return;
   TouchSoundPlay();
   HideStartButton();
   MainExamCotroller();
 }
 
 void ExamManager::HideStartButton() {
-  if (ExamStartButton != nullptr) ExamStartButton->GetNode().SetActive(false);
-  if (ExamInProgress != nullptr) ExamInProgress->SetActive(true);
+  ExamStartButton->GetNode().SetActive(false);
+  ExamInProgress->SetActive(true);
 }
 
 void ExamManager::MainExamCotroller() {
@@ -162,17 +130,15 @@ void ExamManager::ReportConfirmed() {
 }
 
 void ExamManager::NowClassSetting(const std::string& name, int classorder) {
-  if (nowClassSetting == nullptr) return;
   TimetableCell cell;
   cell.background = engine::Color::kWhite;
   cell.iconTint = engine::Color::kClear;
   cell.name = name;
-  cell.periodText = engine::Format("{0}교시", classorder + 1);
+  cell.periodText = engine::Format(*periodText, classorder + 1);
   nowClassSetting->Draw(cell);
 }
 
 void ExamManager::IconReset() {
-  if (nowClassSetting == nullptr) return;
   TimetableCell cell;
   cell.background = engine::Color::kWhite;
   cell.iconTint = engine::Color::kClear;
@@ -180,7 +146,7 @@ void ExamManager::IconReset() {
 }
 
 void ExamManager::OpenMessage(const std::string& text) {
-  if (ExamMessageText != nullptr) ExamMessageText->SetText(text);
+  ExamMessageText->SetText(text);
 }
 
 engine::Sequence ExamManager::SubExamCotrol() {
@@ -193,7 +159,7 @@ engine::Sequence ExamManager::SubExamCotrol() {
   exam::GradeSubject(gradereportlist_, subject, QuaterIndex_, subjectSectionValue_);
   exam::SaveGradeValues(*datamanager_, gradereportlist_);
   NowClassSetting(name, subject);
-  if (headerTween != nullptr) headerTween->Open();
+  headerTween->Open();
   PlayTrip();
   co_await engine::Wait(kHeaderWait);
 
@@ -202,49 +168,38 @@ engine::Sequence ExamManager::SubExamCotrol() {
   gradeshort_ = exam::GradeShort(gradereportlist_, subject);
   keys::ClassOrder.Set(datamanager_->Prefs(), classindex_);
   for (tryorder_ = 0; tryorder_ < kSteps; ++tryorder_) {
-    if (aniControl != nullptr) aniControl->ExamGradeResult(gradeshort_, tryorder_);
+    aniControl->ExamGradeResult(gradeshort_, tryorder_);
     co_await engine::Wait(kStepWait);
-    if (signCotroller != nullptr) signCotroller->TeacherSuccessOrFailColor(tryorder_, kExamLight);
+    signCotroller->TeacherSuccessOrFailColor(tryorder_, kExamLight);
     TouchSoundPlay();
-    if (examMessageTween != nullptr) {
-      if (tryorder_ == 0) examMessageTween->Open();
-      if (tryorder_ == kSteps - 1) examMessageTween->Close();
-    }
+    if (tryorder_ == 0) examMessageTween->Open();
+    if (tryorder_ == kSteps - 1) examMessageTween->Close();
     co_await engine::Wait(kStepWait);
   }
-  if (aniControl != nullptr) aniControl->ExamGradeWaitTime();
+  aniControl->ExamGradeWaitTime();
   tryorder_ = 0;
-  if (headerTween != nullptr) headerTween->Close();
+  headerTween->Close();
   PlayTrip();
   co_await engine::Wait(kHeaderWait);
-  if (signCotroller != nullptr) signCotroller->ResetTeacherColorSign();
+  signCotroller->ResetTeacherColorSign();
   IconReset();
   MainExamCotroller();
 }
 
 engine::Sequence ExamManager::StudentExamReslutShow() {
-  if (aniControl != nullptr) aniControl->ClassFinish();
+  aniControl->ClassFinish();
   const std::array<int, kGradeReportCount> tenths =
       exam::QuestValueUpdate(*datamanager_, gradereportlist_, QuaterIndex_);
   datamanager_->SaveCurrentQuestList();
-  if (gradeReport != nullptr) {
-    gradeReport->FillReport(gradereportlist_);
-    for (size_t n = 0; n < tenths.size(); ++n) {
-      if (gradeReport->TotalAverageText[n] != nullptr)
-        gradeReport->TotalAverageText[n]->SetText(exam::AverageText(tenths[n]));
-    }
-  }
-  OpenMessage(kResultsMessage);
-  if (examMessageTween != nullptr) examMessageTween->Open();
+  gradeReport->FillReport(gradereportlist_);
+  for (size_t n = 0; n < tenths.size(); ++n) gradeReport->TotalAverageText[n].SetText(exam::AverageText(tenths[n]));
+  OpenMessage(*resultsMessage);
+  examMessageTween->Open();
   co_await engine::Wait(kMessageWait);
-  if (examMessageTween != nullptr) examMessageTween->Close();
-  if (GradePanel != nullptr) GradePanel->SetActive(true);
+  examMessageTween->Close();
+  GradePanel->SetActive(true);
   co_await engine::Wait(kMessageWait);
-  if (gradeReport != nullptr) {
-    if (QuaterIndex_ == exam::kFinalQuarter && gradeReport->ConfirmButton != nullptr)
-      gradeReport->ConfirmButton->SetInteractable(false);
-    gradeReport->GradeReportAppear();
-  }
+  gradeReport->GradeReportAppear();
 }
 
 engine::Sequence ExamManager::MoveTeachersRoomToCheckQuest() {
@@ -252,25 +207,25 @@ engine::Sequence ExamManager::MoveTeachersRoomToCheckQuest() {
     co_await StartSequence(EndingWhtiteInd());
     co_return;
   }
-  if (GradePanel != nullptr) GradePanel->SetActive(false);
-  OpenMessage(kLeaveMessage);
+  GradePanel->SetActive(false);
+  OpenMessage(*leaveMessage);
   co_await engine::Wait(kLeaveFirstWait);
-  if (examMessageTween != nullptr) examMessageTween->Open();
+  examMessageTween->Open();
   co_await engine::Wait(kLeaveMessageWait);
-  if (examMessageTween != nullptr) examMessageTween->Close();
+  examMessageTween->Close();
   co_await engine::Wait(kLeaveLastWait);
   GetEngine().LoadScene(kTeacherRoomScreen);
 }
 
 engine::Sequence ExamManager::EndingWhtiteInd() {
-  if (EndingPanel != nullptr) EndingPanel->SetActive(true);
-  if (WhiteImage != nullptr) WhiteImage->SetAlpha(0);
+  EndingPanel->SetActive(true);
+  WhiteImage->SetAlpha(0);
   co_await engine::Wait(kFadeFirstWait);
   engine::AudioSource* music = carrier_ != nullptr ? carrier_->MainBGM : nullptr;
   // Counting whole steps keeps the last one exactly opaque, whatever the float sums would give.
   for (int step = 1; step <= kFadeSteps; ++step) {
     co_await engine::Wait(kFadeStepWait);
-    if (WhiteImage != nullptr) WhiteImage->SetAlpha(static_cast<float>(step) / kFadeSteps);
+    WhiteImage->SetAlpha(static_cast<float>(step) / kFadeSteps);
     if (music != nullptr && music->Volume() > 0)
       music->SetVolume(std::max(0.0f, music->Volume() - kMusicStep));
   }
@@ -278,12 +233,10 @@ engine::Sequence ExamManager::EndingWhtiteInd() {
     music->Stop();
     music->SetVolume(kMusicAfterFade);
   }
-  if (sparklesound != nullptr) {
-    sparklesound->SetVolume(1);
-    sparklesound->Play();
-  }
+  sparklesound->SetVolume(1);
+  sparklesound->Play();
   co_await engine::Wait(kSparkleFirstWait);
-  while (sparklesound != nullptr && sparklesound->Volume() > 0) {
+  while (sparklesound->Volume() > 0) {
     co_await engine::Wait(kSparkleStepWait);
     sparklesound->SetVolume(std::max(0.0f, sparklesound->Volume() - kSparkleStep));
   }

@@ -6,7 +6,8 @@
 // the grade-quest verdicts and the grade report, and its confirm leaves the hall — to the teacher room with
 // the calendar a week on, or, after the final exam of quarter 10, through a white fade to the ending. The
 // final exam opens with the students' farewell panels. The rules are in game/exams/ExamRules.h; this
-// behaviour runs their timing and drives the widgets ExamScreen.cpp builds. One per visit, on the root.
+// behaviour runs their timing and drives the widgets of data/exams/layouts/exam_hall.json. One per visit,
+// on the root.
 #pragma once
 
 #include <array>
@@ -14,21 +15,24 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/classhours/screens/StudentAniControl.h"
+#include "game/classhours/screens/TeacherSignCotroller.h"
 #include "game/exams/ExamRules.h"
+#include "game/exams/screens/FinalExamPanels.h"
+#include "game/exams/screens/GradeReportElement.h"
+#include "game/planning/screens/ClassPanelItemSetting.h"
 
 namespace game {
 
-class ClassPanelItemSetting;
 class DataManager;
 class DataStoreObject;
-class FinalExamPanels;
-class GradeReportElement;
-class StudentAniControl;
-class TeacherSignCotroller;
 struct GameContent;
 
 class ExamManager : public engine::BehaviourOf<ExamManager> {
@@ -36,32 +40,30 @@ class ExamManager : public engine::BehaviourOf<ExamManager> {
   static constexpr const char* kTeacherRoomScreen = "1TeacherRoom";
   static constexpr const char* kEndingScreen = "3Ending";
   static constexpr const char* kTripClip = "trip";
-  // The sparkle at the end of the white fade.
-  static constexpr const char* kSparkleClip = "fanfare";
 
-  ExamManager() = default;
-  // A clone is a new controller with the authored links and none of a visit's state.
-  ExamManager(const ExamManager& other);
-
-  // ---- the screen's pieces, set by the builder ----
-  StudentAniControl* aniControl = nullptr;
-  TeacherSignCotroller* signCotroller = nullptr;
-  ClassPanelItemSetting* nowClassSetting = nullptr;
-  engine::Tween* headerTween = nullptr;
-  GradeReportElement* gradeReport = nullptr;
-  FinalExamPanels* finalPanels = nullptr;
-  engine::Button* ExamStartButton = nullptr;  // "ExamStartOnClick"
+  // ---- the screen's widgets ----
+  engine::Link<StudentAniControl> aniControl{links, "StudentAniControl"};
+  engine::Link<TeacherSignCotroller> signCotroller{links, "TeacherSignCotroller"};
+  engine::Link<ClassPanelItemSetting> nowClassSetting{links, "nowClassSetting"};
+  engine::Link<engine::Tween> headerTween{links, "nowClassSetting"};
+  engine::Link<GradeReportElement> gradeReport{links, "GradeReportElement"};
+  engine::Link<FinalExamPanels> finalPanels{links, "FinalExamPanels"};
+  engine::Link<engine::Button> ExamStartButton{links, "ExamStartOnClick"};
+  engine::OnPress<ExamManager> examStart{links, "ExamStartOnClick", &ExamManager::ExamStartOnClick};
   // The sign that takes the start button's place while the exam runs.
-  engine::Node* ExamInProgress = nullptr;
+  engine::Link<engine::Node> ExamInProgress{links, "ExamInProgress"};
   // The exam's title over the hall and on the grade report.
-  std::array<engine::Text*, 2> examTitleTexts{};
-  engine::Text* ExamMessageText = nullptr;
-  engine::Tween* examMessageTween = nullptr;
-  engine::Node* GradePanel = nullptr;
-  engine::Node* EndingPanel = nullptr;
-  engine::Image* WhiteImage = nullptr;
-  engine::AudioSource* tripsound = nullptr;
-  engine::AudioSource* sparklesound = nullptr;
+  engine::LinkArray<engine::Text, 2> examTitleTexts{links, "examTitleTexts:{i}"};
+  engine::Link<engine::Text> ExamMessageText{links, "ExamMessageText"};
+  engine::Link<engine::Tween> examMessageTween{links, "ExamMessage"};
+  engine::Link<engine::Node> GradePanel{links, "GradePanel"};
+  engine::Link<engine::Node> EndingPanel{links, "EndingPanel"};
+  engine::Link<engine::Image> WhiteImage{links, "WhiteImage"};
+  engine::Link<engine::AudioSource> tripsound{links, "tripsound"};
+  engine::Link<engine::AudioSource> sparklesound{links, "sparklesound"};
+  engine::Phrase periodText{links, "period"};
+  engine::Phrase resultsMessage{links, "results"};
+  engine::Phrase leaveMessage{links, "leave"};
 
   // The start button: touch sound, the button hidden, the dispatcher.
   void ExamStartOnClick();

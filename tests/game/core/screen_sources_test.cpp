@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
     "game/endings/screens/MessageInfo.cpp",
-    "game/exams/screens/ExamManager.cpp",
-    "game/exams/screens/ExamScreen.cpp",
-    "game/exams/screens/FinalExamPanels.cpp",
-    "game/exams/screens/GradeReportElement.cpp",
     "game/quests/screens/CurrentQuestSimpleShowing.cpp",
     "game/quests/screens/GradeQuestPopManager.h",
     "game/quests/screens/StudentQuestPanelManager.cpp",
