@@ -188,7 +188,8 @@ void Restart(DataManager& store, int year, std::optional<int> giveUps = std::nul
   keys::PlayCount.Set(prefs, std::min(RunNumber(prefs) + 1, kLastRunNumber));
   // The give-up's count is an encrypted entry, whose write flushes the preferences: with the note.
   if (giveUps) keys::ResetTime.Save(store, *giveUps);
-  if (!prefs.Flush()) engine::LogWarning("the restart's note did not reach the disk; it is written next frame");
+  if (!prefs.Flush())
+    engine::LogWarning("the restart's note did not reach the disk; it is written next frame");
   WriteNextRun(store, year);
   keys::Restarting.Delete(prefs);
 }
