@@ -10,8 +10,8 @@ namespace {
 // filled, a room entered, a lesson or exam started, a report confirmed, a chat or tutorial carried on, the
 // way to school or to another screen. A hint, not a path: the player still presses any reachable button.
 constexpr std::array<std::string_view, 13> kForwardParts{
-    "Finish",          "Start", "MoveScene", "MovingScene", "GoSchool", "RandomFilling", "OK",
-    "ClassRoomButton", "Confim", "Next",     "GoAhead",     "Skip",     "Close"};
+    "Finish",          "Start",  "MoveScene", "MovingScene", "GoSchool", "RandomFilling", "OK",
+    "ClassRoomButton", "Confim", "Next",      "GoAhead",     "Skip",     "Close"};
 constexpr double kForwardWeight = 6;
 // What a press that led on every time weighs more, in play and when stuck.
 constexpr double kLedOnWeight = 4;

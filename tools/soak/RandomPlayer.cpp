@@ -208,7 +208,8 @@ class Run {
 
   // The calendar's date without its authored element, for comparing how far two are.
   static std::vector<int> Date(const std::vector<int>& calendar) {
-    return {calendar.begin(), calendar.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(calendar.size(), 5))};
+    return {calendar.begin(),
+            calendar.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(calendar.size(), 5))};
   }
 
   // The state after a step, checked; nothing after a finding.

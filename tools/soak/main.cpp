@@ -80,10 +80,11 @@ int Crash(std::map<std::string, std::string>& flags) {
 }
 
 int Report(const PlayResult& result, uint64_t seed) {
-  std::printf("random play (seed %llu): %d steps, %d presses, %d relaunches; the calendar moved on %d times, "
-              "furthest %s\n",
-              static_cast<unsigned long long>(seed), result.steps, result.presses, result.relaunches,
-              result.daysMovedOn, DescribeCalendar(result.furthest).c_str());
+  std::printf(
+      "random play (seed %llu): %d steps, %d presses, %d relaunches; the calendar moved on %d times, "
+      "furthest %s\n",
+      static_cast<unsigned long long>(seed), result.steps, result.presses, result.relaunches,
+      result.daysMovedOn, DescribeCalendar(result.furthest).c_str());
   for (const CalendarMark& mark : result.calendar)
     std::printf("  after %d steps: %s\n", mark.steps, DescribeCalendar(mark.calendar).c_str());
   if (result.ok) return 0;

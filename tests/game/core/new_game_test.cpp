@@ -233,11 +233,11 @@ const RunStartCase kRestarts[] = {
     {"GiveUp", [](DataManager& s, engine::Random&) { ForgiveRestart(s); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStart, RunStartTest,
-    ::testing::Values(RunStartCase{"NewGame",
-                                   [](DataManager& s, engine::Random& r) { InitializeListSetting(s, r); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryStart, RunStartTest,
+                         ::testing::Values(RunStartCase{
+                             "NewGame",
+                             [](DataManager& s, engine::Random& r) { InitializeListSetting(s, r); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(EveryRestart, RunStartTest, ::testing::ValuesIn(kRestarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
