@@ -336,9 +336,11 @@ bool Preferences::Flush() {
     const fs::path& after = first ? BackupFile() : file_;
     if (WriteFileAtomically(before, text, &error)) {
       ++generation_;
+      Written();
       if (WriteFileAtomically(after, text, &error)) {
         dirty_ = false;
         failureReported_ = false;
+        Written();
         return true;
       }
     }

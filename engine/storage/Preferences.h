@@ -58,6 +58,11 @@ class Preferences {
   using KeyCheck = std::function<void(std::string_view key)>;
   void SetKeyCheck(KeyCheck check) { keyCheck_ = std::move(check); }
 
+  // Called after every file the store replaced on the disk. Tests install one that copies the disk at
+  // each of those instants, the states a kill can leave behind; the game runs without one.
+  using WriteObserver = std::function<void()>;
+  void SetWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+
   // Every entry with its value (the variant's index is its kind), in key order, for dumps.
   const std::map<std::string, PreferenceValue, std::less<>>& Entries() const { return entries_; }
 
@@ -74,6 +79,9 @@ class Preferences {
   void Check(std::string_view key) const {
     if (keyCheck_) keyCheck_(key);
   }
+  void Written() const {
+    if (writeObserver_) writeObserver_();
+  }
 
   std::filesystem::path file_;
   StorageReporter reporter_;
@@ -84,6 +92,7 @@ class Preferences {
   // A failing disk would otherwise repeat the same report every frame.
   bool failureReported_ = false;
   KeyCheck keyCheck_;
+  WriteObserver writeObserver_;
 };
 
 }  // namespace engine

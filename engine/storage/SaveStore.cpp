@@ -105,6 +105,7 @@ bool SaveStore::WriteFile(std::string_view name, CachedFile& file, const CachedF
       error = "cannot create the folder " + folder_.string() + ": " + ec.message();
     else if (WriteFileAtomically(folder_ / *SaveFileDiskName(name), FileText(file.records), &error)) {
       file.exists = true;
+      if (writeObserver_) writeObserver_();
       return true;
     }
   } catch (const SaveValue::exception& e) {
@@ -281,12 +282,13 @@ bool SaveStore::DeleteFile(std::string_view file) {
   CachedFile* cached = FileFor(file);
   if (cached == nullptr) return false;
   std::error_code ec;
-  fs::remove(folder_ / *SaveFileDiskName(file), ec);
+  const bool removed = fs::remove(folder_ / *SaveFileDiskName(file), ec);
   if (ec) {
     reporter_("save store: file " + QuotedForReport(file) + " not deleted: " + ec.message());
     return false;
   }
   *cached = CachedFile{};
+  if (removed && writeObserver_) writeObserver_();
   return true;
 }
 

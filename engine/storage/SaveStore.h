@@ -15,6 +15,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,6 +81,12 @@ class SaveStore {
 
   const std::filesystem::path& Folder() const { return folder_; }
 
+  // Called after every save file the store replaced or deleted on the disk (records kept as preference
+  // entries reach it through the preference store's own observer). Tests install one that copies the
+  // disk at each of those instants, the states a kill can leave behind; the game runs without one.
+  using WriteObserver = std::function<void()>;
+  void SetWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+
  private:
   // One save file as it is on disk: tag -> stored record ({"value": ...} or {"sealed": "..."}).
   struct CachedFile {
@@ -108,6 +115,7 @@ class SaveStore {
   StorageReporter reporter_;
   SaveCrypto crypto_;
   std::map<std::string, CachedFile, std::less<>> files_;
+  WriteObserver writeObserver_;
 };
 
 template <SaveableValue T>

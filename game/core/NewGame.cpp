@@ -124,7 +124,9 @@ void InitilizeQuestInfoNCount(DataManager& store) {
   store.SaveHiddenQuestCount();
 }
 
-// Steps shared by every restart: everything but the placement in a later year.
+// Steps shared by every restart: everything but the placement in a later year. Each step sets what it
+// writes from what a restart keeps (the definitions, the teacher, the items), never from what it writes
+// itself, so doing them again over a restart a kill cut off ends exactly where the whole restart ends.
 void RestartRun(DataManager& store) {
   SetPara(store, para::kLastPointGrantDay, -1);
   InitilizeParaValue(store);
@@ -137,7 +139,6 @@ void RestartRun(DataManager& store) {
   keys::WeeklyDelta.Delete(store);
   store.RefreshClothUptoSeason();
   engine::Preferences& prefs = store.Prefs();
-  keys::PlayCount.Set(prefs, std::min(RunNumber(prefs) + 1, kLastRunNumber));
   for (int v = 0; v < keys::Visit.Describe().indexCount; ++v) keys::Visit.At(v).Delete(prefs);
   ForgetPendingEnding(store);
 }
@@ -163,6 +164,34 @@ void RestartInLaterYear(DataManager& store, const RunStart& start) {
   keys::LastValues.Save(store, lastValues);
   store.GetLevelValueCalculate();
   store.SaveStudentList();
+}
+
+// Writes the next run's records for a restart into school year `year` (1-3).
+void WriteNextRun(DataManager& store, int year) {
+  if (year == kSecondYear.year)
+    RestartInLaterYear(store, kSecondYear);
+  else if (year == kThirdYear.year)
+    RestartInLaterYear(store, kThirdYear);
+  else
+    RestartRun(store);
+}
+
+// A restart rewrites a dozen records one by one, and a kill between two of them would leave the next
+// start a mix of the finished run and the new one. So before the first of them the restart is noted with
+// the next run's number (and, for a give-up, its count) in one flush of the preferences; the note is
+// dropped after the last, and the frame's flush writes that with the run's last preference keys. A title
+// that opens on a note finishes the restart (OpenTitle): the next start shows the whole old run or the
+// whole new one.
+void Restart(DataManager& store, int year, std::optional<int> giveUps = std::nullopt) {
+  engine::Preferences& prefs = store.Prefs();
+  keys::Restarting.Set(prefs, year);
+  keys::PlayCount.Set(prefs, std::min(RunNumber(prefs) + 1, kLastRunNumber));
+  // The give-up's count is an encrypted entry, whose write flushes the preferences: with the note.
+  if (giveUps) keys::ResetTime.Save(store, *giveUps);
+  if (!prefs.Flush())
+    engine::LogWarning("the restart's note did not reach the disk; it is written next frame");
+  WriteNextRun(store, year);
+  keys::Restarting.Delete(prefs);
 }
 
 // The give-ups used so far, "ResetTime", within 0 … kMostGiveUps (nothing when none was counted yet).
@@ -207,6 +236,10 @@ TitleState OpenTitle(DataManager& store, engine::Random& random) {
     engine::LogWarning("the saved game does not belong to this device's settings; a new game is built");
     ReplaceUnusableGame(store, random);
     state = TitleState::Inconsistent;
+  } else if (const std::optional<int> year = keys::Restarting.Find(prefs)) {
+    engine::LogWarning("the last start ended in the middle of a restart; the restart is finished now");
+    WriteNextRun(store, *year);
+    keys::Restarting.Delete(prefs);
   } else if (store.Para(para::kEndingFlag) == 1) {
     state = TitleState::RunFinished;
   }
@@ -242,21 +275,22 @@ void InitializeListSetting(DataManager& store, engine::Random& random) {
   keys::EDList.Save(store, std::vector<int>(kEndingCount, -1));
   keys::GRInfo.Save(store, std::vector<std::string>(kGraduateInfoCount, "None"));
   ForgetPendingEnding(store);
+  // A new game replaces whatever run a cut-off restart was building.
+  keys::Restarting.Delete(store.Prefs());
   // The mark that a game exists comes last: the token's write above flushes the preferences at once, and
   // a mark written with it would tell the next start to load records that a kill kept from the disk.
   keys::PlayCount.Set(store.Prefs(), 1);
 }
 
-void ReStartSetting(DataManager& store) { RestartRun(store); }
-void SecondYearReStart(DataManager& store) { RestartInLaterYear(store, kSecondYear); }
-void ThirdYearRestart(DataManager& store) { RestartInLaterYear(store, kThirdYear); }
+void ReStartSetting(DataManager& store) { Restart(store, 1); }
+void SecondYearReStart(DataManager& store) { Restart(store, kSecondYear.year); }
+void ThirdYearRestart(DataManager& store) { Restart(store, kThirdYear.year); }
 
 int RunNumber(const engine::Preferences& prefs) { return keys::PlayCount.Get(prefs); }
 
 void ForgiveRestart(DataManager& store) {
   std::optional<int> used = GiveUpsUsed(store);
-  keys::ResetTime.Save(store, used ? *used + 1 : 1);
-  ReStartSetting(store);
+  Restart(store, 1, used ? *used + 1 : 1);
 }
 
 std::optional<std::string> ForgiveOfferText(DataManager& store, TitleState state) {

@@ -18,6 +18,7 @@ constexpr std::array kDeclarations{
     FinalExam.Describe(),
     ConsistencyToken.Describe(),
     ResetTime.Describe(),
+    Restarting.Describe(),
     StudentList.Describe(),
     Dayinfo.Describe(),
     CurrentTable.Describe(),

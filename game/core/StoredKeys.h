@@ -248,6 +248,8 @@ inline constexpr PrefKey<int> PlusOneDay{"core", "PlusOneDay", 0, 0, 1};
 inline constexpr PrefKey<int> FinalExam{"exams", "FinalExam", 0};
 inline constexpr RecordKey<int> ConsistencyToken{"core", "random", ValueKind::Int, Through::Entry};
 inline constexpr RecordKey<int> ResetTime{"core", "ResetTime", ValueKind::Int, Through::Entry};
+// Present only while a restart writes the next run's records: the school year it places the students in.
+inline constexpr PrefKey<int> Restarting{"core", "Restarting", 1, 1, 3};
 
 // The seven records the store saves together (SaveDataAllInOne) and loads at wake-up.
 inline constexpr RecordKey<std::vector<ParaItems>> StudentList{"core", "StudentList", ValueKind::LayoutList,

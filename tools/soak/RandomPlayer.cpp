@@ -1,5 +1,6 @@
 #include "tools/soak/RandomPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "tools/soak/ButtonChoice.h"
 #include "tools/soak/DataFolder.h"
 #include "tools/soak/GameProcess.h"
 #include "tools/soak/Invariants.h"
@@ -50,6 +52,7 @@ class RandomActions final : public Actions {
 
   std::optional<std::string> Next(const json& dump) override {
     if (nextPrologue_ < prologue_.size()) return prologue_[nextPrologue_++];
+    choice_.Arrived(dump.value("screen", ""), dump.value("dayinfo", std::vector<int>{}));
     if (relaunchDue_) {
       relaunchDue_ = false;
       return kRelaunch;
@@ -68,11 +71,17 @@ class RandomActions final : public Actions {
     const std::vector<std::string> buttons = dump.value("buttons", std::vector<std::string>{});
     const std::vector<std::string> inputs = dump.value("inputs", std::vector<std::string>{});
     const double roll = std::uniform_real_distribution<double>(0, 1)(rng_);
-    if (roll < 0.7) {
-      if (!buttons.empty()) return "press " + Pick(buttons);
-    } else if (roll < 0.78) {
+    // A stuck player presses more and waits less, and tries the back key more often.
+    const bool stuck = choice_.Stuck();
+    if (roll < (stuck ? 0.85 : 0.7)) {
+      if (!buttons.empty()) {
+        const std::string& button = choice_.Choose(buttons, rng_);
+        choice_.Pressed(button);
+        return "press " + button;
+      }
+    } else if (roll < (stuck ? 0.9 : 0.78)) {
       if (!inputs.empty()) return "type " + Pick(inputs) + " \"" + Pick(kNames) + "\"";
-    } else if (roll < 0.785) {
+    } else if (roll < (stuck ? 0.92 : 0.785)) {
       return "back";
     }
     return kWaits[std::uniform_int_distribution<size_t>(0, kWaits.size() - 1)(rng_)];
@@ -85,6 +94,7 @@ class RandomActions final : public Actions {
   }
 
   std::mt19937_64 rng_;
+  ButtonChoice choice_;
   std::vector<std::string> prologue_;
   size_t nextPrologue_ = 0;
   int steps_;
@@ -114,8 +124,8 @@ class ScriptedActions final : public Actions {
 // even when the game takes the machine down with it), and the checks after every step.
 class Run {
  public:
-  Run(std::string game, fs::path work, uint64_t seed)
-      : game_(std::move(game)), work_(std::move(work)), seed_(seed) {}
+  Run(std::string game, fs::path work, uint64_t seed, int calendarEvery = 0)
+      : game_(std::move(game)), work_(std::move(work)), seed_(seed), calendarEvery_(calendarEvery) {}
 
   PlayResult Play(Actions& actions) {
     std::error_code ec;
@@ -148,6 +158,8 @@ class Run {
       process_->CloseInput();
       process_->Wait(kAnswerTimeout);
     }
+    if (result_.calendar.empty() || result_.calendar.back().steps != result_.steps)
+      result_.calendar.push_back({result_.steps, calendar_});
     if (!result_.ok) reproducer_ << "# finding: " << result_.finding << "\n";
     return result_;
   }
@@ -181,7 +193,23 @@ class Run {
     ++result_.steps;
     if (line.rfind("press ", 0) == 0) ++result_.presses;
     if (!(*process_).Send(line)) return Ended("the game stopped reading its script");
-    return Dump();
+    std::optional<json> dump = Dump();
+    if (dump) NoteCalendar(dump->value("dayinfo", std::vector<int>{}));
+    return dump;
+  }
+
+  void NoteCalendar(const std::vector<int>& calendar) {
+    if (!calendar.empty() && !calendar_.empty() && calendar != calendar_) ++result_.daysMovedOn;
+    calendar_ = calendar;
+    if (result_.furthest.empty() || Date(calendar) > Date(result_.furthest)) result_.furthest = calendar;
+    if (calendarEvery_ > 0 && result_.steps % calendarEvery_ == 0)
+      result_.calendar.push_back({result_.steps, calendar});
+  }
+
+  // The calendar's date without its authored element, for comparing how far two are.
+  static std::vector<int> Date(const std::vector<int>& calendar) {
+    return {calendar.begin(),
+            calendar.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(calendar.size(), 5))};
   }
 
   // The state after a step, checked; nothing after a finding.
@@ -267,13 +295,23 @@ class Run {
   fs::path log_;
   size_t logRead_ = 0;
   int launches_ = 0;
+  int calendarEvery_;
+  std::vector<int> calendar_;
 };
 
 }  // namespace
 
+std::string DescribeCalendar(const std::vector<int>& calendar) {
+  if (calendar.size() < 5) return "no game";
+  std::ostringstream text;
+  text << "year " << calendar[0] << " quarter " << calendar[1] << " month " << calendar[2] << " week "
+       << calendar[3] << " day " << calendar[4];
+  return text.str();
+}
+
 PlayResult PlayRandomly(const PlayOptions& options) {
   RandomActions actions(options);
-  return Run(options.game, options.work, options.seed).Play(actions);
+  return Run(options.game, options.work, options.seed, options.calendarEvery).Play(actions);
 }
 
 PlayResult Replay(const std::string& game, const fs::path& reproducer, const fs::path& work) {

@@ -25,9 +25,21 @@ struct PlayOptions {
   int steps = 300;
   // Steps between relaunches of the game on the same data (0: only at the end).
   int relaunchEvery = 150;
+  // Steps between the notes of the calendar reached (0: only at the end).
+  int calendarEvery = 1000;
   // Lines played before the first random step (and kept in the reproducer), e.g. to open a screen.
   std::vector<std::string> prologue;
 };
+
+// Where the game's calendar stood after a number of steps: the dump's "dayinfo" (year, quarter counter,
+// month, week, day), empty while no game exists yet.
+struct CalendarMark {
+  int steps = 0;
+  std::vector<int> calendar;
+};
+
+// A calendar as the summary writes it: "year 1 quarter 2 month 3 week 1 day 4", or "no game".
+std::string DescribeCalendar(const std::vector<int>& calendar);
 
 struct PlayResult {
   bool ok = true;
@@ -35,6 +47,11 @@ struct PlayResult {
   int steps = 0;
   int presses = 0;
   int relaunches = 0;
+  // The calendar every PlayOptions::calendarEvery steps and at the end, the furthest date reached (by
+  // year, quarter, month, week and day) and how many times the calendar moved on: how far the run got.
+  std::vector<CalendarMark> calendar;
+  std::vector<int> furthest;
+  int daysMovedOn = 0;
   std::filesystem::path reproducer;
 };
 

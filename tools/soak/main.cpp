@@ -1,7 +1,7 @@
 // chalkbloom-soak: the crash soak and the random player as one command line tool (docs/soak.md).
 //   chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S] [--game-seed G]
 //   chalkbloom-soak random --game PROGRAM --work DIR [--steps N] [--runs K] [--seed S] [--relaunch-every N]
-//                          [--prologue FILE]
+//                          [--calendar-every N] [--prologue FILE]
 //   chalkbloom-soak replay --game PROGRAM --work DIR REPRODUCER
 // Exits 0 when nothing was found, 1 with the finding and its reproducer, 2 on a usage mistake.
 #include <charconv>
@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "usage: chalkbloom-soak crash  --game PROGRAM --script FILE --work DIR [--kills N] [--seed S] "
     "[--game-seed G]\n"
     "       chalkbloom-soak random --game PROGRAM --work DIR [--steps N] [--runs K] [--seed S]\n"
-    "                              [--relaunch-every N] [--prologue FILE]\n"
+    "                              [--relaunch-every N] [--calendar-every N] [--prologue FILE]\n"
     "       chalkbloom-soak replay --game PROGRAM --work DIR REPRODUCER\n";
 
 int Usage(const std::string& problem) {
@@ -80,8 +80,13 @@ int Crash(std::map<std::string, std::string>& flags) {
 }
 
 int Report(const PlayResult& result, uint64_t seed) {
-  std::printf("random play (seed %llu): %d steps, %d presses, %d relaunches\n",
-              static_cast<unsigned long long>(seed), result.steps, result.presses, result.relaunches);
+  std::printf(
+      "random play (seed %llu): %d steps, %d presses, %d relaunches; the calendar moved on %d times, "
+      "furthest %s\n",
+      static_cast<unsigned long long>(seed), result.steps, result.presses, result.relaunches,
+      result.daysMovedOn, DescribeCalendar(result.furthest).c_str());
+  for (const CalendarMark& mark : result.calendar)
+    std::printf("  after %d steps: %s\n", mark.steps, DescribeCalendar(mark.calendar).c_str());
   if (result.ok) return 0;
   std::printf("FINDING: %s\nreproducer: %s\n", result.finding.c_str(), result.reproducer.c_str());
   return 1;
@@ -100,6 +105,8 @@ int Random(std::map<std::string, std::string>& flags) {
   if (flags.count("--relaunch-every") && !Number(flags["--relaunch-every"], options.relaunchEvery)) {
     return Usage("--relaunch-every needs a number");
   }
+  if (flags.count("--calendar-every") && !Number(flags["--calendar-every"], options.calendarEvery))
+    return Usage("--calendar-every needs a number");
   if (flags.count("--prologue")) options.prologue = Lines(flags["--prologue"]);
   const uint64_t first = options.seed;
   for (int run = 0; run < runs; ++run) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "app/Session.h"
@@ -224,15 +225,21 @@ TEST_P(RunStartTest, ForgetsThePendingEndingOfThePreviousRun) {
   EXPECT_EQ(ContinueTarget(prefs), "1TimeTable");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStart, RunStartTest,
-    ::testing::Values(RunStartCase{"NewGame",
-                                   [](DataManager& s, engine::Random& r) { InitializeListSetting(s, r); }},
-                      RunStartCase{"YearOne", [](DataManager& s, engine::Random&) { ReStartSetting(s); }},
-                      RunStartCase{"YearTwo", [](DataManager& s, engine::Random&) { SecondYearReStart(s); }},
-                      RunStartCase{"YearThree", [](DataManager& s, engine::Random&) { ThirdYearRestart(s); }},
-                      RunStartCase{"GiveUp", [](DataManager& s, engine::Random&) { ForgiveRestart(s); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The title's restart choices and the give-up.
+const RunStartCase kRestarts[] = {
+    {"YearOne", [](DataManager& s, engine::Random&) { ReStartSetting(s); }},
+    {"YearTwo", [](DataManager& s, engine::Random&) { SecondYearReStart(s); }},
+    {"YearThree", [](DataManager& s, engine::Random&) { ThirdYearRestart(s); }},
+    {"GiveUp", [](DataManager& s, engine::Random&) { ForgiveRestart(s); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, RunStartTest,
+                         ::testing::Values(RunStartCase{
+                             "NewGame",
+                             [](DataManager& s, engine::Random& r) { InitializeListSetting(s, r); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRestart, RunStartTest, ::testing::ValuesIn(kRestarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- restarts ----
 
@@ -352,6 +359,82 @@ TEST_F(NewGameTest, GivingUpCountsEachGiveUpAndRestartsInYearOne) {
   EXPECT_EQ(Secure("ResetTime"), 2);
   EXPECT_EQ(prefs.GetInt("PlayCount"), 5);
 }
+
+// ---- a restart killed at any instant ----
+
+// What a relaunch shows of a data folder: the title's state, every record of the save files and every
+// preference entry, the encrypted ones opened (their ciphertext differs with every write of the same value).
+struct RelaunchView {
+  TitleState state;
+  engine::SaveValue disk;
+  friend bool operator==(const RelaunchView&, const RelaunchView&) = default;
+};
+
+class KilledRestartTest : public NewGameTest, public ::testing::WithParamInterface<RunStartCase> {
+ protected:
+  ~KilledRestartTest() override { fs::remove_all(kills); }
+
+  // The disk as a kill right after the stores' latest write leaves it: the data folder copied whole.
+  void TakeDisk() {
+    const fs::path copy = kills / std::to_string(disks.size());
+    fs::copy(dir, copy, fs::copy_options::recursive);
+    disks.push_back(copy);
+  }
+
+  // The next start of the game on `folder`: new stores load it and the title opens.
+  RelaunchView Relaunch(const fs::path& folder) {
+    const engine::StorageReporter quiet = [](std::string_view) {};
+    engine::Preferences relaunchedPrefs{folder / "preferences.json", quiet};
+    engine::SaveStore relaunchedSaves{folder / "saves", relaunchedPrefs, quiet};
+    DataManager relaunched{relaunchedSaves, relaunchedPrefs, definitions, "test-password"};
+    EXPECT_TRUE(relaunched.LoadAll()) << folder;
+    engine::Random drawn{11};
+    RelaunchView view{OpenTitle(relaunched, drawn), relaunchedSaves.Dump("test-password")};
+    for (const auto& [key, value] : relaunchedPrefs.Entries()) {
+      const std::optional<engine::SaveValue> record = relaunchedSaves.PreferenceRecord(key, "test-password");
+      view.disk["preferences"][key] =
+          record ? *record : std::visit([](const auto& plain) { return engine::SaveValue(plain); }, value);
+    }
+    return view;
+  }
+
+  fs::path kills = TestFolder("kills");
+  std::vector<fs::path> disks;
+};
+
+// A restart rewrites a dozen records one by one. Killed after any of those writes, the next start must
+// show the whole finished run (the kill came before the restart took hold) or the whole new run, never the
+// new students on the old calendar, a run counted twice or a give-up without its restart.
+TEST_P(KilledRestartTest, LeavesTheWholeOldRunOrTheWholeNewOne) {
+  PlayedGame();
+  ASSERT_TRUE(prefs.Flush()) << "the played game is on disk, as after its last frame";
+  TakeDisk();
+  prefs.SetWriteObserver([this] { TakeDisk(); });
+  saves.SetWriteObserver([this] { TakeDisk(); });
+
+  GetParam().start(store, random);
+  // The end of the frame the title pressed its button in.
+  ASSERT_TRUE(prefs.Flush());
+  prefs.SetWriteObserver({});
+  saves.SetWriteObserver({});
+
+  ASSERT_GT(disks.size(), 5u) << "the restart writes its records one by one";
+  const RelaunchView oldRun = Relaunch(disks.front());
+  const RelaunchView newRun = Relaunch(disks.back());
+  EXPECT_EQ(oldRun.state, TitleState::RunFinished);
+  EXPECT_EQ(newRun.state, TitleState::InProgress);
+  EXPECT_EQ(newRun.disk["preferences"]["PlayCount"], 4);
+  for (size_t k = 1; k + 1 < disks.size(); ++k) {
+    const RelaunchView shown = Relaunch(disks[k]);
+    if (shown == oldRun || shown == newRun) continue;
+    ADD_FAILURE() << "killed after write " << k << " of " << disks.size() - 1
+                  << ", the relaunch shows neither run; against the new one:\n"
+                  << engine::SaveValue::diff(newRun.disk, shown.disk).dump(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRestart, KilledRestartTest, ::testing::ValuesIn(kRestarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the give-up offer and continue ----
 
