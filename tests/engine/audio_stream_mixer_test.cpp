@@ -6,10 +6,13 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/backends/sdl2/StreamMixer.h"
+#include "engine/platform/SampleBufferStream.h"
 
 namespace engine {
 namespace {
@@ -58,7 +61,7 @@ TEST(StreamMixer, AddsEachStreamOnEveryChannelScaledAsTheMixerScalesAChannel) {
   ASSERT_GE(mixer.Start(Counting(100, 1000), StreamMixer::kMaxVolume), 0);
   const int half = mixer.Start(Counting(100, 10), StreamMixer::kMaxVolume / 2);
   ASSERT_GE(half, 0);
-  // What the mixer's channels would have left there, and a buffer already near the top.
+  // What the mixer before it would have left there, and a buffer already near the top.
   std::vector<int16_t> out = {5, -5, 32000, -32000, 0, 0};
   mixer.MixInto(out);
   // Frame 1: 1000 + 10 / 2; frame 2: 2000 + 20 / 2, clamped at the 16-bit limits; frame 3: 3000 + 15.
@@ -100,6 +103,59 @@ TEST(StreamMixer, AStreamThatPlaysOutEndsAndItsSlotServesAgain) {
   mixer.Stop(once);
   EXPECT_EQ(mixer.Start(Counting(5, 1), StreamMixer::kMaxVolume), once);
 }
+
+// A short sound plays its samples converted to the card's channels: each channel of a frame is added
+// to its own channel, and the mixer holds as many sounds at once as it was made for.
+TEST(StreamMixer, AddsAStreamInTheCardsChannelsChannelByChannel) {
+  StreamMixer mixer(2, 2, 40);
+  EXPECT_EQ(mixer.Slots(), 40);
+  ASSERT_GE(mixer.Start(std::make_unique<SampleBufferStream>(std::vector<int16_t>{100, -100, 200, -200}, 2, false),
+                        StreamMixer::kMaxVolume / 2),
+            0);
+  ASSERT_GE(mixer.Start(std::make_unique<SampleBufferStream>(std::vector<int16_t>{10, 20}, 2, true),
+                        StreamMixer::kMaxVolume),
+            0);
+  std::vector<int16_t> out = {1, 2, 3, 4, 5, 6};
+  mixer.MixInto(out);
+  // Frame 1: left 1 + 100 / 2 + 10, right 2 - 100 / 2 + 20; frame 3 after the first sound's end.
+  EXPECT_EQ(out, (std::vector<int16_t>{61, -28, 113, -76, 15, 26}));
+}
+
+struct BufferCase {
+  const char* name;
+  std::vector<int16_t> samples;
+  int channels;
+  bool loop;
+  size_t read;  // samples asked for at once, twice over
+  std::vector<int16_t> expected;
+  std::vector<size_t> own;  // the frames each read calls the sound's own
+  friend void PrintTo(const BufferCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SampleBuffer : public testing::TestWithParam<BufferCase> {};
+
+TEST_P(SampleBuffer, ReadsItsFramesThenSilenceOrRoundAgain) {
+  const BufferCase& c = GetParam();
+  SampleBufferStream stream(c.samples, c.channels, c.loop);
+  std::vector<int16_t> all;
+  std::vector<size_t> own;
+  for (int i = 0; i < 2; ++i) {
+    std::vector<int16_t> out(c.read, 99);
+    own.push_back(stream.Read(out));
+    all.insert(all.end(), out.begin(), out.end());
+  }
+  EXPECT_EQ(all, c.expected);
+  EXPECT_EQ(own, c.own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, SampleBuffer,
+    testing::Values(BufferCase{"OnceThenSilence", {1, 2, 3}, 1, false, 2, {1, 2, 3, 0}, {2, 1}},
+                    BufferCase{"LoopsRoundAgain", {1, 2, 3}, 1, true, 4, {1, 2, 3, 1, 2, 3, 1, 2}, {4, 4}},
+                    BufferCase{"StereoKeepsWholeFrames", {1, 2, 3, 4, 5}, 2, false, 4, {1, 2, 3, 4, 0, 0, 0, 0},
+                               {2, 0}},
+                    BufferCase{"AnEmptyLoopIsSilenceForEver", {}, 2, true, 2, {0, 0, 0, 0}, {1, 1}}),
+    [](const testing::TestParamInfo<BufferCase>& info) { return std::string(info.param.name); });
 
 // The audio thread may be in the middle of reading a stream when the main thread stops it: the slot and
 // its stream stay untouched until the audio thread has let go, and the stream is freed on the main

@@ -4,7 +4,6 @@
 #ifdef CHALKBLOOM_WITH_SDL
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -715,6 +714,7 @@ TEST(SdlPlatformExit, AWindowThatEndsWithItsProcessClosesWithoutTheSoundsDrain) 
   std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options);
   ASSERT_NE(platform, nullptr);
   ASSERT_FALSE(platform->Sound().Silent());
+  const SDL_AudioDeviceID card = platform->Sound().CardId();
   Tune tune;
   tune.name = "long_tune";
   tune.tempo = 60;
@@ -727,9 +727,9 @@ TEST(SdlPlatformExit, AWindowThatEndsWithItsProcessClosesWithoutTheSoundsDrain) 
   platform.reset();
   // Closing the card is what makes SDL drain it: a window that ends with its process leaves the card
   // open (mixing silence) instead. Measured as a state, not a time, so a busy machine cannot fail it.
-  EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the card was closed, and drained";
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(card), SDL_AUDIO_PLAYING) << "the card was closed, and drained";
   // This process goes on with other tests: close it as a window that does not end with it would.
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(card);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   std::error_code ignored;
   std::filesystem::remove_all(assets, ignored);

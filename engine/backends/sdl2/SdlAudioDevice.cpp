@@ -1,36 +1,32 @@
 #include "engine/backends/sdl2/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/backends/sdl2/AudioConvert.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/platform/SampleBufferStream.h"
 
 namespace engine {
 namespace {
 
+// A stopped sound's slot serves again only once the audio thread has let it go (at its next buffer), so
+// the short sounds' mixer has room for as many again as can sound: stopping one and starting another at
+// once never finds every slot taken.
+constexpr int kSoundSlots = 2 * SdlAudioDevice::kMixerChannels;
+
 int MixerVolume(float volume) {
   const float share = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-  return static_cast<int>(std::lround(share * MIX_MAX_VOLUME));
-}
-
-static_assert(StreamMixer::kMaxVolume == MIX_MAX_VOLUME, "streams and channels share one volume scale");
-
-void SDLCALL MixStreams(void* streams, Uint8* buffer, int bytes) {
-  // The buffer holds signed 16-bit frames: the device is opened in that format and no other.
-  static_cast<StreamMixer*>(streams)->MixInto(
-      std::span<int16_t>(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t)));
+  return static_cast<int>(std::lround(share * StreamMixer::kMaxVolume));
 }
 
 }  // namespace
-
-void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AUDIO), silent_(std::move(now)) {
   if (!audio_.Ok()) {
@@ -38,23 +34,29 @@ SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AU
                "); sounds are kept track of silently");
     return;
   }
-  // The mixer converts to whatever rate and channel layout the card insists on; the clips are
-  // converted to the format it reports.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-    LogWarning(std::string("audio: cannot open the sound device (") + Mix_GetError() +
+  // SDL converts to whatever rate and channel layout the card insists on as little as it can: the
+  // clips are converted to the rate and channels it reports, and the samples stay signed 16-bit.
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = Mix;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  card_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (card_ == 0) {
+    LogWarning(std::string("audio: cannot open the sound device (") + SDL_GetError() +
                "); sounds are kept track of silently");
     return;
   }
-  Uint16 format = 0;
-  Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
-  Mix_AllocateChannels(kMixerChannels);
-  streams_ = std::make_unique<StreamMixer>(deviceChannels_);
-  Mix_HookMusic(MixStreams, streams_.get());
-  // The mixer marks a paused channel with SDL's millisecond count, and a count of 0 reads as "not
-  // paused": a pause in the first millisecond after SDL started would be lost, so that millisecond is
-  // waited out here.
-  while (SDL_GetTicks64() == 0) SDL_Delay(1);
+  deviceRate_ = got.freq;
+  deviceChannels_ = got.channels;
+  tunes_ = std::make_unique<StreamMixer>(deviceChannels_);
+  sounds_ = std::make_unique<StreamMixer>(deviceChannels_, deviceChannels_, kSoundSlots);
+  // SDL opens a device paused; from here its thread calls Mix for every buffer.
+  SDL_PauseAudioDevice(card_, 0);
   open_ = true;
   LogInfo("audio: " + std::to_string(deviceRate_) + " Hz, " + std::to_string(deviceChannels_) + " channels");
 }
@@ -62,23 +64,35 @@ SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AU
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open_) return;
   ReleaseSounds();
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(card_);
+}
+
+void SdlAudioDevice::Mix(void* device, uint8_t* buffer, int bytes) {
+  // The buffer holds signed 16-bit frames: the device is opened in that format and no other.
+  std::memset(buffer, 0, static_cast<size_t>(bytes));
+  const auto out = std::span<int16_t>(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t));
+  auto* self = static_cast<SdlAudioDevice*>(device);
+  if (self->tunes_) self->tunes_->MixInto(out);
+  if (self->sounds_) self->sounds_->MixInto(out);
 }
 
 void SdlAudioDevice::ReleaseSounds() {
-  // Unhooking and halting first guarantee the mixer no longer reads any stream or chunk when they are
-  // freed (both take the audio lock, so a mix in progress finishes first).
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  mixerVoices_.clear();
-  streamVoices_.clear();
-  streams_.reset();
+  // SDL holds its audio lock around every callback, so once the mixers are taken under it the audio
+  // thread never reads them again; they are freed after it is let go.
+  std::unique_ptr<StreamMixer> tunes;
+  std::unique_ptr<StreamMixer> sounds;
+  SDL_LockAudioDevice(card_);
+  tunes.swap(tunes_);
+  sounds.swap(sounds_);
+  SDL_UnlockAudioDevice(card_);
+  tuneVoices_.clear();
+  soundVoices_.clear();
 }
 
 void SdlAudioDevice::LeaveOpenUntilExit() {
   if (!open_) return;
   ReleaseSounds();
-  // From here the card mixes silence on SDL's own thread, which the end of the process stops.
+  // From here the card plays silence on SDL's own thread, which the end of the process stops.
   audio_.LeaveToProcessExit();
   open_ = false;
 }
@@ -86,115 +100,87 @@ void SdlAudioDevice::LeaveOpenUntilExit() {
 int SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip) return 0;
   if (!open_) return silent_.Play(std::move(clip), volume, loop);
+  ForgetFinished();
   if (clip->source && clip->channels == 1 && clip->Length() > kStreamLongerThanSeconds) {
     return PlayStreamed(*clip, volume, loop);
   }
-  return PlayOnMixer(*clip, volume, loop);
+  return PlaySound(*clip, volume, loop);
+}
+
+int SdlAudioDevice::Started(int slot, Voices& voices, const AudioClip& clip, bool& fullLogged, const char* what) {
+  if (slot < 0) {
+    if (!fullLogged) {
+      LogWarning(std::string("audio: every ") + what + " is busy; \"" + clip.name +
+                 "\" and later ones may be dropped");
+      fullLogged = true;
+    }
+    return 0;
+  }
+  const int id = nextVoice_++;
+  voices.emplace(id, slot);
+  return id;
 }
 
 int SdlAudioDevice::PlayStreamed(const AudioClip& clip, float volume, bool loop) {
-  ForgetFinished();
   // Made at the card's own rate, so the stream needs no resampling on the audio thread.
-  const int slot = streams_->Start(clip.source->Open(deviceRate_, loop), MixerVolume(volume));
-  if (slot < 0) {
-    if (!streamsFullLogged_) {
-      LogWarning("audio: every tune stream is busy; \"" + clip.name + "\" and later tunes may be dropped");
-      streamsFullLogged_ = true;
-    }
-    return 0;
-  }
-  const int id = nextVoice_++;
-  streamVoices_.emplace(id, slot);
-  return id;
+  const int slot = tunes_->Start(clip.source->Open(deviceRate_, loop), MixerVolume(volume));
+  return Started(slot, tuneVoices_, clip, streamsFullLogged_, "tune stream");
 }
 
-int SdlAudioDevice::PlayOnMixer(const AudioClip& clip, float volume, bool loop) {
-  ForgetFinished();
-  MixerVoice voice;
-  voice.samples = ConvertForDevice(clip, deviceRate_, deviceChannels_);
-  if (voice.samples.empty()) return 0;
-  // The chunk only points at the samples; moving the voice into the map keeps the same buffer.
-  voice.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(voice.samples.data()),
-                                      static_cast<Uint32>(voice.samples.size() * sizeof(int16_t))));
-  if (!voice.chunk) {
-    LogWarning("audio: cannot play \"" + clip.name + "\": " + Mix_GetError());
-    return 0;
+int SdlAudioDevice::PlaySound(const AudioClip& clip, float volume, bool loop) {
+  std::vector<int16_t> samples = ConvertForDevice(clip, deviceRate_, deviceChannels_);
+  if (samples.empty()) return 0;
+  int slot = -1;
+  if (soundVoices_.size() < static_cast<size_t>(kMixerChannels)) {
+    slot = sounds_->Start(std::make_unique<SampleBufferStream>(std::move(samples), deviceChannels_, loop),
+                          MixerVolume(volume));
   }
-  // Each voice has its own chunk, so the chunk's volume is the voice's volume; setting it before the
-  // sound starts means no sample is ever mixed at a previous voice's channel volume.
-  Mix_VolumeChunk(voice.chunk.get(), MixerVolume(volume));
-  voice.channel = Mix_PlayChannel(-1, voice.chunk.get(), loop ? -1 : 0);
-  if (voice.channel < 0) {
-    if (!channelsFullLogged_) {
-      LogWarning("audio: every mixer channel is busy; \"" + clip.name + "\" and later sounds may be dropped");
-      channelsFullLogged_ = true;
-    }
-    return 0;
-  }
-  // A sound started during the global pause waits with the others (at most one device buffer of it
-  // may already have been mixed).
-  if (paused_) Mix_Pause(voice.channel);
-  const int id = nextVoice_++;
-  mixerVoices_.emplace(id, std::move(voice));
-  return id;
+  return Started(slot, soundVoices_, clip, channelsFullLogged_, "sound channel");
 }
 
-bool SdlAudioDevice::SoundsOnMixer(const MixerVoice& voice) const {
-  // The channel of a voice that has just ended may already carry a newer voice (the mixer frees it the
-  // moment the sound ends, even between ForgetFinished and the next start); the chunk tells them apart.
-  return Mix_Playing(voice.channel) != 0 && Mix_GetChunk(voice.channel) == voice.chunk.get();
+std::pair<StreamMixer*, SdlAudioDevice::Voices::iterator> SdlAudioDevice::Find(int voice) {
+  if (auto it = tuneVoices_.find(voice); it != tuneVoices_.end()) return {tunes_.get(), it};
+  if (auto it = soundVoices_.find(voice); it != soundVoices_.end()) return {sounds_.get(), it};
+  return {nullptr, {}};
 }
 
 void SdlAudioDevice::ForgetFinished() {
-  std::erase_if(mixerVoices_, [this](const auto& entry) { return !SoundsOnMixer(entry.second); });
-  std::erase_if(streamVoices_, [this](const auto& entry) {
-    if (streams_->IsPlaying(entry.second)) return false;
-    streams_->Stop(entry.second);
-    return true;
-  });
+  for (auto [mixer, voices] : {std::pair{tunes_.get(), &tuneVoices_}, std::pair{sounds_.get(), &soundVoices_}}) {
+    // A voice's slot is not given to another before the voice is forgotten here (an ended slot is only
+    // freed by Stop), so a voice never answers for a newer one.
+    std::erase_if(*voices, [mixer](const auto& entry) {
+      if (mixer->IsPlaying(entry.second)) return false;
+      mixer->Stop(entry.second);
+      return true;
+    });
+  }
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
   if (!open_) return silent_.SetVolume(voice, volume);
-  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
-    return streams_->SetVolume(stream->second, MixerVolume(volume));
-  }
-  auto it = mixerVoices_.find(voice);
-  if (it != mixerVoices_.end()) Mix_VolumeChunk(it->second.chunk.get(), MixerVolume(volume));
+  if (auto [mixer, it] = Find(voice); mixer != nullptr) mixer->SetVolume(it->second, MixerVolume(volume));
 }
 
 void SdlAudioDevice::Stop(int voice) {
   if (!open_) return silent_.Stop(voice);
-  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
-    streams_->Stop(stream->second);
-    streamVoices_.erase(stream);
-    return;
-  }
-  auto it = mixerVoices_.find(voice);
-  if (it != mixerVoices_.end()) {
-    if (SoundsOnMixer(it->second)) Mix_HaltChannel(it->second.channel);
-    mixerVoices_.erase(it);
-  }
+  auto [mixer, it] = Find(voice);
+  if (mixer == nullptr) return;
+  mixer->Stop(it->second);
+  (mixer == tunes_.get() ? tuneVoices_ : soundVoices_).erase(it);
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
   if (!open_) return silent_.IsPlaying(voice);
-  if (auto stream = streamVoices_.find(voice); stream != streamVoices_.end()) {
-    return streams_->IsPlaying(stream->second);
-  }
-  auto it = mixerVoices_.find(voice);
-  return it != mixerVoices_.end() && SoundsOnMixer(it->second);
+  if (auto it = tuneVoices_.find(voice); it != tuneVoices_.end()) return tunes_->IsPlaying(it->second);
+  auto it = soundVoices_.find(voice);
+  return it != soundVoices_.end() && sounds_->IsPlaying(it->second);
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
   if (paused == paused_) return;
   if (open_) {
-    if (paused) {
-      Mix_Pause(-1);
-    } else {
-      Mix_Resume(-1);
-    }
-    streams_->SetPaused(paused);
+    tunes_->SetPaused(paused);
+    sounds_->SetPaused(paused);
   }
   silent_.SetPaused(paused);
   paused_ = paused;

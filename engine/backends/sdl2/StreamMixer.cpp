@@ -5,8 +5,11 @@
 
 namespace engine {
 
-StreamMixer::StreamMixer(int deviceChannels)
-    : channels_(std::max(deviceChannels, 1)), block_(kReadFrames, 0) {}
+StreamMixer::StreamMixer(int deviceChannels, int streamChannels, int slots)
+    : channels_(std::max(deviceChannels, 1)),
+      streamChannels_(streamChannels == channels_ ? channels_ : 1),
+      slots_(static_cast<size_t>(std::max(slots, 1))),
+      block_(kReadFrames * static_cast<size_t>(streamChannels_), 0) {}
 
 void StreamMixer::Free(Slot& slot) {
   slot.stream.reset();
@@ -22,7 +25,7 @@ void StreamMixer::Reclaim() {
 int StreamMixer::Start(std::unique_ptr<ISampleStream> stream, int volume) {
   if (!stream) return -1;
   Reclaim();
-  for (int i = 0; i < kSlots; ++i) {
+  for (int i = 0; i < Slots(); ++i) {
     Slot& slot = slots_[static_cast<size_t>(i)];
     if (slot.state.load(std::memory_order_relaxed) != kFree) continue;
     slot.stream = std::move(stream);
@@ -35,13 +38,13 @@ int StreamMixer::Start(std::unique_ptr<ISampleStream> stream, int volume) {
 }
 
 void StreamMixer::SetVolume(int slot, int volume) {
-  if (slot < 0 || slot >= kSlots) return;
+  if (slot < 0 || slot >= Slots()) return;
   slots_[static_cast<size_t>(slot)].volume.store(std::clamp(volume, 0, kMaxVolume),
                                                  std::memory_order_relaxed);
 }
 
 void StreamMixer::Stop(int slot) {
-  if (slot < 0 || slot >= kSlots) return;
+  if (slot < 0 || slot >= Slots()) return;
   Slot& s = slots_[static_cast<size_t>(slot)];
   int expected = kPlaying;
   // A playing stream may be in the middle of a read: the audio thread lets it go at its next mix.
@@ -51,7 +54,7 @@ void StreamMixer::Stop(int slot) {
 }
 
 bool StreamMixer::IsPlaying(int slot) const {
-  if (slot < 0 || slot >= kSlots) return false;
+  if (slot < 0 || slot >= Slots()) return false;
   return slots_[static_cast<size_t>(slot)].state.load(std::memory_order_acquire) == kPlaying;
 }
 
@@ -75,14 +78,16 @@ void StreamMixer::MixSlot(Slot& slot, std::span<int16_t> out) {
   constexpr int kLowest = std::numeric_limits<int16_t>::min();
   constexpr int kHighest = std::numeric_limits<int16_t>::max();
   size_t done = 0;
+  const auto streamChannels = static_cast<size_t>(streamChannels_);
   while (done < frames) {
-    const size_t count = std::min(block_.size(), frames - done);
-    const size_t own = slot.stream->Read(std::span<int16_t>(block_.data(), count));
+    const size_t count = std::min(kReadFrames, frames - done);
+    const size_t own = slot.stream->Read(std::span<int16_t>(block_.data(), count * streamChannels));
     for (size_t i = 0; i < count; ++i) {
-      // Scaled the way the mixer scales a channel, so a tune sounds as loud streamed as it did whole.
-      const int sample = block_[i] * volume / kMaxVolume;
+      // Scaled as SDL_MixAudioFormat scales a sound, so the sounds keep the loudness they had.
+      const int16_t* from = block_.data() + i * streamChannels;
       int16_t* frame = out.data() + (done + i) * static_cast<size_t>(channels_);
       for (int c = 0; c < channels_; ++c) {
+        const int sample = from[streamChannels == 1 ? 0 : static_cast<size_t>(c)] * volume / kMaxVolume;
         frame[c] = static_cast<int16_t>(std::clamp(frame[c] + sample, kLowest, kHighest));
       }
     }

@@ -1,6 +1,7 @@
-// Mixes the streamed voices, long tunes rendered while they play, into the sound card's buffer. The
-// window's sound device hands it SDL_mixer's music hook, so it runs on the audio thread before the
-// mixer adds its channels; nothing here names SDL, so tests drive it directly.
+// Mixes voices, each a stream read as it plays, into the sound card's buffer: the window's sound device
+// keeps one for the long tunes, rendered while they play, and one for the short sounds, read from their
+// converted samples. The device's audio callback runs both on the audio thread; nothing here names SDL,
+// so tests drive it directly.
 //
 // Ownership between the two threads. The main thread (the device's Play, SetVolume, Stop, IsPlaying,
 // SetPaused) owns a slot while it is free: it puts a stream in and hands the slot over by marking it
@@ -10,7 +11,6 @@
 // state, so neither thread ever waits for the other, and the audio thread never allocates or frees.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -23,17 +23,17 @@ namespace engine {
 
 class StreamMixer {
  public:
-  // Streamed voices that can sound at once (background tunes; short sounds play on the mixer's
-  // channels instead).
+  // Streamed voices that can sound at once unless said otherwise (background tunes).
   static constexpr int kSlots = 8;
-  // Full volume, as on the mixer's channels: a sample is scaled by volume / kMaxVolume.
+  // Full volume, as SDL's own mixing has it: a sample is scaled by volume / kMaxVolume.
   static constexpr int kMaxVolume = 128;
   // Frames a stream is read in at a time; sized once, before the audio thread first runs.
   static constexpr size_t kReadFrames = 1024;
 
-  // `deviceChannels`: the channels of the card's interleaved frames; every stream is mono and sounds
-  // the same on each of them.
-  explicit StreamMixer(int deviceChannels);
+  // `deviceChannels`: the channels of the card's interleaved frames. Every stream gives frames of
+  // `streamChannels`: 1 (mono, sounding the same on each device channel) or the device's own channels.
+  // `slots`: the voices that can sound at once.
+  explicit StreamMixer(int deviceChannels, int streamChannels = 1, int slots = kSlots);
   StreamMixer(const StreamMixer&) = delete;
   StreamMixer& operator=(const StreamMixer&) = delete;
 
@@ -48,8 +48,10 @@ class StreamMixer {
   // Holds every stream in place, or lets them go on from where they stood.
   void SetPaused(bool paused);
 
+  int Slots() const { return static_cast<int>(slots_.size()); }
+
   // Audio thread. Adds every playing stream onto `out` (interleaved frames of the device channels),
-  // saturating at the 16-bit limits as the mixer does.
+  // saturating at the 16-bit limits.
   void MixInto(std::span<int16_t> out);
 
  private:
@@ -65,7 +67,10 @@ class StreamMixer {
   void MixSlot(Slot& slot, std::span<int16_t> out);
 
   int channels_;
-  std::array<Slot, kSlots> slots_;
+  // 1, or channels_ (then a stream's frame is added channel by channel).
+  int streamChannels_;
+  // Made once at its size; never resized, so the audio thread can read it while the main thread works.
+  std::vector<Slot> slots_;
   std::atomic<bool> paused_{false};
   // The audio thread's scratch for one read.
   std::vector<int16_t> block_;
