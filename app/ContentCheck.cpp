@@ -1,9 +1,9 @@
 #include "app/ContentCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>

@@ -11,8 +11,8 @@
 #include "engine/core/Utf8.h"
 #include "engine/storage/SaveLayout.h"
 #include "game/core/DataManager.h"
-#include "game/quests/QuestProgress.h"
 #include "game/core/StoredKeys.h"
+#include "game/quests/QuestProgress.h"
 
 namespace chalkbloom {
 namespace {
@@ -166,10 +166,13 @@ const std::vector<Operation>& Operations() {
       SaveOperation("SaveStudentList", game::keys::StudentList.DeclaredName(), &DataManager::SaveStudentList),
       SaveOperation("SaveDayInfo", game::keys::Dayinfo.DeclaredName(), &DataManager::SaveDayInfo),
       SaveOperation("SaveTimeTable", game::keys::CurrentTable.DeclaredName(), &DataManager::SaveTimeTable),
-      SaveOperation("SaveCurrentQuestList", game::keys::CurrentQuestList.DeclaredName(), &DataManager::SaveCurrentQuestList),
-      SaveOperation("SaveSelectedQuest", game::keys::SelectedQuest.DeclaredName(), &DataManager::SaveSelectedQuest),
+      SaveOperation("SaveCurrentQuestList", game::keys::CurrentQuestList.DeclaredName(),
+                    &DataManager::SaveCurrentQuestList),
+      SaveOperation("SaveSelectedQuest", game::keys::SelectedQuest.DeclaredName(),
+                    &DataManager::SaveSelectedQuest),
       SaveOperation("SaveQCount", game::keys::QCount.DeclaredName(), &DataManager::SaveQCount),
-      SaveOperation("SaveHiddenQuestCount", game::keys::HQCount.DeclaredName(), &DataManager::SaveHiddenQuestCount),
+      SaveOperation("SaveHiddenQuestCount", game::keys::HQCount.DeclaredName(),
+                    &DataManager::SaveHiddenQuestCount),
   };
   return operations;
 }

@@ -88,8 +88,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   // A script runs its own frames and takes its screenshots with its `screenshot` command.
   if (!o.headless && !o.script.empty() && (o.frames > 0 || !o.screenshot.empty() || !o.screen.empty())) {
-    error = "--script plays its own frames: use the script's screenshot and load commands, not --frames, "
-            "--screenshot or --screen";
+    error =
+        "--script plays its own frames: use the script's screenshot and load commands, not --frames, "
+        "--screenshot or --screen";
     return std::nullopt;
   }
   return o;

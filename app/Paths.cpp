@@ -20,7 +20,9 @@ std::filesystem::path DataDirectory(const std::string& given) {
   return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / "chalkbloom";
 }
 
-std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir) { return dataDir / "preferences.json"; }
+std::filesystem::path PreferencesFile(const std::filesystem::path& dataDir) {
+  return dataDir / "preferences.json";
+}
 
 std::filesystem::path SavesFolder(const std::filesystem::path& dataDir) { return dataDir / "saves"; }
 

@@ -53,7 +53,8 @@ std::optional<std::string> KindProblem(const std::string& key, const std::string
   if (declaration == nullptr || declaration->kept != game::keys::Kept::Plain) return std::nullopt;
   const std::string_view declared = game::keys::ValueKindName(declaration->kind);
   if (declared == kind) return std::nullopt;
-  return "the preference " + std::string("\"") + key + "\" is declared as " + std::string(declared) + ", not " + kind;
+  return "the preference " + std::string("\"") + key + "\" is declared as " + std::string(declared) +
+         ", not " + kind;
 }
 
 }  // namespace
@@ -131,7 +132,8 @@ bool ScriptRunner::RunCommand(const ScriptLine& line) {
   if (command == "wait") {
     double seconds = 0;
     if (!needs(2, "wait SECONDS")) return false;
-    if (!ParseDouble(a[1], seconds) || seconds < 0) return Fail("wait needs a number of seconds, not " + a[1]);
+    if (!ParseDouble(a[1], seconds) || seconds < 0)
+      return Fail("wait needs a number of seconds, not " + a[1]);
     if (seconds > kLongestWaitSeconds)
       return Fail("wait is at most 86400 seconds (a day of game time), not " + a[1]);
     driver_.Advance(seconds);

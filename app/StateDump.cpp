@@ -82,7 +82,8 @@ nlohmann::json DrawsJson(const engine::Random& random) {
 
 }  // namespace
 
-nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves, std::string_view password) {
+nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves,
+                         std::string_view password) {
   nlohmann::json prefs = nlohmann::json::object();
   nlohmann::json secure = nlohmann::json::object();
   nlohmann::json undeclared = nlohmann::json::array();

@@ -19,6 +19,7 @@ nlohmann::json DumpState(Session& session, const IGameBridge* game);
 // What the game keeps on the device, as the dump shows it: {"prefs": ..., "secure": ..., "records": ...}.
 // The save log and the crash soak read a data folder through it, so they compare exactly what a dump
 // reports.
-nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves, std::string_view password);
+nlohmann::json DumpSaves(engine::Preferences& preferences, engine::SaveStore& saves,
+                         std::string_view password);
 
 }  // namespace chalkbloom

@@ -36,9 +36,9 @@ void WindowDriver::PushBack() {
 void WindowDriver::PollWindow() {
   windowEvents_.clear();
   platform_.PollEvents(windowEvents_);
-  closed_ = closed_ || std::any_of(windowEvents_.begin(), windowEvents_.end(), [](const engine::InputEvent& e) {
-              return e.type == engine::InputType::Quit;
-            });
+  closed_ =
+      closed_ || std::any_of(windowEvents_.begin(), windowEvents_.end(),
+                             [](const engine::InputEvent& e) { return e.type == engine::InputType::Quit; });
 }
 
 bool WindowDriver::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

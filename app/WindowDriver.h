@@ -17,7 +17,8 @@ namespace chalkbloom {
 
 class WindowDriver final : public ScriptDriver {
  public:
-  WindowDriver(engine::Engine& engine, engine::SdlPlatform& platform) : engine_(engine), platform_(platform) {}
+  WindowDriver(engine::Engine& engine, engine::SdlPlatform& platform)
+      : engine_(engine), platform_(platform) {}
 
   void Frame() override { RunFrame(true); }
   void Frames(long count) override;

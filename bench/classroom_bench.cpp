@@ -171,8 +171,9 @@ void BM_ClassHourFrameWindow(benchmark::State& state) {
   // again; the share of frames drawn anew is reported with the time.
   const long redrawnBefore = platform->WindowRenderer().FramesRedrawn();
   for (auto _ : state) driver.Frame();
-  state.counters["redrawn"] = static_cast<double>(platform->WindowRenderer().FramesRedrawn() - redrawnBefore) /
-                              static_cast<double>(state.iterations());
+  state.counters["redrawn"] =
+      static_cast<double>(platform->WindowRenderer().FramesRedrawn() - redrawnBefore) /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ClassHourFrameWindow)->Iterations(240)->Unit(benchmark::kMicrosecond);
 

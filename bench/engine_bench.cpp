@@ -46,12 +46,13 @@ void BM_BusyWidgetTreeFrame(benchmark::State& state) {
   auto& ticker = root.AddComponent<Ticker>();
   int nodes = 0;
   for (int row = 0; row < 100; ++row) {
-    engine::Node& line = engine::MakePanel(root, "Line:" + std::to_string(row),
-                                           RectTransform::At(0, row * 12.0f, 720, 12), engine::Color{240, 240, 240});
-    engine::Node& label = engine::MakeLabel(line, "Value", RectTransform::At(10, 0, 400, 12), "", 10,
-                                            engine::Color::kBlack);
-    engine::MakeButton(line, "SideMenuOnClick:" + std::to_string(row), RectTransform::At(600, 0, 100, 12), "열기",
-                       [] {});
+    engine::Node& line =
+        engine::MakePanel(root, "Line:" + std::to_string(row), RectTransform::At(0, row * 12.0f, 720, 12),
+                          engine::Color{240, 240, 240});
+    engine::Node& label =
+        engine::MakeLabel(line, "Value", RectTransform::At(10, 0, 400, 12), "", 10, engine::Color::kBlack);
+    engine::MakeButton(line, "SideMenuOnClick:" + std::to_string(row), RectTransform::At(600, 0, 100, 12),
+                       "열기", [] {});
     ticker.texts.push_back(label.GetComponent<engine::Text>());
     nodes += 4;  // line, label, button and the button's label
   }

@@ -27,7 +27,6 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
-#include "game/core/StoredKeys.h"
 #include "game/classhours/ClassDayFlow.h"
 #include "game/classhours/ClassDayRun.h"
 #include "game/classhours/StressStatus.h"
@@ -35,6 +34,7 @@
 #include "game/core/Calendar.h"
 #include "game/core/DataManager.h"
 #include "game/core/NewGame.h"
+#include "game/core/StoredKeys.h"
 #include "game/exams/ExamForecast.h"
 #include "game/exams/ExamRules.h"
 #include "game/home/TeacherLevels.h"
@@ -87,7 +87,9 @@ int SpendAllOn(game::GameData& data, int row) {
 }
 
 int Stress(const game::GameData& data, int s) { return data.Para(para::Stress(s)); }
-int Level(const game::GameData& data, int s, int k) { return std::clamp(data.Para(para::ClassLevel(s, k)), 1, 3); }
+int Level(const game::GameData& data, int s, int k) {
+  return std::clamp(data.Para(para::ClassLevel(s, k)), 1, 3);
+}
 
 std::string RegularCode(int subject, int level) {
   return std::string(1, game::kSubjectLetters[static_cast<size_t>(subject)]) + std::to_string(level);
@@ -143,7 +145,8 @@ class Balanced : public Strategy {
     for (int s = 0; s < kStudentCount; ++s) {
       const auto order = WeakestFirst(store, s);
       const bool home = homeWhenTired_ && Stress(store, s) >= kHomeFrom;
-      for (int p = 0; p < 2; ++p) extra[p] += home ? 'g' : game::kSubjectLetters[static_cast<size_t>(order[p])];
+      for (int p = 0; p < 2; ++p)
+        extra[p] += home ? 'g' : game::kSubjectLetters[static_cast<size_t>(order[p])];
     }
     return plan + extra[0] + extra[1];
   }
@@ -331,13 +334,15 @@ Snapshot SitExam(game::DataManager& store, const game::GameContent& content, Str
   exam::RelatedParaIndexes related{};
   for (size_t i = 0; i < related.size(); ++i) {
     const std::vector<int>& entry =
-        content.classes.ClassList.at(static_cast<size_t>(content.exams.constants.subjectindex[i])).RelatedParaIndex;
+        content.classes.ClassList.at(static_cast<size_t>(content.exams.constants.subjectindex[i]))
+            .RelatedParaIndex;
     for (size_t s = 0; s < related[i].size(); ++s) related[i][s] = entry.at(s);
   }
   exam::SubjectValueCalculate(reports, store, related, store.Dayinfo[dayinfo::kReference]);
   for (int subject = 0; subject < kSubjectCount; ++subject) {
     const int difficulty = exam::DrawDifficulty(random);
-    exam::GradeSubject(reports, subject, quarter, exam::DetermineExamLevelOfDifficulty(content.exams.constants, difficulty));
+    exam::GradeSubject(reports, subject, quarter,
+                       exam::DetermineExamLevelOfDifficulty(content.exams.constants, difficulty));
   }
   exam::SaveGradeValues(store, reports);
   exam::QuestValueUpdate(store, reports, quarter);
@@ -369,7 +374,8 @@ class ScratchFolder {
     std::filesystem::path base = std::filesystem::temp_directory_path();
     if (std::filesystem::is_directory("/dev/shm")) base = "/dev/shm";
     std::string pattern = (base / "season-sim-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder " + pattern);
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a scratch folder " + pattern);
     path_ = pattern;
   }
   ~ScratchFolder() {
@@ -405,7 +411,8 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
     YearBook& book = result.years[static_cast<size_t>(year - 1)];
     book.balance = Points(store);
     for (int row = 0; row < game::home::kLevelRowCount; ++row)
-      book.levels[static_cast<size_t>(row)] = store.Para(game::home::classlevelindex[static_cast<size_t>(row)]);
+      book.levels[static_cast<size_t>(row)] =
+          store.Para(game::home::classlevelindex[static_cast<size_t>(row)]);
   };
   for (;;) {
     const std::vector<int>& d = store.Dayinfo;
@@ -416,8 +423,10 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
       // The way home passes the timetable screen, whose quest check writes the day number the home
       // screen's first-visit test and quarter-report weekends read; then the arrival and the spending.
       game::CheckQuestStatus(store);
-      const game::home::WeekendArrival arrival = game::home::ArriveHome(store, content.weeklyMentions, random);
-      if (result.firstMonth.size() <= kFirstMonthWeekends) result.firstMonth.push_back(ForecastAverages(store));
+      const game::home::WeekendArrival arrival =
+          game::home::ArriveHome(store, content.weeklyMentions, random);
+      if (result.firstMonth.size() <= kFirstMonthWeekends)
+        result.firstMonth.push_back(ForecastAverages(store));
       YearBook& book = result.years[static_cast<size_t>(year - 1)];
       book.earned += arrival.GetPoint;
       book.spent += strategy->SpendPoints(store, random);
@@ -427,8 +436,8 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
       continue;
     }
     // The final exam of year 3, offered by the hub from Thursday of week 2 of November on.
-    if (d[dayinfo::kQuarter] == game::calendar::kLastQuarter && d[dayinfo::kMonth] == game::calendar::kNovember &&
-        weekday + 10 * d[dayinfo::kWeek] > 22) {
+    if (d[dayinfo::kQuarter] == game::calendar::kLastQuarter &&
+        d[dayinfo::kMonth] == game::calendar::kNovember && weekday + 10 * d[dayinfo::kWeek] > 22) {
       result.exams.push_back(SitExam(store, content, *strategy, random));
       closeYear(year);
       break;
@@ -455,8 +464,7 @@ RunResult PlayRun(const game::GameContent& content, const StrategyKind& kind, ui
     store.CurrentTimeTable = plan;
     game::RunClassDay(store, content.classes, random);
     // The timetable screen's opening on the played-out day.
-    const game::TimetableOpening opening =
-        game::OpenTimetableDay(game::keys::PlusOneDay.Get(prefs));
+    const game::TimetableOpening opening = game::OpenTimetableDay(game::keys::PlusOneDay.Get(prefs));
     if (opening.advanceDay) store.AddOneday();
     for (const game::PrefWrite& write : opening.writes) prefs.SetInt(write.key, write.value);
   }
@@ -480,7 +488,9 @@ Spread SpreadOf(std::vector<int> values) {
   double sum = 0;
   for (int v : values) sum += v;
   spread.mean = sum / static_cast<double>(values.size());
-  const auto at = [&](double p) { return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5)]; };
+  const auto at = [&](double p) {
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
+  };
   spread.p10 = at(0.1);
   spread.p50 = at(0.5);
   spread.p90 = at(0.9);
@@ -565,7 +575,8 @@ double ExamAverage(const Snapshot& shot, int s) {
 int CostOfAllLevels() {
   int cost = 0;
   for (int row = 0; row < game::home::kLevelRowCount; ++row) {
-    for (int level = 1; level < game::home::TopLevel(row); ++level) cost += game::home::ExperienceNeeded(row, level);
+    for (int level = 1; level < game::home::TopLevel(row); ++level)
+      cost += game::home::ExperienceNeeded(row, level);
   }
   return cost;
 }
@@ -581,9 +592,10 @@ void ExamTable(const std::vector<RunResult>& runs, bool markdown) {
   const size_t count = runs[0].exams.size();
   for (size_t i = 0; i < count; ++i) {
     const Snapshot& first = runs[0].exams[i];
-    std::vector<std::string> row{engine::Format("Y{0} {1}월 q{2}", first.year, kMonthNumbers[static_cast<size_t>(first.month)],
-                                                first.quarter),
-                                 std::to_string(first.reference)};
+    std::vector<std::string> row{
+        engine::Format("Y{0} {1}월 q{2}", first.year, kMonthNumbers[static_cast<size_t>(first.month)],
+                       first.quarter),
+        std::to_string(first.reference)};
     std::array<std::vector<int>, kSubjectCount> values;
     std::vector<int> stress;
     int chronic = 0;
@@ -609,11 +621,15 @@ void ExamTable(const std::vector<RunResult>& runs, bool markdown) {
     for (int k = 0; k < kSubjectCount; ++k) row.push_back(SpreadText(SpreadOf(values[k])));
     row.push_back(SpreadText(SpreadOf(stress)));
     row.push_back(Fixed(100.0 * chronic / (runCount * kStudentCount), 0) + "%");
-    row.push_back(Fixed(StudentMean(runs, i, [](const Snapshot& shot, int s) { return shot.forecast[s].averageTenths / 10.0; }), 1));
+    row.push_back(
+        Fixed(StudentMean(runs, i,
+                          [](const Snapshot& shot, int s) { return shot.forecast[s].averageTenths / 10.0; }),
+              1));
     std::string grades;
     for (int k = 0; k < kSubjectCount; ++k) {
-      grades += (k ? "/" : "") +
-                Fixed(StudentMean(runs, i, [k](const Snapshot& shot, int s) { return shot.grades[s][k]; }), 1);
+      grades +=
+          (k ? "/" : "") +
+          Fixed(StudentMean(runs, i, [k](const Snapshot& shot, int s) { return shot.grades[s][k]; }), 1);
     }
     row.push_back(grades);
     row.push_back(Fixed(StudentMean(runs, i, ExamAverage), 1));
@@ -629,7 +645,8 @@ void ExamTable(const std::vector<RunResult>& runs, bool markdown) {
 
 // Each student's mean exam grades at the last exam, where the authored students differ most.
 void LastExamTable(const std::vector<RunResult>& runs, bool markdown) {
-  std::printf(markdown ? "\nLast exam, mean exam grade per student and subject:\n\n" : "\nlast exam, per student:\n");
+  std::printf(markdown ? "\nLast exam, mean exam grade per student and subject:\n\n"
+                       : "\nlast exam, per student:\n");
   Table students(markdown);
   std::vector<std::string> head{"student"};
   for (std::string_view subject : kSubjectNames) head.emplace_back(subject);
@@ -659,7 +676,8 @@ void LastExamTable(const std::vector<RunResult>& runs, bool markdown) {
 // The forecast a new player sees on the first day and at the first weekends, each student's mean over
 // the runs, beside her grades at the first exam: where the students start and how fast they move.
 void FirstMonthTable(const std::vector<RunResult>& runs, bool markdown) {
-  std::printf(markdown ? "\nThe first month, mean forecast average per student:\n\n" : "\nfirst month, forecast:\n");
+  std::printf(markdown ? "\nThe first month, mean forecast average per student:\n\n"
+                       : "\nfirst month, forecast:\n");
   Table table(markdown);
   std::vector<std::string> head{"when"};
   for (std::string_view student : kStudentNames) head.emplace_back(student);
@@ -692,7 +710,8 @@ void EconomyTable(const std::vector<RunResult>& runs, bool markdown) {
                        : "\npoints per year (all levels cost %d):\n",
               allLevels);
   Table table(markdown);
-  table.Row({"year", "earned", "on levels", "balance", "regular Lv 국/수/영/탐", "activity Lv mean", "bought of all"});
+  table.Row({"year", "earned", "on levels", "balance", "regular Lv 국/수/영/탐", "activity Lv mean",
+             "bought of all"});
   const double runCount = static_cast<double>(runs.size());
   double spentSoFar = 0;
   for (size_t y = 0; y < runs[0].years.size(); ++y) {
@@ -709,7 +728,8 @@ void EconomyTable(const std::vector<RunResult>& runs, bool markdown) {
     }
     spentSoFar += spent;
     std::string regular;
-    for (int k = 0; k < game::home::kRegularRowCount; ++k) regular += (k ? "/" : "") + Fixed(levels[k] / runCount, 1);
+    for (int k = 0; k < game::home::kRegularRowCount; ++k)
+      regular += (k ? "/" : "") + Fixed(levels[k] / runCount, 1);
     double activity = 0;
     for (size_t row = game::home::kRegularRowCount; row < levels.size(); ++row) activity += levels[row];
     activity /= runCount * (game::home::kLevelRowCount - game::home::kRegularRowCount);
@@ -721,7 +741,8 @@ void EconomyTable(const std::vector<RunResult>& runs, bool markdown) {
 }
 
 void Report(std::string_view name, const std::vector<RunResult>& runs, bool markdown) {
-  std::printf(markdown ? "\n#### %s (%zu runs)\n\n" : "\n== %s (%zu runs)\n", std::string(name).c_str(), runs.size());
+  std::printf(markdown ? "\n#### %s (%zu runs)\n\n" : "\n== %s (%zu runs)\n", std::string(name).c_str(),
+              runs.size());
   if (runs.empty() || runs[0].exams.empty()) return;
   ExamTable(runs, markdown);
   FirstMonthTable(runs, markdown);
@@ -738,7 +759,8 @@ struct Options {
 };
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--seed N] [--runs N] [--years 1..3] [--strategy NAME|all] [--markdown]\n", program);
+  std::fprintf(stderr, "usage: %s [--seed N] [--runs N] [--years 1..3] [--strategy NAME|all] [--markdown]\n",
+               program);
   std::fprintf(stderr, "strategies:");
   for (const StrategyKind& kind : Strategies()) std::fprintf(stderr, " %s", std::string(kind.name).c_str());
   std::fprintf(stderr, "\n");
@@ -794,7 +816,8 @@ int main(int argc, char** argv) {
   for (const StrategyKind* kind : chosen) {
     std::vector<RunResult> runs;
     for (int run = 0; run < options->runs; ++run) {
-      runs.push_back(PlayRun(loaded.content, *kind, options->seed * 1000003ULL + static_cast<uint64_t>(run), options->years));
+      runs.push_back(PlayRun(loaded.content, *kind, options->seed * 1000003ULL + static_cast<uint64_t>(run),
+                             options->years));
     }
     Report(kind->name, runs, options->markdown);
   }

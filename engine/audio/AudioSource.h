@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioDevice.h"
 
 namespace engine {

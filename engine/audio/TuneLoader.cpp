@@ -54,8 +54,8 @@ std::string Join(std::string_view path, std::string_view key) {
   return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
 }
 
-bool CheckKnownFields(const json& object, std::string_view path, std::initializer_list<std::string_view> known,
-                      Problems& problems) {
+bool CheckKnownFields(const json& object, std::string_view path,
+                      std::initializer_list<std::string_view> known, Problems& problems) {
   for (const auto& [key, value] : object.items()) {
     bool isKnown = false;
     for (std::string_view name : known) isKnown = isKnown || key == name;
@@ -65,8 +65,8 @@ bool CheckKnownFields(const json& object, std::string_view path, std::initialize
 }
 
 // Reads an optional number in [lo, hi]; `out` keeps its default when the field is absent.
-bool ReadNumber(const json& object, std::string_view path, std::string_view key, double lo, double hi, double& out,
-                Problems& problems) {
+bool ReadNumber(const json& object, std::string_view path, std::string_view key, double lo, double hi,
+                double& out, Problems& problems) {
   const auto found = object.find(key);
   if (found == object.end()) return true;
   const std::string field = Join(path, key);
@@ -218,7 +218,8 @@ bool CheckPitchRange(const Voice& voice, std::string_view field, Problems& probl
 
 bool ReadVoice(const json& object, const std::string& path, double tempo, Voice& voice, Problems& problems) {
   if (!object.is_object()) return problems.Fail(path, "must be an object");
-  if (!CheckKnownFields(object, path, {"waveform", "duty", "volume", "envelope", "octave", "notes"}, problems) ||
+  if (!CheckKnownFields(object, path, {"waveform", "duty", "volume", "envelope", "octave", "notes"},
+                        problems) ||
       !Require(object, path, "waveform", problems) || !Require(object, path, "notes", problems)) {
     return false;
   }
@@ -226,7 +227,8 @@ bool ReadVoice(const json& object, const std::string& path, double tempo, Voice&
   const json& waveform = object["waveform"];
   const std::optional<Waveform> named =
       waveform.is_string() ? WaveformNamed(waveform.get<std::string>()) : std::nullopt;
-  if (!named) return problems.Fail(Join(path, "waveform"), "must be one of sine, square, triangle, saw, noise");
+  if (!named)
+    return problems.Fail(Join(path, "waveform"), "must be one of sine, square, triangle, saw, noise");
   voice.waveform = *named;
 
   if (object.contains("duty") && voice.waveform != Waveform::Square) {
@@ -249,14 +251,15 @@ bool ReadVoice(const json& object, const std::string& path, double tempo, Voice&
   }
 
   const std::string notesField = Join(path, "notes");
-  if (!ReadNotes(object["notes"], notesField, voice.notes, problems) || !CheckPitchRange(voice, notesField, problems)) {
+  if (!ReadNotes(object["notes"], notesField, voice.notes, problems) ||
+      !CheckPitchRange(voice, notesField, problems)) {
     return false;
   }
   double beats = 0.0;
   for (const NoteEvent& note : voice.notes) beats += note.beats;
   if (beats * 60.0 / tempo > kMaxTuneSeconds) {
-    return problems.Fail(notesField,
-                         "lasts longer than " + std::to_string(static_cast<int>(kMaxTuneSeconds)) + " seconds");
+    return problems.Fail(
+        notesField, "lasts longer than " + std::to_string(static_cast<int>(kMaxTuneSeconds)) + " seconds");
   }
   return true;
 }
@@ -284,7 +287,8 @@ bool ReadTune(const json& root, Tune& tune, Problems& problems) {
   }
 
   const json& voices = root["voices"];
-  if (!voices.is_array() || voices.empty()) return problems.Fail("voices", "must be a non-empty list of voices");
+  if (!voices.is_array() || voices.empty())
+    return problems.Fail("voices", "must be a non-empty list of voices");
   for (size_t i = 0; i < voices.size(); ++i) {
     const std::string path = "voices[" + std::to_string(i) + "]";
     if (!ReadVoice(voices[i], path, tune.tempo, tune.voices.emplace_back(), problems)) return false;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 

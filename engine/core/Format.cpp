@@ -70,8 +70,8 @@ std::string_view FloatText(Float value, std::span<char> out) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   char scientific[32];
-  const auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                    std::chars_format::scientific);
+  const auto result =
+      std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
   return LayOutFloat(std::string_view(scientific, result.ptr), out);
 }
 

@@ -18,9 +18,9 @@ namespace engine {
 // Integers that print as numbers. Character types are left out on purpose: `Format("{0}", 'a')`
 // would otherwise print 97, so it does not compile.
 template <typename T>
-concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                        !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
-                        !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+concept FormatInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 // One argument already turned into text. Numbers are printed into an inline buffer so that building
 // the argument list allocates nothing; strings are referenced, so an argument must not outlive the

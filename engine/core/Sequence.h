@@ -21,7 +21,9 @@ class [[nodiscard]] Sequence {
  public:
   struct promise_type {
     SequenceState* state = nullptr;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -54,11 +56,11 @@ struct SequenceState {
   SequenceOwner* owner = nullptr;  // cleared when the owner stops everything or goes away
   uint64_t id = 0;
   WaitKind wait = WaitKind::None;
-  double wakeTime = 0;        // Seconds: scaled game time at which it resumes
-  long afterFrame = 0;        // NextFrame: resumes in the first update phase of a later frame
-  long afterFixedStep = 0;    // FixedStep: resumes after a fixed step later than this one
+  double wakeTime = 0;      // Seconds: scaled game time at which it resumes
+  long afterFrame = 0;      // NextFrame: resumes in the first update phase of a later frame
+  long afterFixedStep = 0;  // FixedStep: resumes after a fixed step later than this one
   std::function<bool()> until;
-  uint64_t awaitedId = 0;     // Sequence: the id of the sequence it waits for
+  uint64_t awaitedId = 0;  // Sequence: the id of the sequence it waits for
   bool running = false;
   bool stopped = false;
   bool finished = false;

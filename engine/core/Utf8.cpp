@@ -32,8 +32,7 @@ void ForEachCodePoint(std::string_view text, Visitor&& visit) {
   size_t offset = 0;
   while (offset < text.size()) {
     const DecodedCodePoint decoded = DecodeCodePoint(text, offset);
-    const std::string_view bytes =
-        decoded.valid ? text.substr(offset, decoded.length) : std::string_view();
+    const std::string_view bytes = decoded.valid ? text.substr(offset, decoded.length) : std::string_view();
     if (!visit(decoded.codePoint, bytes)) return;
     offset += decoded.length;
   }
@@ -126,9 +125,7 @@ std::string CodePointSubstring(std::string_view text, size_t start, size_t count
   return out;
 }
 
-std::string CodePointAt(std::string_view text, size_t index) {
-  return CodePointSubstring(text, index, 1);
-}
+std::string CodePointAt(std::string_view text, size_t index) { return CodePointSubstring(text, index, 1); }
 
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string out;

@@ -37,8 +37,7 @@ size_t CodePointCount(std::string_view text);
 // The `count` code points starting at code point `start`. A range reaching past the end gives what
 // exists (possibly nothing); the default count takes everything to the end. Like every function
 // here that returns text, the result is valid UTF-8: a broken sequence comes back as U+FFFD.
-std::string CodePointSubstring(std::string_view text, size_t start,
-                               size_t count = std::string_view::npos);
+std::string CodePointSubstring(std::string_view text, size_t start, size_t count = std::string_view::npos);
 
 // The code point at position `index` as its own UTF-8 string, or "" when the text is shorter.
 std::string CodePointAt(std::string_view text, size_t index);

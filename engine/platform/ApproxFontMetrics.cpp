@@ -48,8 +48,6 @@ float ApproxFontMetrics::Advance(char32_t codePoint, int size) const {
   return share * static_cast<float>(size);
 }
 
-float ApproxFontMetrics::LineHeight(int size) const {
-  return kLineHeightShare * static_cast<float>(size);
-}
+float ApproxFontMetrics::LineHeight(int size) const { return kLineHeightShare * static_cast<float>(size); }
 
 }  // namespace engine

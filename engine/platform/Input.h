@@ -16,7 +16,7 @@ enum class InputType {
   TextInput,    // committed text, UTF-8
   TextEditing,  // the IME's composition in progress (may be empty when it ends)
   Backspace,
-  Submit,       // Enter
+  Submit,  // Enter
   Quit,
 };
 

@@ -15,7 +15,8 @@ size_t SampleBufferStream::Read(std::span<int16_t> out) {
   size_t written = 0;
   while (written < wanted && position_ < samples_.size()) {
     const size_t count = std::min(wanted - written, samples_.size() - position_);
-    std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(position_), count, out.begin() + static_cast<std::ptrdiff_t>(written));
+    std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(position_), count,
+                out.begin() + static_cast<std::ptrdiff_t>(written));
     written += count;
     position_ += count;
     if (position_ == samples_.size() && loop_) position_ = 0;

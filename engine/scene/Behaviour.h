@@ -11,7 +11,8 @@ class Behaviour : public Component, public SequenceOwner {
  public:
   Behaviour() = default;
   // A clone starts with no sequences and no update registration of its own.
-  Behaviour(const Behaviour& other) : Component(other), SequenceOwner(nullptr), wantsUpdate_(other.wantsUpdate_) {}
+  Behaviour(const Behaviour& other)
+      : Component(other), SequenceOwner(nullptr), wantsUpdate_(other.wantsUpdate_) {}
   ~Behaviour() override;
 
   // Per-frame work is opt-in: a frame loop with nothing to do lets the headless clock jump ahead.

@@ -77,7 +77,8 @@ bool Engine::LoadScene(std::string_view name) {
 
 bool Engine::LoadScene(int index) {
   if (index < 0 || index >= static_cast<int>(scenes_.size())) {
-    LogError("screen index " + std::to_string(index) + " is not registered; staying on \"" + activeScene_ + "\"");
+    LogError("screen index " + std::to_string(index) + " is not registered; staying on \"" + activeScene_ +
+             "\"");
     return false;
   }
   pendingScene_ = scenes_[index].first;
@@ -148,7 +149,9 @@ void Engine::OnComponentDetached(Component& component) {
   EraseValue(updating_, &component);
 }
 
-void Engine::SyncScheduler() { scheduler_.SetNow(clock_.Time(), clock_.FrameCount(), clock_.FixedStepCount()); }
+void Engine::SyncScheduler() {
+  scheduler_.SetNow(clock_.Time(), clock_.FrameCount(), clock_.FixedStepCount());
+}
 
 void Engine::RunStarts() {
   // Components whose node is inactive wait for their first active frame.

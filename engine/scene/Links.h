@@ -128,4 +128,3 @@ void LinkArray<T, N>::Bind(Component& owner) {
 }
 
 }  // namespace engine
-

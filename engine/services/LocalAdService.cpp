@@ -65,8 +65,8 @@ class AdPanel : public BehaviourOf<AdPanel> {
 
 // The service's own look: the countdown in the middle of the dimmed canvas, the buttons in a corner.
 LocalAdService::PanelParts PlainLook(Node& panel) {
-  Node& countdown = MakeLabel(panel, LocalAdService::kCountdownName, RectTransform::Fill(), "", kCountdownSize,
-                              Color::kWhite, HorizontalAlignment::Center);
+  Node& countdown = MakeLabel(panel, LocalAdService::kCountdownName, RectTransform::Fill(), "",
+                              kCountdownSize, Color::kWhite, HorizontalAlignment::Center);
   Text& countdownText = *countdown.GetComponent<Text>();
   countdownText.verticalAlignment = VerticalAlignment::Middle;
   RectTransform corner;

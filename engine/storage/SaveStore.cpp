@@ -335,7 +335,8 @@ std::vector<std::string> SaveStore::Tags(std::string_view file) {
 
 std::optional<SaveValue> SaveStore::PreferenceRecord(std::string_view key, std::string_view password) {
   if (!preferences_->HasKey(key)) return std::nullopt;
-  const SaveValue record = SaveValue::parse(preferences_->GetString(key), nullptr, /*allow_exceptions=*/false);
+  const SaveValue record =
+      SaveValue::parse(preferences_->GetString(key), nullptr, /*allow_exceptions=*/false);
   if (!IsStoredRecord(record)) return std::nullopt;
   const auto sealed = record.find(kSealedField);
   if (sealed == record.end()) return record[kPlainField];

@@ -28,8 +28,8 @@ Node& MakeNode(Node& parent, const WidgetSpec& spec) {
 // drawn as the picture itself: a tab, a cell), and the fill of a bar.
 void ReadImageLook(Image& image, WidgetFields& fields) {
   image.raycastTarget = fields.Bool("blocksPresses", true);
-  image.fillMethod = static_cast<FillMethod>(
-      fields.Choice("fill", {"None", "Horizontal", "Vertical", "Radial"}, static_cast<size_t>(image.fillMethod)));
+  image.fillMethod = static_cast<FillMethod>(fields.Choice(
+      "fill", {"None", "Horizontal", "Vertical", "Radial"}, static_cast<size_t>(image.fillMethod)));
   image.fillFromEnd = fields.Bool("fillFromEnd", image.fillFromEnd);
   if (fields.Has("fillAmount")) image.SetFillAmount(fields.Float("fillAmount"));
 }
@@ -103,8 +103,8 @@ void AddEngineKinds(WidgetKinds& kinds) {
   kinds.AddSection("tween", [](Node& node, WidgetFields& fields) {
     Tween& tween = node.AddComponent<Tween>();
     tween.duration = fields.Float("duration", tween.duration);
-    const std::initializer_list<std::string_view> eases{"Linear", "InQuad", "OutQuad", "InOutQuad", "InBack",
-                                                           "OutBack"};
+    const std::initializer_list<std::string_view> eases{"Linear",    "InQuad", "OutQuad",
+                                                        "InOutQuad", "InBack", "OutBack"};
     tween.openEase = static_cast<Ease>(fields.Choice("open", eases, static_cast<size_t>(tween.openEase)));
     tween.closeEase = static_cast<Ease>(fields.Choice("close", eases, static_cast<size_t>(tween.closeEase)));
     tween.animateScale = fields.Bool("scale", tween.animateScale);
@@ -116,7 +116,8 @@ void AddEngineKinds(WidgetKinds& kinds) {
     tween.useUnscaledTime = fields.Bool("unscaledTime", tween.useUnscaledTime);
   });
   // A column or a row of the node's shown children.
-  kinds.AddSection("column", [](Node& node, WidgetFields& fields) { AddGroup(node, fields, Axis::Vertical); });
+  kinds.AddSection("column",
+                   [](Node& node, WidgetFields& fields) { AddGroup(node, fields, Axis::Vertical); });
   kinds.AddSection("row", [](Node& node, WidgetFields& fields) { AddGroup(node, fields, Axis::Horizontal); });
   kinds.AddSection("layoutSize", [](Node& node, WidgetFields& fields) {
     LayoutElement& element = node.AddComponent<LayoutElement>();
@@ -134,9 +135,8 @@ void AddEngineKinds(WidgetKinds& kinds) {
     view.inertia = fields.Bool("inertia", view.inertia);
   });
   // Lifted above the rest of the screen for drawing and presses (a confirmation over every pop-up).
-  kinds.AddSection("overlay", [](Node& node, WidgetFields& fields) {
-    node.AddComponent<Overlay>(fields.Int("order"));
-  });
+  kinds.AddSection("overlay",
+                   [](Node& node, WidgetFields& fields) { node.AddComponent<Overlay>(fields.Int("order")); });
   // A button on a widget of any kind: a picture with a label of its own takes presses.
   kinds.AddSection("press", [](Node& node, WidgetFields&) { node.AddComponent<Button>(); });
   kinds.AddSection("sound", [](Node& node, WidgetFields& fields) {
@@ -219,7 +219,8 @@ void WidgetFields::Finish() const {
   if (!fields_.is_object()) return;
   std::string unknown;
   for (const auto& [key, value] : fields_.items()) {
-    if (std::find(read_.begin(), read_.end(), key) == read_.end()) unknown += (unknown.empty() ? "" : ", ") + key;
+    if (std::find(read_.begin(), read_.end(), key) == read_.end())
+      unknown += (unknown.empty() ? "" : ", ") + key;
   }
   if (!unknown.empty()) throw LayoutError(where_ + ": unknown field(s) " + unknown);
 }
@@ -331,7 +332,9 @@ WidgetKinds::WidgetKinds() {
 }
 
 void WidgetKinds::AddKind(std::string name, Kind kind) { kinds_[std::move(name)] = std::move(kind); }
-void WidgetKinds::AddSection(std::string field, Section section) { sections_[std::move(field)] = std::move(section); }
+void WidgetKinds::AddSection(std::string field, Section section) {
+  sections_[std::move(field)] = std::move(section);
+}
 void WidgetKinds::AddController(std::string name, Controller controller) {
   controllers_[std::move(name)] = std::move(controller);
 }
@@ -400,9 +403,11 @@ Node& BuildPanel(Node& parent, std::string_view name) {
   Engine& engine = parent.GetEngine();
   auto* library = engine.Service<LayoutLibrary>();
   auto* kinds = engine.Service<WidgetKinds>();
-  if (!library || !kinds) throw LayoutError("no layouts in this session (building \"" + std::string(name) + "\")");
+  if (!library || !kinds)
+    throw LayoutError("no layouts in this session (building \"" + std::string(name) + "\")");
   std::shared_ptr<const LayoutSpec> layout = library->Get(name);
-  if (layout->widgets.size() != 1) throw LayoutError(layout->file + ": a panel's layout holds one widget at the top");
+  if (layout->widgets.size() != 1)
+    throw LayoutError(layout->file + ": a panel's layout holds one widget at the top");
   const size_t before = parent.Children().size();
   BuildLayout(parent, layout, *kinds);
   return *parent.Children()[before];
@@ -412,7 +417,8 @@ void BuildLayout(Node& parent, std::string_view name) {
   Engine& engine = parent.GetEngine();
   auto* library = engine.Service<LayoutLibrary>();
   auto* kinds = engine.Service<WidgetKinds>();
-  if (!library || !kinds) throw LayoutError("no layouts in this session (building \"" + std::string(name) + "\")");
+  if (!library || !kinds)
+    throw LayoutError("no layouts in this session (building \"" + std::string(name) + "\")");
   BuildLayout(parent, library->Get(name), *kinds);
 }
 

@@ -7,9 +7,9 @@
 // a misspelt field never passes silently.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
-#include <array>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>

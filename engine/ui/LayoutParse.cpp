@@ -49,7 +49,8 @@ class Reader {
   RectTransform Rect(const json& value, const std::string& where) {
     if (value == "fill") return RectTransform::Fill();
     if (value.is_array()) {
-      if (auto n = Numbers(value, 4, where, "rect")) return RectTransform::At((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+      if (auto n = Numbers(value, 4, where, "rect"))
+        return RectTransform::At((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
       return RectTransform::Fill();
     }
     if (!value.is_object() || value.empty()) {
@@ -60,11 +61,13 @@ class Reader {
       const std::string form = value.begin().key();
       const json& numbers = value.begin().value();
       if (form == "fill") {
-        if (auto n = Numbers(numbers, 4, where, "rect fill")) return RectTransform::Fill((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+        if (auto n = Numbers(numbers, 4, where, "rect fill"))
+          return RectTransform::Fill((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
         return RectTransform::Fill();
       }
       if (form == "bottom") {
-        if (auto n = Numbers(numbers, 4, where, "rect bottom")) return RectTransform::AtBottom((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+        if (auto n = Numbers(numbers, 4, where, "rect bottom"))
+          return RectTransform::AtBottom((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
         return RectTransform::Fill();
       }
       if (form == "centre") {
@@ -76,9 +79,9 @@ class Reader {
     // The whole form: anchors, pivot, position, size and scale, each [x, y]; what is left out keeps the
     // default of a centred rectangle.
     RectTransform rect;
-    const std::pair<const char*, Vec2*> parts[] = {{"anchorMin", &rect.anchorMin}, {"anchorMax", &rect.anchorMax},
-                                                   {"pivot", &rect.pivot},         {"position", &rect.position},
-                                                   {"size", &rect.size},           {"scale", &rect.scale}};
+    const std::pair<const char*, Vec2*> parts[] = {
+        {"anchorMin", &rect.anchorMin}, {"anchorMax", &rect.anchorMax}, {"pivot", &rect.pivot},
+        {"position", &rect.position},   {"size", &rect.size},           {"scale", &rect.scale}};
     for (const auto& [key, numbers] : value.items()) {
       Vec2* into = nullptr;
       for (const auto& [name, target] : parts) {
@@ -150,8 +153,10 @@ class Reader {
       }
       count = repeat.get<int>();
       if (object.contains("from")) {
-        if (object["from"].is_number_integer()) from = object["from"].get<int>();
-        else Problem(where, "from must be a whole number");
+        if (object["from"].is_number_integer())
+          from = object["from"].get<int>();
+        else
+          Problem(where, "from must be a whole number");
       }
       if (object.contains("step")) {
         if (auto n = Numbers(object["step"], 2, where, "step")) step = {(*n)[0], (*n)[1]};
@@ -159,8 +164,10 @@ class Reader {
       if (object.contains("wrap") != object.contains("wrapStep")) {
         Problem(where, "wrap and wrapStep go together");
       } else if (object.contains("wrap")) {
-        if (object["wrap"].is_number_integer() && object["wrap"].get<int>() >= 1) wrap = object["wrap"].get<int>();
-        else Problem(where, "wrap must be a whole number of at least 1");
+        if (object["wrap"].is_number_integer() && object["wrap"].get<int>() >= 1)
+          wrap = object["wrap"].get<int>();
+        else
+          Problem(where, "wrap must be a whole number of at least 1");
         if (auto n = Numbers(object["wrapStep"], 2, where, "wrapStep")) wrapStep = {(*n)[0], (*n)[1]};
       }
       if (object.contains("each")) {
@@ -194,14 +201,17 @@ class Reader {
       into.push_back(Single(copy, parentPath, where));
       const int along = wrap > 0 ? n % wrap : n;
       const int line = wrap > 0 ? n / wrap : 0;
-      into.back().rect.position.x += step.x * static_cast<float>(along) + wrapStep.x * static_cast<float>(line);
-      into.back().rect.position.y += step.y * static_cast<float>(along) + wrapStep.y * static_cast<float>(line);
+      into.back().rect.position.x +=
+          step.x * static_cast<float>(along) + wrapStep.x * static_cast<float>(line);
+      into.back().rect.position.y +=
+          step.y * static_cast<float>(along) + wrapStep.y * static_cast<float>(line);
     }
   }
 
   WidgetSpec Single(json& object, const std::string& parentPath, const std::string& declared) {
     WidgetSpec spec;
-    if (!object.contains("name") || !object["name"].is_string() || object["name"].get<std::string>().empty()) {
+    if (!object.contains("name") || !object["name"].is_string() ||
+        object["name"].get<std::string>().empty()) {
       Problem(declared, "a widget needs a name");
     } else {
       spec.name = object["name"].get<std::string>();
@@ -214,8 +224,10 @@ class Reader {
     }
     if (object.contains("rect")) spec.rect = Rect(object["rect"], where);
     if (object.contains("shown")) {
-      if (object["shown"].is_boolean()) spec.shown = object["shown"].get<bool>();
-      else Problem(where, "shown must be true or false");
+      if (object["shown"].is_boolean())
+        spec.shown = object["shown"].get<bool>();
+      else
+        Problem(where, "shown must be true or false");
     }
     if (object.contains("children")) {
       const json& children = object["children"];
@@ -242,7 +254,8 @@ json ParseNotingRepeatedKeys(std::string_view text, Reader& reader) {
   json::parser_callback_t callback = [&](int, json::parse_event_t event, json& parsed) {
     if (event == json::parse_event_t::object_start) open.emplace_back();
     if (event == json::parse_event_t::object_end && !open.empty()) open.pop_back();
-    if (event == json::parse_event_t::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second) {
+    if (event == json::parse_event_t::key && !open.empty() &&
+        !open.back().insert(parsed.get<std::string>()).second) {
       reader.Problem("", "the key \"" + parsed.get<std::string>() + "\" is written twice in one object");
     }
     return true;
@@ -264,8 +277,10 @@ LayoutSpec ParseLayout(std::string_view text, std::string_view file) {
   for (const auto& [key, value] : root.items()) {
     if (key == "widgets" || key == "_note") continue;
     if (key == "controller") {
-      if (value.is_string()) layout.controllers.push_back(value.get<std::string>());
-      else reader.Problem("controller", "must name a controller");
+      if (value.is_string())
+        layout.controllers.push_back(value.get<std::string>());
+      else
+        reader.Problem("controller", "must name a controller");
       continue;
     }
     if (key != "texts") {
@@ -277,8 +292,10 @@ LayoutSpec ParseLayout(std::string_view text, std::string_view file) {
       continue;
     }
     for (const auto& [name, line] : value.items()) {
-      if (line.is_string()) layout.texts.emplace(name, line.get<std::string>());
-      else reader.Problem("texts." + name, "must be a text");
+      if (line.is_string())
+        layout.texts.emplace(name, line.get<std::string>());
+      else
+        reader.Problem("texts." + name, "must be a text");
     }
   }
   for (const json& widget : root["widgets"]) reader.Widget(widget, "", layout.widgets);

@@ -94,8 +94,7 @@ std::vector<Glyph> CollectGlyphs(std::span<const TextRun> runs, const IFontMetri
 // Greedy line breaking over the glyphs of the whole text.
 class LineBreaker {
  public:
-  LineBreaker(std::span<const Glyph> glyphs, std::span<const TextRun> runs,
-              const TextLayoutOptions& options)
+  LineBreaker(std::span<const Glyph> glyphs, std::span<const TextRun> runs, const TextLayoutOptions& options)
       : glyphs_(glyphs), runs_(runs), options_(options) {}
 
   std::vector<LineSpan> Break() const {
@@ -132,8 +131,7 @@ class LineBreaker {
             if (!IsClosingPunctuation(c)) goodBreak = i;
           }
         }
-        if (options_.wrap && hasInk &&
-            width + glyphs_[i].advance > options_.width + kWidthTolerance) {
+        if (options_.wrap && hasInk && width + glyphs_[i].advance > options_.width + kWidthTolerance) {
           end = next = ChooseBreak(i, wordStart, goodBreak, anyBreak);
           break;
         }
@@ -220,8 +218,8 @@ TextLayout LayOutText(std::span<const TextRun> runs, const IFontMetrics& metrics
       const TextRun& run = runs[glyphs[first].run];
       const size_t byteBegin = glyphs[first].offset;
       const size_t byteEnd = glyphs[last].offset + glyphs[last].length;
-      line.runs.push_back({run.text.substr(byteBegin, byteEnd - byteBegin), run.color, run.size, x,
-                           line.baselineY, width});
+      line.runs.push_back(
+          {run.text.substr(byteBegin, byteEnd - byteBegin), run.color, run.size, x, line.baselineY, width});
       x += width;
       first = last + 1;
     }

@@ -387,7 +387,8 @@ void UiSystem::Render(IRenderer& renderer) {
   const Placement canvas{engine_.CanvasRect()};
   DrawTree(engine_.SceneRoot(), canvas, renderer);
   DrawTree(engine_.PersistentRoot(), canvas, renderer);
-  for (const LiftedTree& tree : LiftedTrees(engine_, canvas)) DrawTree(*tree.node, tree.parent, renderer, tree.node);
+  for (const LiftedTree& tree : LiftedTrees(engine_, canvas))
+    DrawTree(*tree.node, tree.parent, renderer, tree.node);
 }
 
 std::vector<Node*> UiSystem::FindNodes(std::string_view nameOrPathSuffix) const {

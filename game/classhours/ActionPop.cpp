@@ -5,8 +5,10 @@
 
 namespace game {
 
-std::optional<ActionPopTouch> InRegulaClassPopOnClick(ClassDay& day, ActionPopKind kind, StudentInts& SumSubjectGetPoints,
-                                                      StudentInts& SumStressGetValues, engine::Random& random) {
+std::optional<ActionPopTouch> InRegulaClassPopOnClick(ClassDay& day, ActionPopKind kind,
+                                                      StudentInts& SumSubjectGetPoints,
+                                                      StudentInts& SumStressGetValues,
+                                                      engine::Random& random) {
   const int s = day.EventValues;
   if (s == -1) return std::nullopt;
   if (s < 0 || s >= kStudentCount) {

@@ -26,7 +26,8 @@ inline constexpr int kMaxGain = 3;
 }  // namespace actionpop
 
 // What the screen shows of a touch: the student, her new "Class" value, the gain (0 for a warning) and the
-// effect text ("스트레스+1\n{0}+{1}" with the class's value name and the gain, or "스트레스+3\n수업태도주의").
+// effect text ("스트레스+1\n{0}+{1}" with the class's value name and the gain, or
+// "스트레스+3\n수업태도주의").
 struct ActionPopTouch {
   int student = 0;
   ActionPopKind kind = ActionPopKind::raisedHand;
@@ -42,7 +43,9 @@ struct ActionPopTouch {
 // ClassParticipate ← 1 (she takes part in the remaining tries, also when chronically stressed), the
 // running stress sum + 3. The value name is paraname[0] of the running class. The pop is used up:
 // EventValues ← −1, so one pop never acts twice.
-std::optional<ActionPopTouch> InRegulaClassPopOnClick(ClassDay& day, ActionPopKind kind, StudentInts& SumSubjectGetPoints,
-                                                      StudentInts& SumStressGetValues, engine::Random& random);
+std::optional<ActionPopTouch> InRegulaClassPopOnClick(ClassDay& day, ActionPopKind kind,
+                                                      StudentInts& SumSubjectGetPoints,
+                                                      StudentInts& SumStressGetValues,
+                                                      engine::Random& random);
 
 }  // namespace game

@@ -65,7 +65,8 @@ std::optional<int> TalkEventStoryKey(const std::vector<QuestSaveData>& quests) {
 
 NextPeriod ClassTypeFind(const ClassCodeList& catalogue, std::string_view currentTimeTable, int classOrder) {
   if (classOrder < kFirstPeriod) {
-    engine::LogWarning(engine::Format("ClassOrder {0} is no period; the day starts at its first period", classOrder));
+    engine::LogWarning(
+        engine::Format("ClassOrder {0} is no period; the day starts at its first period", classOrder));
     classOrder = kFirstPeriod;
   }
   for (int order = classOrder; order < kFirstAfterSchool; ++order) {
@@ -119,7 +120,8 @@ DayEnd ClassFinishedByEvent(const StudentInts& stressStatus, const StudentInts& 
                             const std::vector<QuestSaveData>& quests) {
   const std::optional<int> storyKey = TalkEventStoryKey(quests);
   if (!storyKey) {
-    engine::LogWarning("the plan ends the day for a talk event, but slot 0 holds none; the day ends as usual");
+    engine::LogWarning(
+        "the plan ends the day for a talk event, but slot 0 holds none; the day ends as usual");
     return ClassFinished(stressStatus, stressValues);
   }
   DayEnd end;

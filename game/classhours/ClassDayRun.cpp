@@ -10,8 +10,8 @@ namespace {
 
 // Runs one period from its set-up to its write-back. The controllers return false once they wrote the
 // period's results into the parameter table.
-void PlayPeriod(const NextPeriod& period, const ClassCodeList& catalogue, ClassDay& day, ClassEffects& effects,
-                engine::Random& random) {
+void PlayPeriod(const NextPeriod& period, const ClassCodeList& catalogue, ClassDay& day,
+                ClassEffects& effects, engine::Random& random) {
   switch (period.kind) {
     case PeriodKind::regular:
       effects.RegularClassTime();

@@ -70,8 +70,9 @@ int LevelOneReactChance(int classLevel, int studentLevel) {
   const int c = std::clamp(classLevel, 1, 3);
   const int l = std::clamp(studentLevel, 1, 3);
   if (c != classLevel || l != studentLevel) {
-    engine::LogWarning(engine::Format("LevelOneReact: class level {0} and student level {1} read as {2} and {3}",
-                                      classLevel, studentLevel, c, l));
+    engine::LogWarning(
+        engine::Format("LevelOneReact: class level {0} and student level {1} read as {2} and {3}", classLevel,
+                       studentLevel, c, l));
   }
   return LevelOneReact[static_cast<size_t>(3 * c + l - 4)];
 }
@@ -84,7 +85,8 @@ int ClassEffects::Roll(engine::DrawName draw, int chance) {
 }
 
 void ClassEffects::WriteStress() {
-  for (int s = 0; s < kStudentCount; ++s) StoreAsItIs(data_, day_.Stressindex[s], day_.stressValues[s], "WriteStress");
+  for (int s = 0; s < kStudentCount; ++s)
+    StoreAsItIs(data_, day_.Stressindex[s], day_.stressValues[s], "WriteStress");
 }
 
 // ---- regular periods ----
@@ -169,7 +171,8 @@ void ClassEffects::AcitivityClass() {
     const int v = entry.ParaValue;
     day_.subjectValues[s] = v;
     if (v < kHiddenPotentialBelow) {
-      item.paraname[s] = engine::Format("잠재력{0}", engine::CodePointAt(entry.ParaTag, kPotentialNumberPosition));
+      item.paraname[s] =
+          engine::Format("잠재력{0}", engine::CodePointAt(entry.ParaTag, kPotentialNumberPosition));
       item.ParaLevelValue[s] = kHiddenGaugeMax;
     } else {
       item.paraname[s] = entry.ParaName;
@@ -294,7 +297,8 @@ void ClassEffects::ExtraClassTime(const ClassCodeList& catalogue, std::string_vi
     const int j = position < slot.size() ? ExtraSubject(slot[position]) : kGoesHome;
     const size_t own = static_cast<size_t>(classpos::kFirstStudent + s);
     if (j != kGoesHome && own >= catalogue.ClassList.size()) {
-      engine::LogError("ExtraClassTime: the catalogue has no after-school entry for student " + std::to_string(s));
+      engine::LogError("ExtraClassTime: the catalogue has no after-school entry for student " +
+                       std::to_string(s));
     }
     day_.ExtraInSchool[s] = j != kGoesHome && own < catalogue.ClassList.size();
     if (!day_.ExtraInSchool[s]) continue;
@@ -304,8 +308,10 @@ void ClassEffects::ExtraClassTime(const ClassCodeList& catalogue, std::string_vi
     item.paraname[position] = data_.HasEntry(related, "ExtraClassTime")
                                   ? data_.StudentParaList[static_cast<size_t>(related)].ParaName
                                   : std::string();
-    item.subjectGetValue[position] = ParaOrZero(data_, IndexAt(student.SubjectGetValueIndex, j), "ExtraClassTime");
-    item.subjectLikeValue[position] = ParaOrZero(data_, IndexAt(student.subjectLikeIndex, j), "ExtraClassTime");
+    item.subjectGetValue[position] =
+        ParaOrZero(data_, IndexAt(student.SubjectGetValueIndex, j), "ExtraClassTime");
+    item.subjectLikeValue[position] =
+        ParaOrZero(data_, IndexAt(student.subjectLikeIndex, j), "ExtraClassTime");
     day_.subjectValues[s] = ParaOrZero(data_, related, "ExtraClassTime");
   }
 }
@@ -357,7 +363,8 @@ void ReduceStressValues(GameData& data) {
 }
 
 void ReduceStressTargetValue(GameData& data, int student, int delta) {
-  if (IsStudent(student, "ReduceStressTargetValue")) data.afterParaValuecheckAndChange(para::Stress(student), delta);
+  if (IsStudent(student, "ReduceStressTargetValue"))
+    data.afterParaValuecheckAndChange(para::Stress(student), delta);
 }
 
 void IncreaseLikeValues(GameData& data) {
@@ -366,7 +373,8 @@ void IncreaseLikeValues(GameData& data) {
 
 void IncreaseLikeValues(GameData& data, int studentindex, int delta) {
   if (!IsStudent(studentindex, "IncreaseLikeValues")) return;
-  for (int k = 0; k < kSubjectCount; ++k) data.afterParaValuecheckAndChange(para::Interest(studentindex, k), delta);
+  for (int k = 0; k < kSubjectCount; ++k)
+    data.afterParaValuecheckAndChange(para::Interest(studentindex, k), delta);
 }
 
 void IncreaseTrustValues(DataManager& store, int studentindex, int delta) {
@@ -385,7 +393,8 @@ void IncreaseSubjectValue(GameData& data, int subjectindex) {
   // Subject k of student s is entry 16·s + 3·k; the representative catalogue entries are not read here,
   // because their order (국어, 영어, 수학 …) is not the subjects' order.
   if (subjectindex < 0 || subjectindex >= kSubjectCount) return;
-  for (int s = 0; s < kStudentCount; ++s) data.afterParaValuecheckAndChange(para::SubjectValue(s, subjectindex), 10);
+  for (int s = 0; s < kStudentCount; ++s)
+    data.afterParaValuecheckAndChange(para::SubjectValue(s, subjectindex), 10);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ int StressStatusFromStored(int stored, int student) {
   return status;
 }
 
-std::vector<StressStatusChange> checkStressStatus(const StudentInts& stressStatus, const StudentInts& stressValues) {
+std::vector<StressStatusChange> checkStressStatus(const StudentInts& stressStatus,
+                                                  const StudentInts& stressValues) {
   std::vector<StressStatusChange> changes;
   for (int s = 0; s < kStudentCount; ++s) {
     if (stressStatus[s] == kNormalStress && stressValues[s] >= kChronicStressFrom) {

@@ -32,6 +32,7 @@ struct StressStatusChange {
 
 // The changes the day's working stress makes to the statuses the visit started with, in student order.
 // The visit's own stressStatus is left as it is: a new status applies from the next visit.
-std::vector<StressStatusChange> checkStressStatus(const StudentInts& stressStatus, const StudentInts& stressValues);
+std::vector<StressStatusChange> checkStressStatus(const StudentInts& stressStatus,
+                                                  const StudentInts& stressValues);
 
 }  // namespace game

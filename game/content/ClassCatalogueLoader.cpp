@@ -324,8 +324,8 @@ void ReadCatalogue(const json& list, Report& report, ClassCatalogueLoadResult& r
 }  // namespace
 
 ClassCatalogueLoadResult ParseClassCatalogue(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<ClassCatalogueLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
-                                                          ReadCatalogue);
+  return content::ParseListFile<ClassCatalogueLoadResult>(jsonText, fileName, kListField,
+                                                          content::kNoTeacherName, ReadCatalogue);
 }
 
 ClassCatalogueLoadResult LoadClassCatalogue(const std::filesystem::path& path) {

@@ -48,7 +48,8 @@ void CheckEffect(const town::BookEffect& effect, int student, content::RecordFie
   }
   for (size_t i = 0; i < effect.deltaValue.size(); ++i) {
     if (effect.deltaValue[i] == 0)
-      fields.Fail("deltaValue[" + std::to_string(i) + "]", "must not be 0: a book that changes nothing is sold for points");
+      fields.Fail("deltaValue[" + std::to_string(i) + "]",
+                  "must not be 0: a book that changes nothing is sold for points");
   }
 }
 
@@ -68,8 +69,8 @@ std::optional<town::BookEffect> ReadEffect(const json& entry, const std::string&
   return effect;
 }
 
-std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position, const std::filesystem::path& installRoot,
-                                          Report& report) {
+std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position,
+                                          const std::filesystem::path& installRoot, Report& report) {
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
@@ -87,7 +88,8 @@ std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position, co
     } else {
       for (int s = 0; s < kStudentCount; ++s) {
         const std::string at = record + ".itemeffect[" + std::to_string(s) + "]";
-        if (std::optional<town::BookEffect> effect = ReadEffect((*effects)[static_cast<size_t>(s)], at, s, report))
+        if (std::optional<town::BookEffect> effect =
+                ReadEffect((*effects)[static_cast<size_t>(s)], at, s, report))
           book.itemeffect[static_cast<size_t>(s)] = std::move(*effect);
         else
           fields.Fail("itemeffect", "holds an effect that cannot be used");
@@ -98,7 +100,8 @@ std::optional<town::LibraryBook> ReadBook(const json& entry, size_t position, co
   return book;
 }
 
-void ReadBooks(const json& list, const std::filesystem::path& installRoot, Report& report, LibraryLoadResult& result) {
+void ReadBooks(const json& list, const std::filesystem::path& installRoot, Report& report,
+               LibraryLoadResult& result) {
   if (list.size() < static_cast<size_t>(town::kBooksOnSale)) {
     report.Add("", kListField,
                "holds " + std::to_string(list.size()) + " books, fewer than the " +
@@ -115,15 +118,17 @@ void ReadBooks(const json& list, const std::filesystem::path& installRoot, Repor
 LibraryLoadResult ParseLibrary(std::string_view jsonText, std::string_view fileName,
                                const std::filesystem::path& installRoot) {
   return content::ParseListFile<LibraryLoadResult>(
-      jsonText, fileName, kListField, content::kNoTeacherName, [&installRoot](const json& list, Report& report, LibraryLoadResult& result) {
+      jsonText, fileName, kListField, content::kNoTeacherName,
+      [&installRoot](const json& list, Report& report, LibraryLoadResult& result) {
         ReadBooks(list, installRoot, report, result);
       });
 }
 
 LibraryLoadResult LoadLibrary(const std::filesystem::path& file, const std::filesystem::path& installRoot) {
-  return content::LoadFile<LibraryLoadResult>(file, [&installRoot](std::string_view text, std::string_view name) {
-    return ParseLibrary(text, name, installRoot);
-  });
+  return content::LoadFile<LibraryLoadResult>(file,
+                                              [&installRoot](std::string_view text, std::string_view name) {
+                                                return ParseLibrary(text, name, installRoot);
+                                              });
 }
 
 }  // namespace game

@@ -21,15 +21,15 @@ constexpr std::array<std::string_view, 2> kTeacherNameFields{"TeacherSay", "Stud
 constexpr std::string_view kHeadName = "학생주임";
 constexpr int kLastStudent = 3;
 
-// The panel reports an answer by one of three lines: a stress decrease of -c when the gain g is 0, a gain of g
-// when the stress change c is 0, or both rising. Any other pair would change a value the line keeps quiet
+// The panel reports an answer by one of three lines: a stress decrease of -c when the gain g is 0, a gain of
+// g when the stress change c is 0, or both rising. Any other pair would change a value the line keeps quiet
 // about (or announce a decrease of 0), so it is refused.
 void CheckAnswer(const GuidanceReaction& answer, content::RecordFields& fields) {
   const int gain = answer.StuTalImageIndex;
   const int stress = answer.StressReduceValue;
   if (gain < 0 || gain > guidance::kMaxGain) {
-    fields.Fail("StuTalImageIndex", std::to_string(gain) + " is outside 0-" + std::to_string(guidance::kMaxGain) +
-                                        " (the answer's gain)");
+    fields.Fail("StuTalImageIndex", std::to_string(gain) + " is outside 0-" +
+                                        std::to_string(guidance::kMaxGain) + " (the answer's gain)");
   } else if (gain == 0 && stress >= 0) {
     fields.Fail("StressReduceValue", std::to_string(stress) +
                                          " must be below 0 when the gain is 0: the answer is reported as a "
@@ -40,9 +40,9 @@ void CheckAnswer(const GuidanceReaction& answer, content::RecordFields& fields) 
                                          "a gain and a rise of stress, never a decrease");
   }
   if (stress < -guidance::kMaxStressChange || stress > guidance::kMaxStressChange) {
-    fields.Fail("StressReduceValue", std::to_string(stress) + " is outside -" +
-                                         std::to_string(guidance::kMaxStressChange) + "-" +
-                                         std::to_string(guidance::kMaxStressChange) + " (the answer's change of stress)");
+    fields.Fail("StressReduceValue",
+                std::to_string(stress) + " is outside -" + std::to_string(guidance::kMaxStressChange) + "-" +
+                    std::to_string(guidance::kMaxStressChange) + " (the answer's change of stress)");
   }
 }
 
@@ -89,7 +89,8 @@ std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Rep
   content::RecordFields fields(entry, record, report);
   GuidanceTalkItem talk;
   if (const json* type = fields.Find("type")) {
-    if (const auto read = content::ReadEnum<GuidanceType>(*type, "type", kGuidanceTypeNames, fields.Problems()))
+    if (const auto read =
+            content::ReadEnum<GuidanceType>(*type, "type", kGuidanceTypeNames, fields.Problems()))
       talk.type = *read;
   }
   fields.ReadInt("TalkImageIndex", talk.TalkImageIndex);
@@ -97,8 +98,9 @@ std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Rep
   const size_t reactionCount = praise ? 1 : static_cast<size_t>(guidance::kReactionCount);
   if (const json* reactions = fields.Find("teacherReactions")) {
     if (!reactions->is_array() || reactions->size() != reactionCount) {
-      fields.Fail("teacherReactions", praise ? "must be a list of one reaction: the praise"
-                                             : "must be a list of four reactions: the situation, then three answers");
+      fields.Fail("teacherReactions",
+                  praise ? "must be a list of one reaction: the praise"
+                         : "must be a list of four reactions: the situation, then three answers");
     } else {
       for (size_t k = 0; k < reactionCount; ++k) {
         const std::string at = record + ".teacherReactions[" + std::to_string(k) + "]";
@@ -115,15 +117,16 @@ std::optional<GuidanceTalkItem> ReadTalk(const json& entry, size_t position, Rep
                                         std::to_string(guidance::kHeadPortrait) +
                                         ", the head of student affairs' portrait");
     if (!talk.message.starts_with(kHeadName))
-      fields.Fail("message", Quoted(talk.message) + " must start with " + Quoted(kHeadName) + ", the speaker");
+      fields.Fail("message",
+                  Quoted(talk.message) + " must start with " + Quoted(kHeadName) + ", the speaker");
   } else if (talk.TalkImageIndex < 0 || talk.TalkImageIndex > kLastStudent) {
     fields.Fail("TalkImageIndex", std::to_string(talk.TalkImageIndex) + " is no student (0-3)");
   } else {
     const std::string_view name = minievent::namelist[static_cast<size_t>(talk.TalkImageIndex)];
     // The chat line shows the first two characters of the message as the speaker's name.
     if (!talk.message.starts_with(name))
-      fields.Fail("message", Quoted(talk.message) + " must start with " + Quoted(name) + ", the name of student " +
-                                 std::to_string(talk.TalkImageIndex));
+      fields.Fail("message", Quoted(talk.message) + " must start with " + Quoted(name) +
+                                 ", the name of student " + std::to_string(talk.TalkImageIndex));
   }
   if (!fields.Complete()) return std::nullopt;
   return talk;
@@ -141,8 +144,8 @@ void CheckEveryStudentIsCaredFor(const LifeGuidanceList& list, Report& report) {
       }
       if (count != 1) {
         report.Add("", kListField,
-                   "holds " + std::to_string(count) + " " + Quoted(kGuidanceTypeNames[type]) + " talks of student " +
-                       std::to_string(student) + " among positions 0-7, not one");
+                   "holds " + std::to_string(count) + " " + Quoted(kGuidanceTypeNames[type]) +
+                       " talks of student " + std::to_string(student) + " among positions 0-7, not one");
       }
     }
   }
@@ -151,8 +154,8 @@ void CheckEveryStudentIsCaredFor(const LifeGuidanceList& list, Report& report) {
 void ReadTalks(const json& list, Report& report, LifeGuidanceLoadResult& result) {
   if (list.size() != static_cast<size_t>(guidance::kEntryCount)) {
     report.Add("", kListField,
-               "holds " + std::to_string(list.size()) + " entries, not " + std::to_string(guidance::kEntryCount) +
-                   " (eight guidance talks, then the praise)");
+               "holds " + std::to_string(list.size()) + " entries, not " +
+                   std::to_string(guidance::kEntryCount) + " (eight guidance talks, then the praise)");
   }
   for (size_t position = 0; position < list.size(); ++position) {
     if (std::optional<GuidanceTalkItem> talk = ReadTalk(list[position], position, report))
@@ -167,7 +170,7 @@ void ReadTalks(const json& list, Report& report, LifeGuidanceLoadResult& result)
 
 LifeGuidanceLoadResult ParseLifeGuidance(std::string_view jsonText, std::string_view fileName) {
   return content::ParseListFile<LifeGuidanceLoadResult>(jsonText, fileName, kListField, kTeacherNameFields,
-                                                       ReadTalks);
+                                                        ReadTalks);
 }
 
 LifeGuidanceLoadResult LoadLifeGuidance(const std::filesystem::path& file) {

@@ -30,7 +30,8 @@ Role RoleAt(size_t position) {
   const int at = static_cast<int>(position);
   if (at == minievent::kBirthday) return Role::birthday;
   if (at >= minievent::kFirstFixedEvent && at <= minievent::kLastFixedEvent) return Role::fixedEvent;
-  if (at >= minievent::kFirstSpecialLecture && at <= minievent::kLastSpecialLecture) return Role::specialLecture;
+  if (at >= minievent::kFirstSpecialLecture && at <= minievent::kLastSpecialLecture)
+    return Role::specialLecture;
   return Role::general;
 }
 
@@ -52,8 +53,8 @@ std::string_view RoleName(Role role) {
 bool IsPicturePath(std::string_view path) {
   constexpr std::string_view kExtension = ".svg";
   if (!path.starts_with(kMiniEventArtFolder) || !path.ends_with(kExtension)) return false;
-  const std::string_view name = path.substr(kMiniEventArtFolder.size(),
-                                            path.size() - kMiniEventArtFolder.size() - kExtension.size());
+  const std::string_view name =
+      path.substr(kMiniEventArtFolder.size(), path.size() - kMiniEventArtFolder.size() - kExtension.size());
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
   });
@@ -70,7 +71,8 @@ std::optional<teacherSelections> ReadSelection(const json& entry, const std::str
   fields.ReadText("StudentTalk", selection.StudentTalk);
   fields.ReadText("EventDesc", selection.EventDesc);
   if (const json* type = fields.Find("eventType")) {
-    if (const auto read = content::ReadEnum<MiniEventType>(*type, "eventType", kMiniEventTypeNames, fields.Problems()))
+    if (const auto read =
+            content::ReadEnum<MiniEventType>(*type, "eventType", kMiniEventTypeNames, fields.Problems()))
       selection.eventType = *read;
   }
   if (!fields.Complete()) return std::nullopt;
@@ -104,18 +106,21 @@ void CheckRole(const MiniEventItem& item, Role role, content::RecordFields& fiel
   }
   const MiniEventType accepted = item.Selections[0].eventType;
   if (role == Role::birthday && accepted != MiniEventType::none) {
-    fields.Fail("Selections[0].eventType", "must be \"none\": the birthday's answers give or keep the present");
+    fields.Fail("Selections[0].eventType",
+                "must be \"none\": the birthday's answers give or keep the present");
   }
   if (accepted == MiniEventType::poten && role != Role::general) {
-    fields.Fail("Selections[0].eventType", "\"poten\" raises student StudentsIndex's potentials, and " + what +
-                                               " has no student there");
+    fields.Fail("Selections[0].eventType",
+                "\"poten\" raises student StudentsIndex's potentials, and " + what + " has no student there");
   }
   if (accepted == MiniEventType::subject) {
     // The panel names the subject by the title's first two characters and the class room raises
     // subject EventPeriod, so both must be the same subject.
-    const bool known = item.EventPeriod >= 0 && item.EventPeriod < static_cast<int>(kGradeSubjectNames.size());
+    const bool known =
+        item.EventPeriod >= 0 && item.EventPeriod < static_cast<int>(kGradeSubjectNames.size());
     if (!known) {
-      fields.Fail("EventPeriod", std::to_string(item.EventPeriod) + " is no subject (0-3) for a subject event");
+      fields.Fail("EventPeriod",
+                  std::to_string(item.EventPeriod) + " is no subject (0-3) for a subject event");
     } else if (!item.EventTitle.starts_with(kGradeSubjectNames[static_cast<size_t>(item.EventPeriod)])) {
       fields.Fail("EventTitle", Quoted(item.EventTitle) + " must start with " +
                                     Quoted(kGradeSubjectNames[static_cast<size_t>(item.EventPeriod)]) +
@@ -124,13 +129,14 @@ void CheckRole(const MiniEventItem& item, Role role, content::RecordFields& fiel
     }
   }
   if (item.Selections[1].eventType != MiniEventType::none) {
-    fields.Fail("Selections[1].eventType",
-                "must be \"none\": a refusal costs trust or interest, and this effect would never be applied");
+    fields.Fail(
+        "Selections[1].eventType",
+        "must be \"none\": a refusal costs trust or interest, and this effect would never be applied");
   }
 }
 
-std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const std::filesystem::path& installRoot,
-                                       Report& report) {
+std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position,
+                                       const std::filesystem::path& installRoot, Report& report) {
   const std::string record = content::RecordName(kListField, position);
   if (!content::IsRecordObject(entry, record, report)) return std::nullopt;
   content::RecordFields fields(entry, record, report);
@@ -158,7 +164,8 @@ std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const
         if (std::optional<teacherSelections> selection = ReadSelection((*selections)[k], at, report))
           item.Selections.push_back(std::move(*selection));
       }
-      if (item.Selections.size() != selections->size()) fields.Fail("Selections", "holds an answer that cannot be read");
+      if (item.Selections.size() != selections->size())
+        fields.Fail("Selections", "holds an answer that cannot be read");
     }
   }
   if (!fields.Complete()) return std::nullopt;
@@ -172,14 +179,15 @@ std::optional<MiniEventItem> ReadEvent(const json& entry, size_t position, const
 void CheckEveryDrawHasAnEvent(const MiniEventList& list, Report& report) {
   for (int student = 0; student <= kLastStudent; ++student) {
     for (int year = 1; year <= kLastYear; ++year) {
-      const bool found = std::any_of(list.minieventlist.begin(), list.minieventlist.end(), [&](const MiniEventItem& e) {
-        return e.StudentsIndex == student && (e.EventPeriod == year || e.EventPeriod == 0);
-      });
+      const bool found =
+          std::any_of(list.minieventlist.begin(), list.minieventlist.end(), [&](const MiniEventItem& e) {
+            return e.StudentsIndex == student && (e.EventPeriod == year || e.EventPeriod == 0);
+          });
       if (!found) {
         report.Add("", kListField,
                    "has no general event of student " + std::to_string(student) + " for year " +
-                       std::to_string(year) + " (StudentsIndex " + std::to_string(student) + ", EventPeriod " +
-                       std::to_string(year) + " or 0)");
+                       std::to_string(year) + " (StudentsIndex " + std::to_string(student) +
+                       ", EventPeriod " + std::to_string(year) + " or 0)");
       }
     }
   }
@@ -209,15 +217,18 @@ void ReadEvents(const json& list, const std::filesystem::path& installRoot, Repo
 MiniEventLoadResult ParseMiniEvents(std::string_view jsonText, std::string_view fileName,
                                     const std::filesystem::path& installRoot) {
   return content::ParseListFile<MiniEventLoadResult>(
-      jsonText, fileName, kListField, kTeacherNameFields, [&installRoot](const json& list, Report& report, MiniEventLoadResult& result) {
+      jsonText, fileName, kListField, kTeacherNameFields,
+      [&installRoot](const json& list, Report& report, MiniEventLoadResult& result) {
         ReadEvents(list, installRoot, report, result);
       });
 }
 
-MiniEventLoadResult LoadMiniEvents(const std::filesystem::path& file, const std::filesystem::path& installRoot) {
-  return content::LoadFile<MiniEventLoadResult>(file, [&installRoot](std::string_view text, std::string_view name) {
-    return ParseMiniEvents(text, name, installRoot);
-  });
+MiniEventLoadResult LoadMiniEvents(const std::filesystem::path& file,
+                                   const std::filesystem::path& installRoot) {
+  return content::LoadFile<MiniEventLoadResult>(file,
+                                                [&installRoot](std::string_view text, std::string_view name) {
+                                                  return ParseMiniEvents(text, name, installRoot);
+                                                });
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ struct MiniEventLoadResult {
 // `installRoot` is the folder the pictures are named relative to.
 MiniEventLoadResult ParseMiniEvents(std::string_view jsonText, std::string_view fileName,
                                     const std::filesystem::path& installRoot);
-MiniEventLoadResult LoadMiniEvents(const std::filesystem::path& file, const std::filesystem::path& installRoot);
+MiniEventLoadResult LoadMiniEvents(const std::filesystem::path& file,
+                                   const std::filesystem::path& installRoot);
 
 }  // namespace game

@@ -75,15 +75,15 @@ std::optional<EventCondition> ReadCondition(const json& entry, int student, Repo
   const std::array<int, 3> expected = WatchedEntries(student);
   if (const json* indexes = fields.Find("paraindex")) {
     if (!indexes->is_array() || indexes->size() != expected.size()) {
-      fields.Fail("paraindex",
-                  "must be three entries: the student's two potentials, then her trust " + ListText(expected));
+      fields.Fail("paraindex", "must be three entries: the student's two potentials, then her trust " +
+                                   ListText(expected));
     } else {
       for (size_t k = 0; k < expected.size(); ++k) {
         if (AsInt((*indexes)[k]) != expected[k]) {
           fields.Fail("paraindex[" + std::to_string(k) + "]",
                       (*indexes)[k].dump() + " is not student " + std::to_string(student) + "'s entry " +
-                          std::to_string(expected[k]) + " (her potentials and trust are " + ListText(expected) +
-                          ")");
+                          std::to_string(expected[k]) + " (her potentials and trust are " +
+                          ListText(expected) + ")");
         }
       }
       condition.paraindex.assign(expected.begin(), expected.end());

@@ -16,12 +16,11 @@ constexpr std::string_view kPlacesField = "places";
 constexpr std::string_view kPresentsField = "presents";
 // What each place's lines are picked by, for the message of a wrong count.
 constexpr std::array<int, town::kPlaceCount> kLineCounts{town::placeline::kBusTerminalLines,
-                                                          town::placeline::kBookShopLines,
-                                                          town::placeline::kFurnitureShopLines};
+                                                         town::placeline::kBookShopLines,
+                                                         town::placeline::kFurnitureShopLines};
 constexpr std::array<std::string_view, town::kPlaceCount> kLineMeaning{
     "the bus terminal says one line when the bus runs and one when it does not",
-    "the book shop says the line of the quarter counter 0-10",
-    "the furniture shop has one greeting"};
+    "the book shop says the line of the quarter counter 0-10", "the furniture shop has one greeting"};
 
 void ReadPlace(const json& entry, size_t position, const std::filesystem::path& installRoot, Report& report,
                town::TownPlace& place) {
@@ -35,8 +34,8 @@ void ReadPlace(const json& entry, size_t position, const std::filesystem::path& 
   if (const json* lines = fields.Find("lines")) {
     const size_t expected = static_cast<size_t>(kLineCounts[position]);
     if (!lines->is_array() || lines->size() != expected) {
-      fields.Fail("lines", "must be a list of " + std::to_string(expected) + " texts: " +
-                               std::string(kLineMeaning[position]));
+      fields.Fail("lines", "must be a list of " + std::to_string(expected) +
+                               " texts: " + std::string(kLineMeaning[position]));
       return;
     }
     for (size_t i = 0; i < lines->size(); ++i) {
@@ -63,8 +62,9 @@ template <size_t N, class Record, class Read>
 void ReadFixedList(const json& list, std::string_view field, std::string_view what, Report& report,
                    std::array<Record, N>& into, Read read) {
   if (list.size() != N) {
-    report.Add("", field, "holds " + std::to_string(list.size()) + " records; it must hold exactly " +
-                              std::to_string(N) + ", " + std::string(what));
+    report.Add("", field,
+               "holds " + std::to_string(list.size()) + " records; it must hold exactly " +
+                   std::to_string(N) + ", " + std::string(what));
     return;
   }
   for (size_t i = 0; i < N; ++i) read(list[i], i, report, into[i]);
@@ -106,17 +106,20 @@ TownContentLoadResult ParseTownContent(std::string_view placesJson, std::string_
                                        std::string_view presentsJson, std::string_view presentsName,
                                        const std::filesystem::path& installRoot) {
   TownContentLoadResult places = content::ParseListFile<TownContentLoadResult>(
-      placesJson, placesName, kPlacesField, content::kNoTeacherName, [&](const json& list, Report& report, TownContentLoadResult& result) {
-        ReadFixedList(list, kPlacesField, "the bus terminal, the book shop and the furniture shop in button order",
-                      report, result.town.places, [&](const json& e, size_t i, Report& r, town::TownPlace& p) {
+      placesJson, placesName, kPlacesField, content::kNoTeacherName,
+      [&](const json& list, Report& report, TownContentLoadResult& result) {
+        ReadFixedList(list, kPlacesField,
+                      "the bus terminal, the book shop and the furniture shop in button order", report,
+                      result.town.places, [&](const json& e, size_t i, Report& r, town::TownPlace& p) {
                         ReadPlace(e, i, installRoot, r, p);
                       });
       });
   TownContentLoadResult presents = content::ParseListFile<TownContentLoadResult>(
       presentsJson, presentsName, kPresentsField, content::kNoTeacherName,
       [&](const json& list, Report& report, TownContentLoadResult& result) {
-        ReadFixedList(list, kPresentsField, "one per value of \"Birthday\" (0-3) that the birthday event reads",
-                      report, result.town.presents, [&](const json& e, size_t i, Report& r, town::PresentItem& p) {
+        ReadFixedList(list, kPresentsField,
+                      "one per value of \"Birthday\" (0-3) that the birthday event reads", report,
+                      result.town.presents, [&](const json& e, size_t i, Report& r, town::PresentItem& p) {
                         ReadPresent(e, i, installRoot, r, p);
                       });
       });
@@ -139,7 +142,8 @@ TownContentLoadResult LoadTownContent(const std::filesystem::path& installRoot) 
   if (!placesText) result.errors.push_back(placesFile.string() + ": cannot be read");
   if (!presentsText) result.errors.push_back(presentsFile.string() + ": cannot be read");
   if (!result.Ok()) return result;
-  return ParseTownContent(*placesText, placesFile.string(), *presentsText, presentsFile.string(), installRoot);
+  return ParseTownContent(*placesText, placesFile.string(), *presentsText, presentsFile.string(),
+                          installRoot);
 }
 
 }  // namespace game

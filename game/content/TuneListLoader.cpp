@@ -32,7 +32,8 @@ void ReadTunes(const json& list, content::Report& report, TuneListLoadResult& re
 }  // namespace
 
 TuneListLoadResult ParseTuneList(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<TuneListLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadTunes);
+  return content::ParseListFile<TuneListLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
+                                                    ReadTunes);
 }
 
 TuneListLoadResult LoadTuneList(const std::filesystem::path& file) {

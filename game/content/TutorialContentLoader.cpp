@@ -56,8 +56,9 @@ bool IsArtPath(std::string_view path) {
 void CheckChapters(const ChatItemListScript& script, Report& report) {
   const int count = static_cast<int>(script.chatlist.size());
   if (count != tutorial::kChapterCount) {
-    report.Add("", kChapterList,
-               "holds " + std::to_string(count) + " chapters, not " + std::to_string(tutorial::kChapterCount));
+    report.Add(
+        "", kChapterList,
+        "holds " + std::to_string(count) + " chapters, not " + std::to_string(tutorial::kChapterCount));
   }
   int cues = 0;
   for (int chapter = 0; chapter < count; ++chapter) {
@@ -79,7 +80,8 @@ void CheckChapters(const ChatItemListScript& script, Report& report) {
   }
   if (cues != tutorial::kLessonStepCount) {
     report.Add("", kChapterList,
-               "the lesson's chapters hold " + std::to_string(cues) + " \"leader\" lines, not one for each of the " +
+               "the lesson's chapters hold " + std::to_string(cues) +
+                   " \"leader\" lines, not one for each of the " +
                    std::to_string(tutorial::kLessonStepCount) + " lesson steps");
   }
 }
@@ -88,7 +90,8 @@ bool ReadWhole(const json& chapters, const ChatItemListScript& script) {
   if (script.chatlist.size() != chapters.size()) return false;
   for (size_t i = 0; i < chapters.size(); ++i) {
     const auto lines = chapters[i].find("chatStroy");
-    if (lines == chapters[i].end() || !lines->is_array() || lines->size() != script.chatlist[i].chatStroy.size())
+    if (lines == chapters[i].end() || !lines->is_array() ||
+        lines->size() != script.chatlist[i].chatStroy.size())
       return false;
   }
   return true;
@@ -145,7 +148,8 @@ TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_v
                                         const std::filesystem::path& artRoot) {
   TutorialLoadResult result;
   Report report(fileName);
-  const std::optional<json> root = content::ParseNotingRepeatedKeys(jsonText, kChapterList, kChatTeacherNameFields, report);
+  const std::optional<json> root =
+      content::ParseNotingRepeatedKeys(jsonText, kChapterList, kChatTeacherNameFields, report);
   if (root && content::IsTopObject(*root, {kChapterList, kCardList}, report)) {
     content::RecordFields top(*root, "", report);
     if (const json* chapters = content::ReadTopList(top, kChapterList)) {
@@ -160,11 +164,12 @@ TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_v
   return content::Finish(std::move(result), report);
 }
 
-TutorialLoadResult LoadTutorialContent(const std::filesystem::path& file, const std::filesystem::path& artRoot) {
-  return content::LoadFile<TutorialLoadResult>(
-      file, [&artRoot](std::string_view text, std::string_view name) {
-        return ParseTutorialContent(text, name, artRoot);
-      });
+TutorialLoadResult LoadTutorialContent(const std::filesystem::path& file,
+                                       const std::filesystem::path& artRoot) {
+  return content::LoadFile<TutorialLoadResult>(file,
+                                               [&artRoot](std::string_view text, std::string_view name) {
+                                                 return ParseTutorialContent(text, name, artRoot);
+                                               });
 }
 
 }  // namespace game

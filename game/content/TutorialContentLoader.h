@@ -45,6 +45,7 @@ struct TutorialLoadResult {
 // `artRoot` is the folder the card pictures are named relative to (the installation's assets/art).
 TutorialLoadResult ParseTutorialContent(std::string_view jsonText, std::string_view fileName,
                                         const std::filesystem::path& artRoot);
-TutorialLoadResult LoadTutorialContent(const std::filesystem::path& file, const std::filesystem::path& artRoot);
+TutorialLoadResult LoadTutorialContent(const std::filesystem::path& file,
+                                       const std::filesystem::path& artRoot);
 
 }  // namespace game

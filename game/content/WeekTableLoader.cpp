@@ -127,7 +127,8 @@ void ReadWeeks(const json& list, Report& report, WeekTableLoadResult& result) {
 }  // namespace
 
 WeekTableLoadResult ParseWeekTable(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<WeekTableLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadWeeks);
+  return content::ParseListFile<WeekTableLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName,
+                                                     ReadWeeks);
 }
 
 WeekTableLoadResult LoadWeekTable(const std::filesystem::path& file) {

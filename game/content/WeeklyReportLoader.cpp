@@ -15,7 +15,8 @@ constexpr std::string_view kListField = "tolerantMentions";
 void ReadPieces(const json& list, Report& report, WeeklyReportLoadResult& result) {
   if (list.size() != home::kMentionPieceCount) {
     report.Add("", kListField,
-               "holds " + std::to_string(list.size()) + " pieces, not " + std::to_string(home::kMentionPieceCount) +
+               "holds " + std::to_string(list.size()) + " pieces, not " +
+                   std::to_string(home::kMentionPieceCount) +
                    " (two falls, a steady and a good week, a rise, then the words after a fall and a rise)");
     return;
   }
@@ -28,7 +29,8 @@ void ReadPieces(const json& list, Report& report, WeeklyReportLoadResult& result
     }
     const std::string& text = piece.get_ref<const std::string&>();
     // Each mention is one line of its student's area, with the subject name in front.
-    if (text.find('\n') != std::string::npos) report.Add(record, "", "must be one line: the mention is one line");
+    if (text.find('\n') != std::string::npos)
+      report.Add(record, "", "must be one line: the mention is one line");
     result.pieces.tolerantMentions[position] = text;
   }
 }
@@ -36,7 +38,8 @@ void ReadPieces(const json& list, Report& report, WeeklyReportLoadResult& result
 }  // namespace
 
 WeeklyReportLoadResult ParseWeeklyReportPieces(std::string_view jsonText, std::string_view fileName) {
-  return content::ParseListFile<WeeklyReportLoadResult>(jsonText, fileName, kListField, content::kNoTeacherName, ReadPieces);
+  return content::ParseListFile<WeeklyReportLoadResult>(jsonText, fileName, kListField,
+                                                        content::kNoTeacherName, ReadPieces);
 }
 
 WeeklyReportLoadResult LoadWeeklyReportPieces(const std::filesystem::path& file) {

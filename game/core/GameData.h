@@ -79,7 +79,8 @@ struct GameData {
   std::vector<int> Dayinfo{1, 0, 0, 0, 0, 0};
   std::string CurrentTimeTable = "00000000000000000000";
   // The acquisition entries and the class-level entries, in student-major order.
-  static constexpr std::array<int, 16> queatervalueindex{1, 4, 7, 10, 17, 20, 23, 26, 33, 36, 39, 42, 49, 52, 55, 58};
+  static constexpr std::array<int, 16> queatervalueindex{1,  4,  7,  10, 17, 20, 23, 26,
+                                                         33, 36, 39, 42, 49, 52, 55, 58};
   static constexpr std::array<int, 16> getleveindex{66, 67, 68, 69, 70, 71, 72, 73,
                                                     74, 75, 76, 77, 78, 79, 80, 81};
   // Running day number; not saved (see the calendar).

@@ -19,7 +19,8 @@ int InterestSum(const GameData& data, int s) {
 }
 
 const GuidanceReaction* Answer(const GuidanceTalkItem& item, int index) {
-  if (index >= 1 && index < static_cast<int>(item.teacherReactions.size())) return &item.teacherReactions[index];
+  if (index >= 1 && index < static_cast<int>(item.teacherReactions.size()))
+    return &item.teacherReactions[index];
   engine::LogError(engine::Format("life guidance \"{0}\" has no answer {1}", item.message, index));
   return nullptr;
 }
@@ -33,7 +34,8 @@ bool NeedsGuidance(const GuidanceTalkItem& item, const GameData& data) {
   return data.Para(para::Trust(s)) < guidance::kTrustBelow;
 }
 
-std::optional<int> PickupGuidance(const LifeGuidanceList& list, const GameData& data, engine::Random& random) {
+std::optional<int> PickupGuidance(const LifeGuidanceList& list, const GameData& data,
+                                  engine::Random& random) {
   std::vector<int> candidates;
   const int talks = std::min(guidance::kTalkCount, static_cast<int>(list.teacherminiasset.size()));
   for (int i = 0; i < talks; ++i) {
@@ -78,9 +80,9 @@ std::string GuidanceAnswerText(const GuidanceTalkItem& item, int index) {
   const bool interest = item.type == GuidanceType::interest;
   if (gain <= 0) return engine::Format("생활지도로 스트레스가 {0} 감소하였습니다", -stress);
   if (stress <= 0) {
-    return engine::Format(interest ? "생활지도로 전과목 흥미도가 {0} 상승하였습니다"
-                                   : "생활지도로 신뢰도가 {0} 상승하였습니다",
-                          gain);
+    return engine::Format(
+        interest ? "생활지도로 전과목 흥미도가 {0} 상승하였습니다" : "생활지도로 신뢰도가 {0} 상승하였습니다",
+        gain);
   }
   return engine::Format(interest ? "생활지도로 전과목 흥미도가 {0} 상승하고 스트레스가 {1} 상승하였습니다"
                                  : "생활지도로 신뢰도가 {0} 상승하고 스트레스가 {1} 상승하였습니다",

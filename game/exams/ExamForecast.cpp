@@ -40,7 +40,8 @@ std::string AverageGradeText(int tenths) { return engine::Format("{0}.{1} 등급
 
 StudentForecast ForecastStudent(const GameData& data, int student) {
   StudentForecast forecast;
-  const int reference = data.Dayinfo.size() > static_cast<size_t>(day::kReference) ? data.Dayinfo[day::kReference] : 0;
+  const int reference =
+      data.Dayinfo.size() > static_cast<size_t>(day::kReference) ? data.Dayinfo[day::kReference] : 0;
   for (int k = 0; k < kSubjectCount; ++k) {
     const int index = para::SubjectValue(student, k);
     const int value = data.HasEntry(index, "exam forecast") ? data.Para(index) : 0;

@@ -72,7 +72,8 @@ std::string DifferenceText(int subject, int difference) {
 
 Visit ReadQuarterReport(DataManager& store, int quarterNumber) {
   static const ParameterList kNoDefinitions;
-  const ParameterList& definitions = store.StudentsParaAsset != nullptr ? *store.StudentsParaAsset : kNoDefinitions;
+  const ParameterList& definitions =
+      store.StudentsParaAsset != nullptr ? *store.StudentsParaAsset : kNoDefinitions;
   Visit visit;
   visit.lastValuesToSave = CurrentValues(store);
   if (store.Dayinfo[day::kQuarter] == 0) {

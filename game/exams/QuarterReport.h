@@ -25,13 +25,15 @@ using Values = std::array<int, kValueCount>;
 inline constexpr std::array<int, kValueCount> kSubjectIndex = [] {
   std::array<int, kValueCount> indexes{};
   for (int s = 0; s < kStudentCount; ++s) {
-    for (int j = 0; j < kSubjectCount; ++j) indexes[static_cast<size_t>(4 * s + j)] = para::SubjectValue(s, j);
+    for (int j = 0; j < kSubjectCount; ++j)
+      indexes[static_cast<size_t>(4 * s + j)] = para::SubjectValue(s, j);
   }
   return indexes;
 }();
 
 // The text before each subject's difference.
-inline constexpr std::array<std::string_view, kSubjectCount> kSubjectPrefix{"국어 +", "수학 +", "영어 +", "탐구 +"};
+inline constexpr std::array<std::string_view, kSubjectCount> kSubjectPrefix{"국어 +", "수학 +", "영어 +",
+                                                                            "탐구 +"};
 
 struct Report {
   Values past{};

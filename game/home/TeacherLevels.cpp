@@ -45,7 +45,8 @@ LevelRowView ShowLevelRow(const GameData& data, int row) {
     view.fill = 1;
   } else {
     view.SubjectValue = engine::Format("{0} / {1}", experience, needed);
-    view.fill = needed > 0 ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed), 0.0f, 1.0f) : 0;
+    view.fill =
+        needed > 0 ? std::clamp(static_cast<float>(experience) / static_cast<float>(needed), 0.0f, 1.0f) : 0;
   }
   return view;
 }

@@ -19,8 +19,10 @@ inline constexpr int kActivityTopLevel = 10;
 inline constexpr int kRegularMostExperience = 10;
 
 // The level and experience entries of each row (98–101 and 102–109; 110–113 and 114–121).
-inline constexpr std::array<int, kLevelRowCount> classlevelindex{98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
-inline constexpr std::array<int, kLevelRowCount> classExpindex{110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121};
+inline constexpr std::array<int, kLevelRowCount> classlevelindex{98,  99,  100, 101, 102, 103,
+                                                                 104, 105, 106, 107, 108, 109};
+inline constexpr std::array<int, kLevelRowCount> classExpindex{110, 111, 112, 113, 114, 115,
+                                                               116, 117, 118, 119, 120, 121};
 
 bool IsRegularRow(int row);
 int TopLevel(int row);

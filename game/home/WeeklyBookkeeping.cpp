@@ -23,11 +23,13 @@ constexpr int kLastGeneralItem = 2;
 
 std::string DayinfoText(const std::vector<int>& dayinfo) {
   return engine::Format("{0}학년 {1}월 {2}째주 주말", DayField(dayinfo, day::kYear),
-                        calendar::MonthNumber(DayField(dayinfo, day::kMonth)), DayField(dayinfo, day::kWeek) + 1);
+                        calendar::MonthNumber(DayField(dayinfo, day::kMonth)),
+                        DayField(dayinfo, day::kWeek) + 1);
 }
 
 bool IsItFirstEnter(const GameData& data) {
-  return DayField(data.Dayinfo, day::kDay) == calendar::kWeekend && data.Para(para::kLastPointGrantDay) != data.nowday;
+  return DayField(data.Dayinfo, day::kDay) == calendar::kWeekend &&
+         data.Para(para::kLastPointGrantDay) != data.nowday;
 }
 
 int WeeklyGrant(int week) { return week == kThirdWeek ? 2 : 1; }
@@ -69,7 +71,8 @@ WeekOfSubjects StudentLikeValueIncreaseDecrease(GameData& data) {
   for (int s = 0; s < kStudentCount; ++s) {
     for (int k = 0; k < kSubjectCount; ++k) {
       SubjectWeek& subject = week[static_cast<size_t>(kSubjectCount * s + k)];
-      subject.interestAfter = std::clamp(subject.interestBefore + InterestChange(subject.gain, quarter), 0, 100);
+      subject.interestAfter =
+          std::clamp(subject.interestBefore + InterestChange(subject.gain, quarter), 0, 100);
       data.StudentParaList[static_cast<size_t>(para::Interest(s, k))].ParaValue = subject.interestAfter;
     }
   }
@@ -90,11 +93,16 @@ SkinCountdownResult CheckClassSkin(engine::Preferences& prefs) {
 
 std::optional<int> BirthdayStudent(int month, int week) {
   switch (week + 10 * month) {
-    case 11: return 0;
-    case 31: return 1;
-    case 41: return 2;
-    case 70: return 3;
-    default: return std::nullopt;
+    case 11:
+      return 0;
+    case 31:
+      return 1;
+    case 41:
+      return 2;
+    case 70:
+      return 3;
+    default:
+      return std::nullopt;
   }
 }
 

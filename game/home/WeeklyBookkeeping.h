@@ -46,9 +46,9 @@ int InterestChange(int gain, int quarter);
 
 // One student's subject at the weekend, element 4·s + k of WeekOfSubjects.
 struct SubjectWeek {
-  std::string name;     // the subject value entry's name ("국어" …)
-  int value = 0;        // the subject value now
-  int gain = 0;         // value − last week's value (entry 82 + 4·s + k)
+  std::string name;  // the subject value entry's name ("국어" …)
+  int value = 0;     // the subject value now
+  int gain = 0;      // value − last week's value (entry 82 + 4·s + k)
   int interestBefore = 0;
   int interestAfter = 0;
   bool operator==(const SubjectWeek&) const = default;

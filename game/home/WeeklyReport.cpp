@@ -9,7 +9,9 @@
 namespace game::home {
 namespace {
 
-const std::string& Piece(const WeeklyMentionPieces& pieces, size_t index) { return pieces.tolerantMentions[index]; }
+const std::string& Piece(const WeeklyMentionPieces& pieces, size_t index) {
+  return pieces.tolerantMentions[index];
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ std::string WeeklyMention(int gain, std::string_view name, int quarter, const We
   const std::string subject(name);
   const int change = InterestChange(gain, quarter);
   if (gain <= 9)
-    return engine::Format("[{0}] {1} {2} {3}", subject, Piece(pieces, gain <= 3 ? 0 : 1), -change, Piece(pieces, 5));
+    return engine::Format("[{0}] {1} {2} {3}", subject, Piece(pieces, gain <= 3 ? 0 : 1), -change,
+                          Piece(pieces, 5));
   if (gain <= 21) return engine::Format("[{0}] {1}", subject, Piece(pieces, 2));
   if (gain <= 27) return engine::Format("[{0}] {1}", subject, Piece(pieces, 3));
   return engine::Format("[{0}] {1} {2} {3}", subject, Piece(pieces, 4), change, Piece(pieces, 6));

@@ -133,7 +133,8 @@ std::string ItemEffectNotice(const GameData& data, const ItemDetail& item, int s
   if (result.outcome != ItemUseOutcome::used) return "";
   std::string text = engine::Format("{0} {1}", StudentTag(student), item.itemname);
   for (const ValueChange& change : result.changes) {
-    text += engine::Format("\n{0} {1} → {2}", data.StudentParaList[static_cast<size_t>(change.paraIndex)].ParaName,
+    text += engine::Format("\n{0} {1} → {2}",
+                           data.StudentParaList[static_cast<size_t>(change.paraIndex)].ParaName,
                            change.before, change.after);
   }
   return text;

@@ -28,12 +28,18 @@ RoomOffer Offer(int buttonIndex, std::string screen, int notice) {
 // The event screens of a festival week, by the QuestIndex of its teacher quest.
 RoomOffer FestivalOffer(int questIndex) {
   switch (questIndex) {
-    case questid::kSportsDay: return Offer(4, "3Festival", 5);
-    case questid::kQuizFestival: return Offer(8, "3Conference", 6);
-    case questid::kDiscussion: return Offer(7, "3Discussion", 7);
-    case questid::kHealthCheck: return Offer(6, "3Health", 8);
-    case questid::kPicnic: return Offer(5, "3Picnic", 9);
-    default: return RoomOffer{};
+    case questid::kSportsDay:
+      return Offer(4, "3Festival", 5);
+    case questid::kQuizFestival:
+      return Offer(8, "3Conference", 6);
+    case questid::kDiscussion:
+      return Offer(7, "3Discussion", 7);
+    case questid::kHealthCheck:
+      return Offer(6, "3Health", 8);
+    case questid::kPicnic:
+      return Offer(5, "3Picnic", 9);
+    default:
+      return RoomOffer{};
   }
 }
 
@@ -76,13 +82,14 @@ EnterRoom ChooseRoom(const HubDate& date, const QuestSaveData& questSlot0) {
     // An exam leaves its grade quests decided in the slots for the staff room to reward. Until the staff
     // room has shown them the weekend leads there, not home, whose first visit would put the quests away
     // and lose the rewards (as it would when the app was closed between the exam and the staff room).
-    const bool gradesDecided = questSlot0.Qtype == QuestType::ClassGrade &&
-                               (questSlot0.Queststatus == QuestStatus::Complete ||
-                                questSlot0.Queststatus == QuestStatus::Fail);
+    const bool gradesDecided =
+        questSlot0.Qtype == QuestType::ClassGrade &&
+        (questSlot0.Queststatus == QuestStatus::Complete || questSlot0.Queststatus == QuestStatus::Fail);
     return gradesDecided ? EnterRoom::teacher : EnterRoom::Home;
   }
   // The final exam: day + 10 × week above 22 is Thursday of week 2 of November and every day after it.
-  if (date.quarter == calendar::kLastQuarter && date.month == calendar::kNovember && date.day + 10 * date.week > 22)
+  if (date.quarter == calendar::kLastQuarter && date.month == calendar::kNovember &&
+      date.day + 10 * date.week > 22)
     return EnterRoom::Exam;
   if (date.day == hub::kMonday) {
     if (questSlot0.Queststatus == QuestStatus::none) return EnterRoom::teacher;
@@ -98,10 +105,14 @@ RoomOffer OfferRoom(EnterRoom room, std::string_view plan, int classOrder, int q
       if (plan.find('0') != std::string_view::npos) return RoomOffer{};
       return Offer(0, "1ClassRoom", classOrder != 0 ? 0 : -1);
     }
-    case EnterRoom::Exam: return Offer(2, "1Exam", classOrder == 0 ? 1 : 2);
-    case EnterRoom::Home: return Offer(1, "1Home", 4);
-    case EnterRoom::teacher: return Offer(3, "1TeacherRoom", 3);
-    case EnterRoom::festival: return FestivalOffer(questIndex);
+    case EnterRoom::Exam:
+      return Offer(2, "1Exam", classOrder == 0 ? 1 : 2);
+    case EnterRoom::Home:
+      return Offer(1, "1Home", 4);
+    case EnterRoom::teacher:
+      return Offer(3, "1TeacherRoom", 3);
+    case EnterRoom::festival:
+      return FestivalOffer(questIndex);
   }
   return RoomOffer{};
 }

@@ -15,13 +15,15 @@ constexpr int kFirstCountedItem = 133;
 constexpr size_t kClassDraws = 5;
 
 void LogSkipped(size_t slot, std::string_view why) {
-  engine::LogWarning("ApplyGradeResults: slot " + std::to_string(slot) + " gets no reward: " + std::string(why));
+  engine::LogWarning("ApplyGradeResults: slot " + std::to_string(slot) +
+                     " gets no reward: " + std::string(why));
 }
 
 // A student's reward: the same change on each of the four subject values the grade quest names.
 void StudentReward(GameData& data, const QuestSaveData& slot, const QuestData& quest80, size_t s,
                    GradeResultRow& row) {
-  if (s >= quest80.LevelObjs.size() || quest80.LevelObjs[s].RewardParaIndex.size() < kGradeSubjectNames.size()) {
+  if (s >= quest80.LevelObjs.size() ||
+      quest80.LevelObjs[s].RewardParaIndex.size() < kGradeSubjectNames.size()) {
     LogSkipped(s, "the grade quest does not name four subject values for it");
     return;
   }
@@ -50,13 +52,15 @@ void StudentReward(GameData& data, const QuestSaveData& slot, const QuestData& q
 // The class's reward: one more of every item its draws name, each kind capped by the storage capacity.
 void ClassReward(GameData& data, const QuestSaveData& slot, GradeResultRow& row) {
   const int lastItem = kFirstCountedItem + static_cast<int>(kGradeItemNames.size()) - 1;
-  if (!data.HasEntry(lastItem, "ApplyGradeResults") || !data.HasEntry(para::kItemCapacity, "ApplyGradeResults"))
+  if (!data.HasEntry(lastItem, "ApplyGradeResults") ||
+      !data.HasEntry(para::kItemCapacity, "ApplyGradeResults"))
     return;
   std::array<int, kGradeItemNames.size()> gained{};
   const size_t draws = std::min(slot.RewardItemIndex.size(), kClassDraws);
   for (size_t o = 0; o < draws; ++o) {
     const int item = slot.RewardItemIndex[o];
-    if (item >= kFirstCountedItem && item <= lastItem) ++gained[static_cast<size_t>(item - kFirstCountedItem)];
+    if (item >= kFirstCountedItem && item <= lastItem)
+      ++gained[static_cast<size_t>(item - kFirstCountedItem)];
   }
   const int cap = data.Para(para::kItemCapacity);
   row.RewardList = slot.RewardText;
@@ -86,8 +90,8 @@ std::array<GradeResultRow, kQuestSlotCount> ApplyGradeResults(GameData& data, co
     QuestSaveData& slot = data.CurrentQuestList[s];
     const int target = slot.MainValues.empty() ? 0 : slot.MainValues.front();
     const int result = slot.NowValues.empty() ? 0 : slot.NowValues.front();
-    rows[s].ResultText = engine::Format("목표\n{0}등급\n결과\n{1}등급", GradeTenthsText(10 * target),
-                                        GradeTenthsText(result));
+    rows[s].ResultText =
+        engine::Format("목표\n{0}등급\n결과\n{1}등급", GradeTenthsText(10 * target), GradeTenthsText(result));
     rows[s].met = slot.Queststatus == QuestStatus::Complete;
     if (rows[s].met) {
       if (s == 0) {

@@ -33,19 +33,20 @@ void SaveExamQuest(GameData& data, const QuestData& quest80, engine::Random& ran
   const size_t slots = std::min<size_t>(data.CurrentQuestList.size(), kQuestSlotCount);
   for (size_t s = 0; s < slots; ++s) {
     if (s >= quest80.LevelObjs.size()) {
-      engine::LogError("SaveExamQuest: the grade quest has no objective " + std::to_string(s) +
-                       "; slot " + std::to_string(s) + " is left as it is");
+      engine::LogError("SaveExamQuest: the grade quest has no objective " + std::to_string(s) + "; slot " +
+                       std::to_string(s) + " is left as it is");
       continue;
     }
     const Objective& objective = quest80.LevelObjs[s];
-    const int target = ClampTargetGrade(objective.Mainvalues.empty() ? gradetarget::kDefault
-                                                                     : objective.Mainvalues.front());
+    const int target =
+        ClampTargetGrade(objective.Mainvalues.empty() ? gradetarget::kDefault : objective.Mainvalues.front());
     QuestSaveData slot;
     slot.QuestIndex = quest80.QuestID;
     slot.questtitle = quest80.QuestName;
     slot.ObjectLevel = 0;
     slot.MainValues = {target};
-    const std::string first = objective.QuestShortDesc.empty() ? std::string() : objective.QuestShortDesc.front();
+    const std::string first =
+        objective.QuestShortDesc.empty() ? std::string() : objective.QuestShortDesc.front();
     slot.QuestShortDesc = {engine::Format("{0} {1}등급 이하", first, target)};
     slot.RewardItemIndex = objective.RewardItemindex;
     slot.RewardDeltaValues = objective.RewardDeltaValues;

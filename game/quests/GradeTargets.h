@@ -20,9 +20,14 @@ constexpr int kDefault = 5;
 // Added to every subject value of a student who meets target t (element t − 1).
 constexpr std::array<int, 8> deltavalue{50, 40, 35, 30, 25, 20, 15, 10};
 // The class reward shown for target t (element t − 1).
-constexpr std::array<std::string_view, 8> teacherrewardlist{
-    "고급아이템5",           "고급아이템4 일반아이템1", "고급아이템3 일반아이템2", "고급아이템2 일반아이템3",
-    "고급아이템1 일반아이템4", "일반아이템5",             "일반아이템4",             "일반아이템3"};
+constexpr std::array<std::string_view, 8> teacherrewardlist{"고급아이템5",
+                                                            "고급아이템4 일반아이템1",
+                                                            "고급아이템3 일반아이템2",
+                                                            "고급아이템2 일반아이템3",
+                                                            "고급아이템1 일반아이템4",
+                                                            "일반아이템5",
+                                                            "일반아이템4",
+                                                            "일반아이템3"};
 }  // namespace gradetarget
 
 // A target clamped into 1…8 (a row never goes past either end; a damaged record is read the same way).

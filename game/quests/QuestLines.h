@@ -52,8 +52,8 @@ QuestLineView QuestSimpleLine(const QuestSaveData& quest, int slot, int nowday);
 std::array<QuestLineView, kQuestSlotCount> DescribeQuestLines(const GameData& data);
 
 // The value texts a line of `kind` refreshes to (UpdateQuestSimpleLineValue): kind 1 text 0 "({0})";
-// kind 2 texts 0 and 1 "({0})" (text 1 only for a quest written on two lines); kind 3 text 0 "({0}/{1}/{2}/{3})"; kind 0 nothing. A value the slot
-// does not have leaves that text alone.
+// kind 2 texts 0 and 1 "({0})" (text 1 only for a quest written on two lines); kind 3 text 0
+// "({0}/{1}/{2}/{3})"; kind 0 nothing. A value the slot does not have leaves that text alone.
 std::array<std::optional<std::string>, 2> QuestLineValues(const QuestSaveData& quest, int kind);
 
 }  // namespace game

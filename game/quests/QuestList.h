@@ -20,10 +20,10 @@ constexpr int kTeacherQuestCount = 20;
 constexpr int kFirstStudentQuest = 20;
 // One past the last drawable student quest; also the number of quest counters (`qcount`).
 constexpr int kStudentQuestEnd = 80;
-constexpr int kGradeQuest = 80;        // exam week: five objectives, objective s for slot s
+constexpr int kGradeQuest = 80;  // exam week: five objectives, objective s for slot s
 constexpr int kExamPreparation = 81;
-constexpr int kFreeWeek = 82;          // also the provisional quest of a talk-event week
-constexpr int kTalkEvent = 83;         // talk event with one student
+constexpr int kFreeWeek = 82;   // also the provisional quest of a talk-event week
+constexpr int kTalkEvent = 83;  // talk event with one student
 constexpr int kSportsDay = 84;
 constexpr int kQuizFestival = 85;
 constexpr int kNoClasses = 86;

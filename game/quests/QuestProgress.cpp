@@ -95,7 +95,9 @@ std::optional<bool> MeetsRule(const QuestSaveData& quest, size_t slot) {
 }  // namespace
 
 int QuestDayNumber(std::span<const int> dayinfo) {
-  const auto at = [&](int i) { return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0; };
+  const auto at = [&](int i) {
+    return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0;
+  };
   return at(day::kMonth) * 28 + at(day::kWeek) * 7 + at(day::kDay);
 }
 
@@ -113,7 +115,8 @@ QuestStatus SucessFailQuestResult(const GameData& data, int index) {
     return QuestStatus::Fail;
   }
   const size_t slot = static_cast<size_t>(index);
-  return MeetsRule(data.CurrentQuestList[slot], slot).value_or(false) ? QuestStatus::Complete : QuestStatus::Fail;
+  return MeetsRule(data.CurrentQuestList[slot], slot).value_or(false) ? QuestStatus::Complete
+                                                                      : QuestStatus::Fail;
 }
 
 void CheckQuestStatus(GameData& data) {

@@ -29,7 +29,9 @@ const T* At(const std::vector<T>& list, size_t i) {
 }
 
 int IntAt(const std::vector<int>& list, size_t i) { return i < list.size() ? list[i] : 0; }
-std::string LineAt(const std::vector<std::string>& lines, size_t i) { return i < lines.size() ? lines[i] : ""; }
+std::string LineAt(const std::vector<std::string>& lines, size_t i) {
+  return i < lines.size() ? lines[i] : "";
+}
 
 // Every `from` in `text` becomes `to`; the search goes on after the inserted text, so a replacement that
 // holds `from` itself ("잠재력1") is never replaced again.
@@ -56,7 +58,8 @@ const QuestSaveData* Slot(const GameData& data, int slot) {
 }
 
 int Counter(const GameData& data, int questId) {
-  if (questId >= 0 && static_cast<size_t>(questId) < data.qcount.size()) return data.qcount[static_cast<size_t>(questId)];
+  if (questId >= 0 && static_cast<size_t>(questId) < data.qcount.size())
+    return data.qcount[static_cast<size_t>(questId)];
   engine::LogError("student quests: no quest counter " + std::to_string(questId));
   return 0;
 }
@@ -71,9 +74,10 @@ void CompletePotentialWord(const GameData& data, QuestData& offer) {
     return;
   }
   const ParaItems& potential = data.StudentParaList[static_cast<size_t>(*entry)];
-  const std::string word = potential.ParaValue > kDiscoveredPotential
-                               ? potential.ParaName
-                               : std::string(kPotentialWord) + engine::CodePointAt(potential.ParaTag, kPotentialNumberAt);
+  const std::string word =
+      potential.ParaValue > kDiscoveredPotential
+          ? potential.ParaName
+          : std::string(kPotentialWord) + engine::CodePointAt(potential.ParaTag, kPotentialNumberAt);
   for (size_t i = kPotentialObjective; i < offer.LevelObjs.size() && i < studentquest::kLevelCount; ++i) {
     Objective& objective = offer.LevelObjs[i];
     ReplaceInFirst(objective.QuestShortDesc, kPotentialWord, word);
@@ -110,11 +114,11 @@ std::string MeasuredObjective(const QuestSaveData& quest) {
   const bool twoValues = quest.Qtype == QuestType::TwoPara ||
                          (quest.Qtype == QuestType::MultyPara && quest.NowValues.size() == 2);
   if (twoValues)
-    return engine::Format("{0}({1}), {2}({3})", first, IntAt(quest.NowValues, 0), LineAt(quest.QuestShortDesc, 1),
-                          IntAt(quest.NowValues, 1));
+    return engine::Format("{0}({1}), {2}({3})", first, IntAt(quest.NowValues, 0),
+                          LineAt(quest.QuestShortDesc, 1), IntAt(quest.NowValues, 1));
   if (quest.Qtype == QuestType::MultyPara && quest.NowValues.size() == 4)
-    return engine::Format("{0}({1}/{2}/{3}/{4})", first, quest.NowValues[0], quest.NowValues[1], quest.NowValues[2],
-                          quest.NowValues[3]);
+    return engine::Format("{0}({1}/{2}/{3}/{4})", first, quest.NowValues[0], quest.NowValues[1],
+                          quest.NowValues[2], quest.NowValues[3]);
   return engine::Format("{0}({1})", first, IntAt(quest.NowValues, 0));
 }
 
@@ -147,7 +151,8 @@ void ItemLines(const GameData& data, const std::vector<int>& items, std::span<co
     if (r >= itemCountEntries.size() || !data.HasEntry(itemCountEntries[r], "QuestFinishSettup")) continue;
     const int held = data.Para(itemCountEntries[r]);
     view.before += engine::Format("\n{0} {1}/{2}", kGradeItemNames[r], held, cap);
-    view.after += engine::Format("\n{0} {1}/{2}", kGradeItemNames[r], std::min(cap, held + itemDeltaCount[r]), cap);
+    view.after +=
+        engine::Format("\n{0} {1}/{2}", kGradeItemNames[r], std::min(cap, held + itemDeltaCount[r]), cap);
   }
 }
 
@@ -155,13 +160,16 @@ void ItemLines(const GameData& data, const std::vector<int>& items, std::span<co
 
 bool ItisQuestWeek(int year, int nowperiod) {
   constexpr int kThirdYear = 3;
-  const size_t weeks = year == kThirdYear ? studentquest::kThirdYearQuestWeeks : studentquest::QuestPeriod.size();
+  const size_t weeks =
+      year == kThirdYear ? studentquest::kThirdYearQuestWeeks : studentquest::QuestPeriod.size();
   const auto* end = studentquest::QuestPeriod.begin() + weeks;
   return std::find(studentquest::QuestPeriod.begin(), end, nowperiod) != end;
 }
 
 StudentQuestDay CheckQuestDayInfo(std::span<const int> dayinfo) {
-  const auto at = [&](int i) { return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0; };
+  const auto at = [&](int i) {
+    return static_cast<size_t>(i) < dayinfo.size() ? dayinfo[static_cast<size_t>(i)] : 0;
+  };
   StudentQuestDay day;
   day.todayindex = at(day::kDay);
   day.nowperiod = at(day::kWeek) + 10 * at(day::kMonth);
@@ -174,7 +182,8 @@ std::optional<int> TodaysStudent(int todayindex) {
   return std::nullopt;
 }
 
-RequestButtonState RefreshQuestRequestButton(const GameData& data, const StudentQuestDay& day, int classOrder) {
+RequestButtonState RefreshQuestRequestButton(const GameData& data, const StudentQuestDay& day,
+                                             int classOrder) {
   if (!TodaysStudent(day.todayindex) || classOrder > 0) return RequestButtonState::NoButton;
   const QuestSaveData* slot = Slot(data, day.todayindex);
   if (slot == nullptr) return RequestButtonState::NoButton;
@@ -186,7 +195,8 @@ RequestButtonState RefreshQuestRequestButton(const GameData& data, const Student
     case QuestStatus::Complete:
     case QuestStatus::Fail:
       if (data.nowday < slot->QuestDeadLine) return RequestButtonState::Waiting;
-      return slot->Queststatus == QuestStatus::Complete ? RequestButtonState::Success : RequestButtonState::Failure;
+      return slot->Queststatus == QuestStatus::Complete ? RequestButtonState::Success
+                                                        : RequestButtonState::Failure;
   }
   return RequestButtonState::NoButton;
 }
@@ -218,13 +228,15 @@ RequestPress QuestStatusDifferentWindow(const GameData& data, int todayindex) {
   return RequestPress::Nothing;
 }
 
-bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int todayindex, engine::Random& random) {
+bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int todayindex,
+                             engine::Random& random) {
   if (!TodaysStudent(todayindex)) return false;
   std::vector<const QuestData*> candidates;
   for (const QuestData& quest : quests.QuestList)
     if (quest.Questgiver == todayindex) candidates.push_back(&quest);
   if (candidates.empty()) {
-    engine::LogError("GenerateStudentNewQuest: student " + std::to_string(todayindex - 1) + " has no quest to offer");
+    engine::LogError("GenerateStudentNewQuest: student " + std::to_string(todayindex - 1) +
+                     " has no quest to offer");
     return false;
   }
   const QuestData& drawn = *candidates[static_cast<size_t>(
@@ -261,9 +273,10 @@ OfferView QuestRequestSetup(const QuestData& offer, int count) {
   view.picture = *student;
   view.name = studentquest::namelist[s];
   view.chat = studentquest::AcceptChats[s];
-  view.deadline = count == -1 ? engine::Format("기한 : 다음주 {0}요일 수업 직전", studentquest::days[s])
-                              : engine::Format("기한 : 다음주 {0}요일 수업 직전\n<size=25>성공횟수 : {1}회</size>",
-                                               studentquest::days[s], count);
+  view.deadline = count == -1
+                      ? engine::Format("기한 : 다음주 {0}요일 수업 직전", studentquest::days[s])
+                      : engine::Format("기한 : 다음주 {0}요일 수업 직전\n<size=25>성공횟수 : {1}회</size>",
+                                       studentquest::days[s], count);
   return view;
 }
 
@@ -281,7 +294,8 @@ LevelContents LevelContentsSetting(const QuestData& offer, int level) {
     return contents;
   }
   contents.objective = LineAt(objective->QuestShortDesc, 0);
-  if (objective->QuestShortDesc.size() >= 2) contents.objective += engine::Format(", {0}", objective->QuestShortDesc[1]);
+  if (objective->QuestShortDesc.size() >= 2)
+    contents.objective += engine::Format(", {0}", objective->QuestShortDesc[1]);
   contents.reward = objective->RewardText;
   contents.penalty = objective->PenaltyText;
   contents.items = objective->RewardItemindex;
@@ -291,8 +305,8 @@ LevelContents LevelContentsSetting(const QuestData& offer, int level) {
 bool AcceptNewStudentQuest(GameData& data, int todayindex, int level) {
   if (!OfferHeldToday(data.selectedQuest, data.nowday, todayindex) || level < 0 ||
       level >= studentquest::kLevelCount) {
-    engine::LogError("AcceptNewStudentQuest: no offer of level " + std::to_string(level) + " is held today for slot " +
-                     std::to_string(todayindex));
+    engine::LogError("AcceptNewStudentQuest: no offer of level " + std::to_string(level) +
+                     " is held today for slot " + std::to_string(todayindex));
     return false;
   }
   const QuestSaveData* current = Slot(data, todayindex);
@@ -330,8 +344,8 @@ bool AcceptNewStudentQuest(GameData& data, int todayindex, int level) {
   for (size_t i = 0; i < baselines; ++i) {
     if (i >= slot.TargetIndex.size() || i >= slot.MainValues.size() ||
         !data.HasEntry(slot.TargetIndex[i], "AcceptNewStudentQuest")) {
-      engine::LogError("AcceptNewStudentQuest: quest " + std::to_string(slot.QuestIndex) + " has no baseline " +
-                       std::to_string(i));
+      engine::LogError("AcceptNewStudentQuest: quest " + std::to_string(slot.QuestIndex) +
+                       " has no baseline " + std::to_string(i));
       continue;
     }
     slot.MainValues[i] = data.Para(slot.TargetIndex[i]);
@@ -344,9 +358,11 @@ bool AcceptNewStudentQuest(GameData& data, int todayindex, int level) {
   return true;
 }
 
-std::optional<ResultView> QuestFinishSettup(const GameData& data, int slot, std::span<const int> itemCountEntries) {
+std::optional<ResultView> QuestFinishSettup(const GameData& data, int slot,
+                                            std::span<const int> itemCountEntries) {
   const QuestSaveData* quest = Slot(data, slot);
-  if (quest == nullptr || (quest->Queststatus != QuestStatus::Complete && quest->Queststatus != QuestStatus::Fail))
+  if (quest == nullptr ||
+      (quest->Queststatus != QuestStatus::Complete && quest->Queststatus != QuestStatus::Fail))
     return std::nullopt;
   const std::optional<int> student = StudentOfGiver(quest->QuestGiver);
   if (!student) return std::nullopt;

@@ -36,11 +36,11 @@ constexpr std::array<int, 4> questYPos{-27, -27, 379, 379};
 // The panel's fixed texts by student s.
 constexpr std::array<std::string_view, 4> namelist{"다온", "예슬", "찬란", "태리"};
 constexpr std::array<std::string_view, 4> days{"화", "수", "목", "금"};
-constexpr std::array<std::string_view, 4> AcceptChats{"선생님 부탁드려도 될까요?", "저어...선생님. 이것 좀 해주세요",
-                                                      "선생님, 선생님! 이것 좀 보세요! 재밌겠죠?",
-                                                      "쌤 진짜 해줄거예요?"};
-constexpr std::array<std::string_view, 4> successstring{"선생님 감사합니다", "우와아아아아~", "우리 선생님 최고!",
-                                                        "오오~ 쌤!! 역시!"};
+constexpr std::array<std::string_view, 4> AcceptChats{
+    "선생님 부탁드려도 될까요?", "저어...선생님. 이것 좀 해주세요",
+    "선생님, 선생님! 이것 좀 보세요! 재밌겠죠?", "쌤 진짜 해줄거예요?"};
+constexpr std::array<std::string_view, 4> successstring{"선생님 감사합니다", "우와아아아아~",
+                                                        "우리 선생님 최고!", "오오~ 쌤!! 역시!"};
 constexpr std::array<std::string_view, 4> FailString{"괜찮아요...", "..으음....음..", "진짜에요? 이럴수가...",
                                                      "......칫"};
 // The student pictures `characterminimi`: s normal, s + 4 happy, s + 8 sad.
@@ -73,7 +73,8 @@ enum class RequestButtonState {
 
 // The button of today's student by the status of slot `todayindex`; `classOrder` is the preference
 // "ClassOrder" (the next period to play). Reads data.nowday, so the status check runs first.
-RequestButtonState RefreshQuestRequestButton(const GameData& data, const StudentQuestDay& day, int classOrder);
+RequestButtonState RefreshQuestRequestButton(const GameData& data, const StudentQuestDay& day,
+                                             int classOrder);
 
 // False while a result waits to be collected (`QuestRewardIsdone`): the start of classes is refused.
 bool QuestRewardIsdone(RequestButtonState state);
@@ -91,7 +92,8 @@ bool OfferHeldToday(const QuestData& offer, int nowday, int todayindex);
 // GeneralPoten and GeneralOrder quests completed; then objective i gets 2i + 1 general items, each
 // random.Range(0, 2), drawn for objective 0, 1, 2 in turn. False (selectedQuest unchanged) when the day
 // has no student or the student has no quest. The caller saves "SelectedQuest".
-bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int todayindex, engine::Random& random);
+bool GenerateStudentNewQuest(GameData& data, const QuestDataList& quests, int todayindex,
+                             engine::Random& random);
 
 // The request panel's texts for `offer` with count = qcount[QuestID] (-1: never met).
 struct OfferView {
@@ -145,7 +147,8 @@ struct ResultView {
   std::string after;
 };
 // Nothing for a slot that is neither Complete nor Fail.
-std::optional<ResultView> QuestFinishSettup(const GameData& data, int slot, std::span<const int> itemCountEntries);
+std::optional<ResultView> QuestFinishSettup(const GameData& data, int slot,
+                                            std::span<const int> itemCountEntries);
 
 // One more of every item of slot `todayindex`'s RewardItemIndex, capped by entry 143.
 void RewardITemApply(GameData& data, int todayindex, std::span<const int> itemCountEntries);

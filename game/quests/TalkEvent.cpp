@@ -19,7 +19,8 @@ int LastGradeAverage(std::span<const int> gradeReport, int quarterIndex) {
   if (quarterIndex <= 0 || gradeReport.size() < static_cast<size_t>(4 * quarterIndex))
     return talkevent::kNoGradeAverage;
   const size_t first = static_cast<size_t>(4 * quarterIndex - 4);
-  const int sum = gradeReport[first] + gradeReport[first + 1] + gradeReport[first + 2] + gradeReport[first + 3];
+  const int sum =
+      gradeReport[first] + gradeReport[first + 1] + gradeReport[first + 2] + gradeReport[first + 3];
   return sum * 10 / 4;
 }
 
@@ -35,8 +36,8 @@ bool SettingEventCondition(const GameData& data, std::vector<EventCondition>& co
     for (size_t k = 0; k < student.paravalue.size() && k < student.paraindex.size(); ++k)
       if (data.HasEntry(student.paraindex[k], "SettingEventCondition"))
         student.paravalue[k] = data.Para(student.paraindex[k]);
-    student.GradeAvg = s < gradeReports.size() ? LastGradeAverage(gradeReports[s], quarter)
-                                               : talkevent::kNoGradeAverage;
+    student.GradeAvg =
+        s < gradeReports.size() ? LastGradeAverage(gradeReports[s], quarter) : talkevent::kNoGradeAverage;
     const int potential = talkevent::potencondition[stage];
     student.condition = student.paravalue[2] >= talkevent::trustCondition[stage] &&
                         student.paravalue[0] >= potential && student.paravalue[1] >= potential &&

@@ -17,7 +17,8 @@ void ReplaceFirst(std::string& text, std::string_view from, std::string_view to)
 
 const ChatItemList* FindQuestChat(const ChatItemListScript& chats, int questId) {
   for (const ChatItemList& chat : chats.chatlist)
-    if (chat.ChatType == ChatType::Quest && !chat.EventDayQustID.empty() && chat.EventDayQustID.front() == questId)
+    if (chat.ChatType == ChatType::Quest && !chat.EventDayQustID.empty() &&
+        chat.EventDayQustID.front() == questId)
       return &chat;
   return nullptr;
 }
@@ -30,7 +31,8 @@ const ChatItemList* FindChatAt(const ChatItemListScript& chats, int n) {
 const ChatItemList* FindWeekChat(const ChatItemListScript& chats, int nowdays) {
   const ChatItemList* found = nullptr;
   for (const ChatItemList& chat : chats.chatlist)
-    if (chat.ChatType == ChatType::Free && std::ranges::find(chat.EventDayQustID, nowdays) != chat.EventDayQustID.end())
+    if (chat.ChatType == ChatType::Free &&
+        std::ranges::find(chat.EventDayQustID, nowdays) != chat.EventDayQustID.end())
       found = &chat;
   return found;
 }

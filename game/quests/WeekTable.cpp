@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, kPeriodTypeCount> kPeriodTypeNames{
     "Quiz",    "school", "discussion", "health", "picnic"};
 
 constexpr std::array<int, kPeriodTypeCount> kWeekQuestIds{
-    kNoFixedQuest,       questid::kGradeQuest, questid::kExamPreparation, questid::kFreeWeek,
-    questid::kFreeWeek,  questid::kSportsDay,  questid::kQuizFestival,    questid::kNoClasses,
+    kNoFixedQuest,        questid::kGradeQuest,  questid::kExamPreparation, questid::kFreeWeek,
+    questid::kFreeWeek,   questid::kSportsDay,   questid::kQuizFestival,    questid::kNoClasses,
     questid::kDiscussion, questid::kHealthCheck, questid::kPicnic};
 
 // Year, quarter counter, month and week: the elements a week index needs.

@@ -50,7 +50,8 @@ QuestSaveData MakeQuestSaveData(const QuestData& quest) {
 const QuestData* GenerateGeneralQuest(GameData& data, const QuestDataList& quests, engine::Random& random) {
   std::vector<const QuestData*> candidates;
   for (const QuestData& quest : quests.QuestList)
-    if (quest.Questgiver == 0 && quest.QuestDateType == QuestPublishDay::General) candidates.push_back(&quest);
+    if (quest.Questgiver == 0 && quest.QuestDateType == QuestPublishDay::General)
+      candidates.push_back(&quest);
   if (candidates.empty() || data.CurrentQuestList.empty()) {
     engine::LogError("GenerateGeneralQuest: no teacher quest to draw or no quest slot to fill");
     return nullptr;
@@ -93,7 +94,8 @@ std::optional<QuizSubject> QuizSubjectForQuarter(int quarterIndex) {
 std::optional<QuestSaveData> MakeQuizFestivalQuest(const QuestData& quest85, int quarterIndex) {
   const std::optional<QuizSubject> subject = QuizSubjectForQuarter(quarterIndex);
   if (!subject) {
-    engine::LogError("MakeQuizFestivalQuest: quarter " + std::to_string(quarterIndex) + " has no quiz subject");
+    engine::LogError("MakeQuizFestivalQuest: quarter " + std::to_string(quarterIndex) +
+                     " has no quiz subject");
     return std::nullopt;
   }
   QuestSaveData slot = MakeQuestSaveData(quest85);

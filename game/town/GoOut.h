@@ -56,10 +56,10 @@ struct PlaceView {
 
 enum class TicketOutcome {
   Travelled,
-  NoPoints,         // the negative sound
-  NoBus,            // no bus this week: refused even if the button were pressed
-  NoTicketsLeft,    // "BusCount" is 0 or less
-  AlreadyTravelled, // the ticket of this visit was used: a second press does nothing
+  NoPoints,          // the negative sound
+  NoBus,             // no bus this week: refused even if the button were pressed
+  NoTicketsLeft,     // "BusCount" is 0 or less
+  AlreadyTravelled,  // the ticket of this visit was used: a second press does nothing
 };
 
 struct BusTrip {

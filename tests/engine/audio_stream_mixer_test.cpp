@@ -109,9 +109,10 @@ TEST(StreamMixer, AStreamThatPlaysOutEndsAndItsSlotServesAgain) {
 TEST(StreamMixer, AddsAStreamInTheCardsChannelsChannelByChannel) {
   StreamMixer mixer(2, 2, 40);
   EXPECT_EQ(mixer.Slots(), 40);
-  ASSERT_GE(mixer.Start(std::make_unique<SampleBufferStream>(std::vector<int16_t>{100, -100, 200, -200}, 2, false),
-                        StreamMixer::kMaxVolume / 2),
-            0);
+  ASSERT_GE(
+      mixer.Start(std::make_unique<SampleBufferStream>(std::vector<int16_t>{100, -100, 200, -200}, 2, false),
+                  StreamMixer::kMaxVolume / 2),
+      0);
   ASSERT_GE(mixer.Start(std::make_unique<SampleBufferStream>(std::vector<int16_t>{10, 20}, 2, true),
                         StreamMixer::kMaxVolume),
             0);
@@ -150,11 +151,11 @@ TEST_P(SampleBuffer, ReadsItsFramesThenSilenceOrRoundAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, SampleBuffer,
-    testing::Values(BufferCase{"OnceThenSilence", {1, 2, 3}, 1, false, 2, {1, 2, 3, 0}, {2, 1}},
-                    BufferCase{"LoopsRoundAgain", {1, 2, 3}, 1, true, 4, {1, 2, 3, 1, 2, 3, 1, 2}, {4, 4}},
-                    BufferCase{"StereoKeepsWholeFrames", {1, 2, 3, 4, 5}, 2, false, 4, {1, 2, 3, 4, 0, 0, 0, 0},
-                               {2, 0}},
-                    BufferCase{"AnEmptyLoopIsSilenceForEver", {}, 2, true, 2, {0, 0, 0, 0}, {1, 1}}),
+    testing::Values(
+        BufferCase{"OnceThenSilence", {1, 2, 3}, 1, false, 2, {1, 2, 3, 0}, {2, 1}},
+        BufferCase{"LoopsRoundAgain", {1, 2, 3}, 1, true, 4, {1, 2, 3, 1, 2, 3, 1, 2}, {4, 4}},
+        BufferCase{"StereoKeepsWholeFrames", {1, 2, 3, 4, 5}, 2, false, 4, {1, 2, 3, 4, 0, 0, 0, 0}, {2, 0}},
+        BufferCase{"AnEmptyLoopIsSilenceForEver", {}, 2, true, 2, {0, 0, 0, 0}, {1, 1}}),
     [](const testing::TestParamInfo<BufferCase>& info) { return std::string(info.param.name); });
 
 // The audio thread may be in the middle of reading a stream when the main thread stops it: the slot and

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/TuneLoader.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 namespace {
@@ -20,10 +20,12 @@ constexpr double kPi = 3.141592653589793;
 
 // Wraps one voice object into a tune document, so each case shows only the part it is about.
 std::string TuneJson(const std::string& voices, double tempo = 60, const std::string& extraFields = "") {
-  return R"({"name": "test", "tempo": )" + std::to_string(tempo) + extraFields + R"(, "voices": [)" + voices + "]}";
+  return R"({"name": "test", "tempo": )" + std::to_string(tempo) + extraFields + R"(, "voices": [)" + voices +
+         "]}";
 }
 
-std::string VoiceJson(const std::string& waveform, const std::string& notes, const std::string& extraFields = "") {
+std::string VoiceJson(const std::string& waveform, const std::string& notes,
+                      const std::string& extraFields = "") {
   return R"({"waveform": ")" + waveform + R"(", "notes": ")" + notes + "\"" + extraFields + "}";
 }
 
@@ -169,8 +171,8 @@ TEST(Synth, NotesRampInAndOutEvenWithZeroAttackAndRelease) {
 }
 
 TEST(Synth, DecayFallsToTheSustainLevel) {
-  const AudioClip clip = Rendered(TuneJson(
-      VoiceJson("sine", "A4:1", R"(, "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 0.25, "release": 0.1})")));
+  const AudioClip clip = Rendered(TuneJson(VoiceJson(
+      "sine", "A4:1", R"(, "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 0.25, "release": 0.1})")));
   const int attackPeak = Peak(clip, 0.005, 0.02);
   const int sustained = Peak(clip, 0.3, 0.8);
   EXPECT_NEAR(static_cast<double>(sustained) / attackPeak, 0.25, 0.03);
@@ -299,45 +301,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadErrorCase{"NotJson", "{\"name\": ", "(file)", "not valid JSON"},
         LoadErrorCase{"TopLevelNotObject", "[1, 2]", "(top level)", "object"},
-        LoadErrorCase{"UnknownTopLevelField", TuneJson(kGoodVoice, 60, R"(, "tempoo": 1)"), "tempoo", "unknown"},
-        LoadErrorCase{"UnknownVoiceField", TuneJson(VoiceJson("sine", "C4:1", R"(, "pan": 0)")), "voices[0].pan",
+        LoadErrorCase{"UnknownTopLevelField", TuneJson(kGoodVoice, 60, R"(, "tempoo": 1)"), "tempoo",
                       "unknown"},
-        LoadErrorCase{"UnknownEnvelopeField", TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"hold": 1})")),
+        LoadErrorCase{"UnknownVoiceField", TuneJson(VoiceJson("sine", "C4:1", R"(, "pan": 0)")),
+                      "voices[0].pan", "unknown"},
+        LoadErrorCase{"UnknownEnvelopeField",
+                      TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"hold": 1})")),
                       "voices[0].envelope.hold", "unknown"},
-        LoadErrorCase{"DuplicateField", R"({"name": "t", "tempo": 60, "tempo": 90, "voices": [)" + kGoodVoice + "]}",
-                      "tempo", "twice"},
-        LoadErrorCase{"MissingTempo", R"({"name": "t", "voices": [)" + kGoodVoice + "]}", "tempo", "required"},
+        LoadErrorCase{"DuplicateField",
+                      R"({"name": "t", "tempo": 60, "tempo": 90, "voices": [)" + kGoodVoice + "]}", "tempo",
+                      "twice"},
+        LoadErrorCase{"MissingTempo", R"({"name": "t", "voices": [)" + kGoodVoice + "]}", "tempo",
+                      "required"},
         LoadErrorCase{"MissingName", R"({"tempo": 60, "voices": [)" + kGoodVoice + "]}", "name", "required"},
         LoadErrorCase{"ZeroTempo", TuneJson(kGoodVoice, 0), "tempo", "between"},
-        LoadErrorCase{"TempoNotANumber", R"({"name": "t", "tempo": "fast", "voices": [)" + kGoodVoice + "]}", "tempo",
-                      "number"},
+        LoadErrorCase{"TempoNotANumber", R"({"name": "t", "tempo": "fast", "voices": [)" + kGoodVoice + "]}",
+                      "tempo", "number"},
         LoadErrorCase{"LoopNotBoolean", TuneJson(kGoodVoice, 60, R"(, "loop": 1)"), "loop", "true or false"},
-        LoadErrorCase{"MasterVolumeTooHigh", TuneJson(kGoodVoice, 60, R"(, "volume": 1.5)"), "volume", "between"},
+        LoadErrorCase{"MasterVolumeTooHigh", TuneJson(kGoodVoice, 60, R"(, "volume": 1.5)"), "volume",
+                      "between"},
         LoadErrorCase{"NoVoices", TuneJson(""), "voices", "non-empty"},
         LoadErrorCase{"MissingWaveform", TuneJson(R"({"notes": "C4:1"})"), "voices[0].waveform", "required"},
-        LoadErrorCase{"UnknownWaveform", TuneJson(VoiceJson("organ", "C4:1")), "voices[0].waveform", "one of"},
+        LoadErrorCase{"UnknownWaveform", TuneJson(VoiceJson("organ", "C4:1")), "voices[0].waveform",
+                      "one of"},
         LoadErrorCase{"DutyOnSine", TuneJson(VoiceJson("sine", "C4:1", R"(, "duty": 0.3)")), "voices[0].duty",
                       "only to the square"},
-        LoadErrorCase{"DutyOutOfRange", TuneJson(VoiceJson("square", "C4:1", R"(, "duty": 1.5)")), "voices[0].duty",
-                      "between"},
+        LoadErrorCase{"DutyOutOfRange", TuneJson(VoiceJson("square", "C4:1", R"(, "duty": 1.5)")),
+                      "voices[0].duty", "between"},
         LoadErrorCase{"VoiceVolumeNegative", TuneJson(VoiceJson("sine", "C4:1", R"(, "volume": -0.1)")),
                       "voices[0].volume", "between"},
-        LoadErrorCase{"SustainAboveOne", TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"sustain": 2})")),
+        LoadErrorCase{"SustainAboveOne",
+                      TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"sustain": 2})")),
                       "voices[0].envelope.sustain", "between"},
-        LoadErrorCase{"NegativeAttack", TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"attack": -1})")),
+        LoadErrorCase{"NegativeAttack",
+                      TuneJson(VoiceJson("sine", "C4:1", R"(, "envelope": {"attack": -1})")),
                       "voices[0].envelope.attack", "between"},
-        LoadErrorCase{"OctaveNotWhole", TuneJson(VoiceJson("sine", "C4:1", R"(, "octave": 1.5)")), "voices[0].octave",
-                      "whole number"},
+        LoadErrorCase{"OctaveNotWhole", TuneJson(VoiceJson("sine", "C4:1", R"(, "octave": 1.5)")),
+                      "voices[0].octave", "whole number"},
         LoadErrorCase{"BadNoteName", TuneJson(VoiceJson("sine", "C4:1 H4:1")), "voices[0].notes", "'H4'"},
         LoadErrorCase{"LowercaseNoteName", TuneJson(VoiceJson("sine", "c4:1")), "voices[0].notes", "'c4'"},
         LoadErrorCase{"OctaveDigitMissing", TuneJson(VoiceJson("sine", "C#:1")), "voices[0].notes", "'C#'"},
-        LoadErrorCase{"NegativeDuration", TuneJson(VoiceJson("sine", "C4:-1")), "voices[0].notes", "negative"},
+        LoadErrorCase{"NegativeDuration", TuneJson(VoiceJson("sine", "C4:-1")), "voices[0].notes",
+                      "negative"},
         LoadErrorCase{"ZeroDuration", TuneJson(VoiceJson("sine", "R:0")), "voices[0].notes", "zero"},
-        LoadErrorCase{"MissingDuration", TuneJson(VoiceJson("sine", "C4")), "voices[0].notes", "missing ':beats'"},
-        LoadErrorCase{"GarbledDuration", TuneJson(VoiceJson("sine", "C4:1x")), "voices[0].notes", "bad duration"},
+        LoadErrorCase{"MissingDuration", TuneJson(VoiceJson("sine", "C4")), "voices[0].notes",
+                      "missing ':beats'"},
+        LoadErrorCase{"GarbledDuration", TuneJson(VoiceJson("sine", "C4:1x")), "voices[0].notes",
+                      "bad duration"},
         LoadErrorCase{"BadChordMember", TuneJson(VoiceJson("sine", "[C4 X4]:1")), "voices[0].notes", "'X4'"},
         LoadErrorCase{"EmptyChord", TuneJson(VoiceJson("sine", "[ ]:1")), "voices[0].notes", "empty chord"},
-        LoadErrorCase{"UnclosedChord", TuneJson(VoiceJson("sine", "[C4 E4:1")), "voices[0].notes", "bad chord"},
+        LoadErrorCase{"UnclosedChord", TuneJson(VoiceJson("sine", "[C4 E4:1")), "voices[0].notes",
+                      "bad chord"},
         LoadErrorCase{"BadGlideTarget", TuneJson(VoiceJson("sine", "C4>Q4:1")), "voices[0].notes", "'Q4'"},
         LoadErrorCase{"RestCannotGlide", TuneJson(VoiceJson("sine", "R>C4:1")), "voices[0].notes", "'R'"},
         LoadErrorCase{"NoNotes", TuneJson(VoiceJson("sine", " | ")), "voices[0].notes", "no notes"},
@@ -349,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadErrorCase>& info) { return info.param.name; });
 
 TEST(TuneLoader, MissingFileIsAnErrorNamingIt) {
-  const std::filesystem::path missing = std::filesystem::temp_directory_path() / "chalkbloom-no-such-tune.json";
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / "chalkbloom-no-such-tune.json";
   const Loaded<AudioClip> loaded = LoadTuneClip(missing);
   ASSERT_FALSE(loaded.Ok());
   EXPECT_NE(loaded.error.find(missing.string()), std::string::npos) << loaded.error;

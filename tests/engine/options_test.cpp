@@ -31,6 +31,7 @@ TEST_P(AcceptedLines, ChooseTheRun) {
   EXPECT_EQ(options->windowHeight, c.height);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Runs, AcceptedLines,
     ::testing::Values(
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedLine{"WindowShot", {"--window", "720x1280", "--frames", "9", "--screenshot", "a.png"}, false, "",
                      720, 1280}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct RefusedLine {
   const char* name;
@@ -62,11 +64,17 @@ const char* const kScriptFrames =
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, RefusedLines,
     ::testing::Values(
-        RefusedLine{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script FILE (\"-\" reads standard input)"},
+        RefusedLine{"HeadlessWithoutScript",
+                    {"--headless"},
+                    "--headless needs --script FILE (\"-\" reads standard input)"},
         RefusedLine{"ScriptWithScreenshot", {"--script", "s.txt", "--screenshot", "a.png"}, kScriptFrames},
-        RefusedLine{"ScriptWithFrames", {"--window", "720x1280", "--script", "s.txt", "--frames", "20"}, kScriptFrames},
+        RefusedLine{"ScriptWithFrames",
+                    {"--window", "720x1280", "--script", "s.txt", "--frames", "20"},
+                    kScriptFrames},
         RefusedLine{"ScriptWithScreen", {"--script", "s.txt", "--screen", "1TimeTable"}, kScriptFrames},
-        RefusedLine{"BadWindow", {"--window", "720", "--script", "s.txt"}, "--window needs WIDTHxHEIGHT, not \"720\""}),
+        RefusedLine{"BadWindow",
+                    {"--window", "720", "--script", "s.txt"},
+                    "--window needs WIDTHxHEIGHT, not \"720\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

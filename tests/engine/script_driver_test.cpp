@@ -10,8 +10,8 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/ScriptRunner.h"
-#include "tests/fixtures/TestScreens.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestScreens.h"
 
 namespace chalkbloom {
 namespace {

@@ -49,12 +49,13 @@ class ScriptRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunnerTest, TheDumpHoldsScreenPreferencesSecureEntriesTextsAndAudio) {
-  ASSERT_TRUE(Run("load TestMenu\n"
-                  "press Increment\n"
-                  "set pref string Player \"김 하늘\"\n"
-                  "set pref int Birthday 2\n"
-                  "set secure int PlayCount 3\n"
-                  "set secure string StartDay \"2026.03.02\"\n"))
+  ASSERT_TRUE(
+      Run("load TestMenu\n"
+          "press Increment\n"
+          "set pref string Player \"김 하늘\"\n"
+          "set pref int Birthday 2\n"
+          "set secure int PlayCount 3\n"
+          "set secure string StartDay \"2026.03.02\"\n"))
       << runner->Error();
   nlohmann::json dump = Dump();
   EXPECT_EQ(dump["screen"], "TestMenu");

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/backends/sdl2/AudioConvert.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 namespace {

@@ -223,10 +223,12 @@ TEST_F(OffscreenWindow, DrawsAPictureAnewOnlyWhenItsCallsChange) {
   EXPECT_THAT(At(moved, 100, 100), NearColor(kClear));
   Draw([](IRenderer& r) { r.DrawImage({"", {360, 0, 360, 640}, kRed}); }, kBlue);
   EXPECT_EQ(window.FramesRedrawn(), 3) << "a new clear colour draws again";
-  Draw([](IRenderer& r) {
-    r.DrawImage({"", {360, 0, 360, 640}, kRed});
-    r.DrawText("가", 10, 40, 20, kGreen, {1, 1});
-  }, kBlue);
+  Draw(
+      [](IRenderer& r) {
+        r.DrawImage({"", {360, 0, 360, 640}, kRed});
+        r.DrawText("가", 10, 40, 20, kGreen, {1, 1});
+      },
+      kBlue);
   EXPECT_EQ(window.FramesRedrawn(), 4) << "an added text draws again";
 }
 
@@ -684,7 +686,8 @@ TEST_F(DummySoundCard, StreamsALongTuneBesideEveryChannel) {
   const auto clip = std::make_shared<AudioClip>(MakeTuneClip(tune));
   const auto shortSound = Tone(0.05);
   std::vector<int> voices;
-  for (int i = 0; i < SdlAudioDevice::kMixerChannels; ++i) voices.push_back(device_.Play(shortSound, 1, true));
+  for (int i = 0; i < SdlAudioDevice::kMixerChannels; ++i)
+    voices.push_back(device_.Play(shortSound, 1, true));
   const int streamed = device_.Play(clip, 0.5f, true);
   ASSERT_GT(streamed, 0);
   EXPECT_TRUE(device_.IsPlaying(streamed));

@@ -83,7 +83,8 @@ Raster Rasterise(const fs::path& file, int width, int height) {
 
 TEST(ArtSprites, RasteriseTheSameWhateverMemoryTheRasteriserIsGiven) {
   std::vector<fs::path> sprites;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(CHALKBLOOM_SOURCE_DIR) / "assets" / "art")) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(CHALKBLOOM_SOURCE_DIR) / "assets" / "art")) {
     if (entry.path().extension() == ".svg") sprites.push_back(entry.path());
   }
   std::sort(sprites.begin(), sprites.end());

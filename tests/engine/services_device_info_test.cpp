@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 class DeviceInfoTest : public ::testing::Test {
  protected:
-  DeviceInfoTest() {
-    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-device");
-  }
+  DeviceInfoTest() { folder = chalkbloom::testing::MakeTestFolder("chalkbloom-device"); }
   ~DeviceInfoTest() override { fs::remove_all(folder); }
 
   fs::path folder;

@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 // Each test works in a fresh folder that is removed afterwards.
 class AtomicFileTest : public ::testing::Test {
  protected:
-  AtomicFileTest() {
-    folder = chalkbloom::testing::MakeTestFolder("chalkbloom-atomic");
-  }
+  AtomicFileTest() { folder = chalkbloom::testing::MakeTestFolder("chalkbloom-atomic"); }
   ~AtomicFileTest() override { fs::remove_all(folder); }
 
   int EntryCount() const { return static_cast<int>(std::distance(fs::directory_iterator(folder), {})); }

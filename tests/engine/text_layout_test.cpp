@@ -34,10 +34,8 @@ TEST_P(ApproxMetrics, AdvancesByKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     CodePoints, ApproxMetrics,
-    testing::Values(AdvanceCase{"HangulSyllable", U'가', 1.0f},
-                    AdvanceCase{"CompatibilityJamo", U'ㅋ', 1.0f},
-                    AdvanceCase{"Ideograph", U'漢', 1.0f},
-                    AdvanceCase{"CornerBracket", U'」', 1.0f},
+    testing::Values(AdvanceCase{"HangulSyllable", U'가', 1.0f}, AdvanceCase{"CompatibilityJamo", U'ㅋ', 1.0f},
+                    AdvanceCase{"Ideograph", U'漢', 1.0f}, AdvanceCase{"CornerBracket", U'」', 1.0f},
                     AdvanceCase{"FullwidthLetter", U'Ａ', 1.0f}, AdvanceCase{"Emoji", U'😀', 1.0f},
                     AdvanceCase{"AsciiLetter", U'W', 0.55f}, AdvanceCase{"AsciiDigit", U'7', 0.55f},
                     AdvanceCase{"Space", U' ', 0.3f}, AdvanceCase{"Period", U'.', 0.6f},
@@ -88,41 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
     Words, Wrapping,
     testing::Values(
         // 오늘은 학교에 = 60 + 6 + 60 = 126; one more word would need 152.
-        WrapCase{"SentenceAtSpaces",
-                 "오늘은 학교에 가는 날입니다",
-                 140,
-                 {"오늘은 학교에", "가는 날입니다"}},
+        WrapCase{"SentenceAtSpaces", "오늘은 학교에 가는 날입니다", 140, {"오늘은 학교에", "가는 날입니다"}},
         WrapCase{"FitsExactly", "가나다라", 80, {"가나다라"}},
         WrapCase{"AllOnOneLine", "가나 다라", 500, {"가나 다라"}},
         WrapCase{"MixedScripts", "Level 10 달성!", 90, {"Level 10", "달성!"}},
-        WrapCase{"LongWordBreaksBetweenSyllables",
-                 "가나다라마바사아자차",
-                 90,
-                 {"가나다라", "마바사아", "자차"}},
-        WrapCase{"LongWordMovesDownBeforeBreaking",
-                 "나 가나다라마바사",
-                 90,
-                 {"나", "가나다라", "마바사"}},
+        WrapCase{
+            "LongWordBreaksBetweenSyllables", "가나다라마바사아자차", 90, {"가나다라", "마바사아", "자차"}},
+        WrapCase{"LongWordMovesDownBeforeBreaking", "나 가나다라마바사", 90, {"나", "가나다라", "마바사"}},
         WrapCase{"BoxNarrowerThanOneSyllable", "가나", 10, {"가", "나"}},
         WrapCase{"SpacesAtTheBreakAreDropped", "가나     다라", 50, {"가나", "다라"}},
         WrapCase{"TrailingSpacesNeverOverflow", "가나다라      ", 80, {"가나다라"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    ClosingPunctuation, Wrapping,
-    testing::Values(
-        // "가나다라" fills the line; the period takes the last syllable down with it.
-        WrapCase{"PeriodTakesASyllableAlong", "가나다라.", 80, {"가나다", "라."}},
-        WrapCase{"PeriodMovesTheWholeWord", "오늘은 학교에.", 126, {"오늘은", "학교에."}},
-        WrapCase{"ExclamationsStayTogether", "가나다!!!", 70, {"가나", "다!!!"}},
-        WrapCase{"CommaNotAtLineStart", "가나다라, 마바", 80, {"가나다", "라, 마바"}},
-        WrapCase{"ClosingBracket", "「가나다라」", 100, {"「가나다", "라」"}},
-        WrapCase{"Ellipsis", "가나다라…", 80, {"가나다", "라…"}},
-        // A word after a space that opens with a tilde is split after the tilde instead.
-        WrapCase{"TildeAfterSpace", "가나다 ~하하하", 100, {"가나다 ~하", "하하"}},
-        // Nothing but punctuation: there is no better place, so it breaks where it must.
-        WrapCase{"OnlyPunctuation", "........", 40, {"...", "...", ".."}}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ClosingPunctuation, Wrapping,
+                         testing::Values(
+                             // "가나다라" fills the line; the period takes the last syllable down with it.
+                             WrapCase{"PeriodTakesASyllableAlong", "가나다라.", 80, {"가나다", "라."}},
+                             WrapCase{
+                                 "PeriodMovesTheWholeWord", "오늘은 학교에.", 126, {"오늘은", "학교에."}},
+                             WrapCase{"ExclamationsStayTogether", "가나다!!!", 70, {"가나", "다!!!"}},
+                             WrapCase{"CommaNotAtLineStart", "가나다라, 마바", 80, {"가나다", "라, 마바"}},
+                             WrapCase{"ClosingBracket", "「가나다라」", 100, {"「가나다", "라」"}},
+                             WrapCase{"Ellipsis", "가나다라…", 80, {"가나다", "라…"}},
+                             // A word after a space that opens with a tilde is split after the tilde instead.
+                             WrapCase{"TildeAfterSpace", "가나다 ~하하하", 100, {"가나다 ~하", "하하"}},
+                             // Nothing but punctuation: there is no better place, so it breaks where it must.
+                             WrapCase{"OnlyPunctuation", "........", 40, {"...", "...", ".."}}),
+                         [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     LineBreaks, Wrapping,
@@ -197,13 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Alignment,
                          testing::Values(AlignCase{"Left", HorizontalAlignment::Left, 0, 0},
                                          AlignCase{"Center", HorizontalAlignment::Center, 80, 60},
                                          AlignCase{"Right", HorizontalAlignment::Right, 160, 120}),
-                         [](const testing::TestParamInfo<AlignCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<AlignCase>& info) { return info.param.name; });
 
 TEST(TextLayoutRuns, PlacesStyledRunsSideBySide) {
-  const TextLayout layout =
-      LayOutRichText("A<color=red>빨강</color> 끝", ApproxFontMetrics(), Box(500));
+  const TextLayout layout = LayOutRichText("A<color=red>빨강</color> 끝", ApproxFontMetrics(), Box(500));
   ASSERT_EQ(layout.lines.size(), 1u);
   const std::vector<GlyphRun>& runs = layout.lines[0].runs;
   ASSERT_EQ(runs.size(), 3u);
@@ -220,8 +207,7 @@ TEST(TextLayoutRuns, PlacesStyledRunsSideBySide) {
 }
 
 TEST(TextLayoutRuns, ARunSplitByWrappingKeepsItsStyleOnBothLines) {
-  const TextLayout layout =
-      LayOutRichText("<color=blue>가나 다라</color>", ApproxFontMetrics(), Box(50));
+  const TextLayout layout = LayOutRichText("<color=blue>가나 다라</color>", ApproxFontMetrics(), Box(50));
   ASSERT_EQ(layout.lines.size(), 2u);
   for (const TextLine& line : layout.lines) {
     ASSERT_EQ(line.runs.size(), 1u);
@@ -232,8 +218,7 @@ TEST(TextLayoutRuns, ARunSplitByWrappingKeepsItsStyleOnBothLines) {
 }
 
 TEST(TextLayoutLines, MixedSizesShareOneBaselineAndTheTallestHeight) {
-  const TextLayout layout =
-      LayOutRichText("<size=40>큰</size>작\n다음", ApproxFontMetrics(), Box(500));
+  const TextLayout layout = LayOutRichText("<size=40>큰</size>작\n다음", ApproxFontMetrics(), Box(500));
   ASSERT_EQ(layout.lines.size(), 2u);
   const TextLine& first = layout.lines[0];
   EXPECT_FLOAT_EQ(first.height, 50);
@@ -251,8 +236,7 @@ TEST(TextLayoutLines, MixedSizesShareOneBaselineAndTheTallestHeight) {
 }
 
 TEST(TextLayoutLines, AnEmptyLineTakesTheHeightOfItsBreak) {
-  const TextLayout layout =
-      LayOutRichText("가<size=40>\n\n</size>나", ApproxFontMetrics(), Box(500));
+  const TextLayout layout = LayOutRichText("가<size=40>\n\n</size>나", ApproxFontMetrics(), Box(500));
   ASSERT_EQ(layout.lines.size(), 3u);
   EXPECT_TRUE(layout.lines[1].runs.empty());
   EXPECT_FLOAT_EQ(layout.lines[1].height, 50);

@@ -32,20 +32,19 @@ TEST_P(CodePointSlicing, TakesWholeCodePoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CodePointSlicing,
-    testing::Values(
-        SliceCase{"HangulMiddle", "안녕하세요", 1, 2, "녕하"},
-        SliceCase{"HangulFirst", "안녕하세요", 0, 1, "안"},
-        SliceCase{"MixedAsciiAndHangul", "A반 1등!", 1, 3, "반 1"},
-        SliceCase{"EmojiIsOneCodePoint", "선생님😀최고", 3, 2, "😀최"},
-        SliceCase{"CountPastEndGivesTheRest", "가나다", 1, 10, "나다"},
-        SliceCase{"DefaultCountGivesTheRest", "가나다", 1, std::string_view::npos, "나다"},
-        SliceCase{"StartAtEndGivesNothing", "가나", 2, 1, ""},
-        SliceCase{"StartPastEndGivesNothing", "가나", 7, 3, ""},
-        SliceCase{"ZeroCount", "가나", 0, 0, ""}, SliceCase{"EmptyText", "", 0, 3, ""},
-        SliceCase{"InvalidByteCountsAsOne", "가\xFF나", 2, 1, "나"},
-        SliceCase{"InvalidByteComesBackReplaced", "가\xFF나", 1, 1, std::string(kReplacement)},
-        SliceCase{"TruncatedHangulAtEnd", "가\xEA\xB0", 1, 5, std::string(kReplacement)},
-        SliceCase{"StrayContinuationBytes", "\x80\x80가", 2, 1, "가"}),
+    testing::Values(SliceCase{"HangulMiddle", "안녕하세요", 1, 2, "녕하"},
+                    SliceCase{"HangulFirst", "안녕하세요", 0, 1, "안"},
+                    SliceCase{"MixedAsciiAndHangul", "A반 1등!", 1, 3, "반 1"},
+                    SliceCase{"EmojiIsOneCodePoint", "선생님😀최고", 3, 2, "😀최"},
+                    SliceCase{"CountPastEndGivesTheRest", "가나다", 1, 10, "나다"},
+                    SliceCase{"DefaultCountGivesTheRest", "가나다", 1, std::string_view::npos, "나다"},
+                    SliceCase{"StartAtEndGivesNothing", "가나", 2, 1, ""},
+                    SliceCase{"StartPastEndGivesNothing", "가나", 7, 3, ""},
+                    SliceCase{"ZeroCount", "가나", 0, 0, ""}, SliceCase{"EmptyText", "", 0, 3, ""},
+                    SliceCase{"InvalidByteCountsAsOne", "가\xFF나", 2, 1, "나"},
+                    SliceCase{"InvalidByteComesBackReplaced", "가\xFF나", 1, 1, std::string(kReplacement)},
+                    SliceCase{"TruncatedHangulAtEnd", "가\xEA\xB0", 1, 5, std::string(kReplacement)},
+                    SliceCase{"StrayContinuationBytes", "\x80\x80가", 2, 1, "가"}),
     [](const testing::TestParamInfo<SliceCase>& info) { return info.param.name; });
 
 struct CountCase {
@@ -65,8 +64,7 @@ TEST_P(CodePointCounting, CountsCodePointsNotBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CodePointCounting,
                          testing::Values(CountCase{"Empty", "", 0}, CountCase{"Ascii", "abc", 3},
-                                         CountCase{"Hangul", "안녕", 2},
-                                         CountCase{"EmojiAndAscii", "😀a", 2},
+                                         CountCase{"Hangul", "안녕", 2}, CountCase{"EmojiAndAscii", "😀a", 2},
                                          CountCase{"TwoInvalidBytes", "\xFF\xFE", 2},
                                          // A broken sequence that started well is one character;
                                          // the byte that broke it starts the next.
@@ -78,9 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CodePointCounting,
                                          CountCase{"OverlongSlash", "\xE0\x80\xAF", 3},
                                          CountCase{"EncodedSurrogate", "\xED\xA0\x80", 3},
                                          CountCase{"PastLastCodePoint", "\xF4\x90\x80\x80", 4}),
-                         [](const testing::TestParamInfo<CountCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 TEST(Utf8Decoding, NeverReadsPastTheEndOfTheView) {
   // The bytes after the view would complete the sequence; a decoder that reads past the end of

@@ -259,7 +259,9 @@ TEST_F(UiTest, OverlaysLieAboveLaterWidgetsAndSurvivorsInTheirOrder) {
   AddButton(confirm, "ConfirmButton", RectTransform::At(0, 0, 100, 100));
   Node& clipped = MakePanel(Screen(), "Clipped", RectTransform::At(0, 0, 50, 50), Color::kClear);
   clipped.AddComponent<Viewport>();
-  AddButton(clipped, "LiftedOutOfTheClip", RectTransform::At(600, 600, 50, 50)).GetNode().AddComponent<Overlay>();
+  AddButton(clipped, "LiftedOutOfTheClip", RectTransform::At(600, 600, 50, 50))
+      .GetNode()
+      .AddComponent<Overlay>();
   Node& ad = MakePanel(Screen(), "Ad", RectTransform::Fill(), Color::kClear);
   ad.GetComponent<Image>()->raycastTarget = false;
   ad.AddComponent<Overlay>(5);
@@ -272,16 +274,17 @@ TEST_F(UiTest, OverlaysLieAboveLaterWidgetsAndSurvivorsInTheirOrder) {
     const char* expected;  // null: the press is taken by the confirmation's panel
   } presses[] = {
       {{150, 150}, "ConfirmButton"},
-      {{250, 250}, nullptr},             // the panel shields the pop-up made after it
-      {{350, 350}, nullptr},             // and the lower overlay of the survivors
-      {{450, 450}, "AdButton"},          // an overlay lies above the screen's later widgets
+      {{250, 250}, nullptr},               // the panel shields the pop-up made after it
+      {{350, 350}, nullptr},               // and the lower overlay of the survivors
+      {{450, 450}, "AdButton"},            // an overlay lies above the screen's later widgets
       {{620, 620}, "LiftedOutOfTheClip"},  // a clipping ancestor no longer clips a lifted subtree
       {{700, 1200}, "LaterPopup"},
   };
   for (const auto& press : presses) {
     clicks.clear();
     Tap(press.point);
-    EXPECT_EQ(clicks, press.expected ? Lines{press.expected} : Lines{}) << press.point.x << "," << press.point.y;
+    EXPECT_EQ(clicks, press.expected ? Lines{press.expected} : Lines{})
+        << press.point.x << "," << press.point.y;
   }
   EXPECT_EQ(ui.HitTest({250, 250}), &confirm);
 

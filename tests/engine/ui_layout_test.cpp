@@ -168,9 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"name": "Slot:{i}", "kind": "area", "repeat": 3}]},
                        {"name": "Close", "kind": "area"}]})",
                      "text greeting"},
-        BrokenLayout{"MisspeltField",
-                     R"({"widgets": [{"name": "Panel", "kind": "image", "sprite": "a.svg", "colour": "Clear"}]})",
-                     "test/screen: Panel: unknown field(s) colour"},
+        BrokenLayout{
+            "MisspeltField",
+            R"({"widgets": [{"name": "Panel", "kind": "image", "sprite": "a.svg", "colour": "Clear"}]})",
+            "test/screen: Panel: unknown field(s) colour"},
         BrokenLayout{"UnknownKind", R"({"widgets": [{"name": "Panel", "kind": "window"}]})",
                      "Panel: no widget kind \"window\""},
         BrokenLayout{"UnknownColour",
@@ -179,20 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"MisspeltTweenSetting",
                      R"({"widgets": [{"name": "Panel", "kind": "group", "tween": {"duraton": 1}}]})",
                      "Panel: tween: unknown field(s) duraton"},
-        BrokenLayout{"RepeatedKey",
-                     R"({"widgets": [{"name": "Panel", "kind": "group", "kind": "image"}]})",
+        BrokenLayout{"RepeatedKey", R"({"widgets": [{"name": "Panel", "kind": "group", "kind": "image"}]})",
                      "\"kind\" is written twice"},
-        BrokenLayout{"EachOfTheWrongLength",
-                     R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 3, "each": {"name": ["a", "b"]}}]})",
-                     "each.name must be a list of 3 values"},
+        BrokenLayout{
+            "EachOfTheWrongLength",
+            R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 3, "each": {"name": ["a", "b"]}}]})",
+            "each.name must be a list of 3 values"},
         BrokenLayout{"WrapWithoutItsStep",
                      R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 4, "wrap": 2}]})",
                      "A{i}: wrap and wrapStep go together"},
         BrokenLayout{"NoName", R"({"widgets": [{"kind": "group"}]})", "a widget needs a name"},
-        BrokenLayout{"EachForAWidgetNotThere",
-                     R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 2, "each": {"Icon/sprite": ["a", "b"]},
+        BrokenLayout{
+            "EachForAWidgetNotThere",
+            R"({"widgets": [{"name": "A{i}", "kind": "group", "repeat": 2, "each": {"Icon/sprite": ["a", "b"]},
                        "children": [{"name": "Picture", "kind": "image", "sprite": "p.svg"}]}]})",
-                     "each.Icon/sprite: no widget \"Icon\" inside"},
+            "each.Icon/sprite: no widget \"Icon\" inside"},
         BrokenLayout{"UnknownController", R"({"controller": "Nobody", "widgets": []})",
                      "no controller \"Nobody\""}),
     [](const testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.name); });
@@ -323,7 +325,8 @@ TEST_F(LayoutTest, APanelControllerFindsTheControllerAboveIt) {
   text.replace(text.find(R"("name": "Picture")"), 0, R"("controller": "PanelPart", )");
   BuildScreen(text);
   Node& root = engine.SceneRoot();
-  EXPECT_EQ(root.Find("Panel/Picture")->GetComponent<PanelPart>()->screen.get(), root.GetComponent<Counter>());
+  EXPECT_EQ(root.Find("Panel/Picture")->GetComponent<PanelPart>()->screen.get(),
+            root.GetComponent<Counter>());
   EXPECT_NE(BuildError(R"({"widgets": [{"name": "Lone", "kind": "group", "controller": "PanelPart"}]})")
                 .find("Counter): not found"),
             std::string::npos);

@@ -79,7 +79,11 @@ int main(int argc, char** argv) {
       int a = x >= channels ? row[x - channels] : 0;
       int b = up ? up[x] : 0;
       int c = up && x >= channels ? up[x - channels] : 0;
-      int predicted = line[0] == 1 ? a : line[0] == 2 ? b : line[0] == 3 ? (a + b) / 2 : line[0] == 4 ? Paeth(a, b, c) : 0;
+      int predicted = line[0] == 1   ? a
+                      : line[0] == 2 ? b
+                      : line[0] == 3 ? (a + b) / 2
+                      : line[0] == 4 ? Paeth(a, b, c)
+                                     : 0;
       row[x] = static_cast<unsigned char>(line[1 + x] + predicted);
     }
   }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioClip.h"
 
 namespace engine {
 namespace {

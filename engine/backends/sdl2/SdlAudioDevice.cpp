@@ -28,7 +28,8 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::function<double()> now) : audio_(SDL_INIT_AUDIO), silent_(std::move(now)) {
+SdlAudioDevice::SdlAudioDevice(std::function<double()> now)
+    : audio_(SDL_INIT_AUDIO), silent_(std::move(now)) {
   if (!audio_.Ok()) {
     LogWarning(std::string("audio: no sound device (") + SDL_GetError() +
                "); sounds are kept track of silently");
@@ -70,7 +71,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 void SdlAudioDevice::Mix(void* device, uint8_t* buffer, int bytes) {
   // The buffer holds signed 16-bit frames: the device is opened in that format and no other.
   std::memset(buffer, 0, static_cast<size_t>(bytes));
-  const auto out = std::span<int16_t>(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t));
+  const auto out =
+      std::span<int16_t>(reinterpret_cast<int16_t*>(buffer), static_cast<size_t>(bytes) / sizeof(int16_t));
   auto* self = static_cast<SdlAudioDevice*>(device);
   if (self->tunes_) self->tunes_->MixInto(out);
   if (self->sounds_) self->sounds_->MixInto(out);
@@ -107,7 +109,8 @@ int SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bo
   return PlaySound(*clip, volume, loop);
 }
 
-int SdlAudioDevice::Started(int slot, Voices& voices, const AudioClip& clip, bool& fullLogged, const char* what) {
+int SdlAudioDevice::Started(int slot, Voices& voices, const AudioClip& clip, bool& fullLogged,
+                            const char* what) {
   if (slot < 0) {
     if (!fullLogged) {
       LogWarning(std::string("audio: every ") + what + " is busy; \"" + clip.name +
@@ -145,7 +148,8 @@ std::pair<StreamMixer*, SdlAudioDevice::Voices::iterator> SdlAudioDevice::Find(i
 }
 
 void SdlAudioDevice::ForgetFinished() {
-  for (auto [mixer, voices] : {std::pair{tunes_.get(), &tuneVoices_}, std::pair{sounds_.get(), &soundVoices_}}) {
+  for (auto [mixer, voices] :
+       {std::pair{tunes_.get(), &tuneVoices_}, std::pair{sounds_.get(), &soundVoices_}}) {
     // A voice's slot is not given to another before the voice is forgotten here (an ended slot is only
     // freed by Stop), so a voice never answers for a newer one.
     std::erase_if(*voices, [mixer](const auto& entry) {

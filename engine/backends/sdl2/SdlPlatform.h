@@ -1,9 +1,9 @@
 // The window backend: a resizable portrait window titled "Chalkbloom", high-DPI aware, with its SDL
-// renderer and its sound on SDL's audio device. Input arrives in drawable pixels (the same pixels Display() reports and
-// the renderer draws in): mouse and touch as pointer events, the wheel as scrolling, Escape and the
-// Android back key as Back, the IME's commits and composition as text events. Vsync starts off; the
-// frame rate cap is applied by PaceFrame, which the runner calls once per frame.
-// Made with Open and owned by the app, which hands it to the Engine and the SdlRunner.
+// renderer and its sound on SDL's audio device. Input arrives in drawable pixels (the same pixels Display()
+// reports and the renderer draws in): mouse and touch as pointer events, the wheel as scrolling, Escape and
+// the Android back key as Back, the IME's commits and composition as text events. Vsync starts off; the frame
+// rate cap is applied by PaceFrame, which the runner calls once per frame. Made with Open and owned by the
+// app, which hands it to the Engine and the SdlRunner.
 #pragma once
 
 #include <chrono>

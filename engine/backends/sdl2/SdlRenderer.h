@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl2/DrawList.h"
 #include "engine/backends/sdl2/FillGeometry.h"
 #include "engine/backends/sdl2/LruCache.h"
 #include "engine/backends/sdl2/SdlFont.h"
-#include "engine/backends/sdl2/DrawList.h"
 #include "engine/backends/sdl2/SdlHandles.h"
 #include "engine/backends/sdl2/SpriteCache.h"
 #include "engine/backends/sdl2/WindowTextMetrics.h"

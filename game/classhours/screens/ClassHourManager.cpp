@@ -108,7 +108,8 @@ void ClassHourManager::ClassTypeFind() {
   // The outside callers (the pre-class check, the mini-event panel's finish) start the day's chain; once
   // it runs, or once the day has ended, a late or second call must not start another.
   if (!opened_ || chainRunning_ || dayEnded_) {
-    engine::LogWarning("class room: ClassTypeFind while the day's chain runs, ended or not yet opened; ignored");
+    engine::LogWarning(
+        "class room: ClassTypeFind while the day's chain runs, ended or not yet opened; ignored");
     return;
   }
   chainRunning_ = true;
@@ -195,9 +196,9 @@ void ClassHourManager::StartRegular() {
   PeriodStart(order);
   ClassCodeItem& item = day_.selectedClassItem;
   const int related = item.RelatedParaIndex.empty() ? -1 : item.RelatedParaIndex[0];
-  const std::string name =
-      datamanager_->HasEntry(related, "StartRegular") ? datamanager_->StudentParaList[static_cast<size_t>(related)].ParaName
-                                                      : std::string();
+  const std::string name = datamanager_->HasEntry(related, "StartRegular")
+                               ? datamanager_->StudentParaList[static_cast<size_t>(related)].ParaName
+                               : std::string();
   // The action pop's text names the class's value; a regular entry carries no name of its own.
   if (item.paraname.empty()) item.paraname.resize(1);
   if (item.paraname[0].empty()) item.paraname[0] = name;
@@ -361,7 +362,8 @@ void ClassHourManager::ClassFinished() {
 }
 
 void ClassHourManager::ClassFinishedByEvent() {
-  const DayEnd end = game::ClassFinishedByEvent(day_.stressStatus, day_.stressValues, datamanager_->CurrentQuestList);
+  const DayEnd end =
+      game::ClassFinishedByEvent(day_.stressStatus, day_.stressValues, datamanager_->CurrentQuestList);
   EndTheDay(end);
   if (end.nextScreen == kEventScreen) {
     noticepop->EventNotice();

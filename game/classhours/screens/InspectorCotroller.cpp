@@ -125,7 +125,8 @@ void InspectorCotroller::ResetValue() {
   }
 }
 
-void InspectorCotroller::AppearRegularInspectorLine(std::string_view paraName, const StudentInts& paraValues) {
+void InspectorCotroller::AppearRegularInspectorLine(std::string_view paraName,
+                                                    const StudentInts& paraValues) {
   for (int s = 0; s < kStudentCount; ++s) {
     const InspectorItem& item = inspectorItems[static_cast<size_t>(s)];
     ShowLine(item, true);
@@ -137,7 +138,8 @@ void InspectorCotroller::AppearRegularInspectorLine(std::string_view paraName, c
 }
 
 void InspectorCotroller::AppearActivityInspectorLine(const std::vector<std::string>& paraName,
-                                                     const StudentInts& paraValues, const StudentInts& RefValues) {
+                                                     const StudentInts& paraValues,
+                                                     const StudentInts& RefValues) {
   for (int s = 0; s < kStudentCount; ++s) {
     const auto i = static_cast<size_t>(s);
     const InspectorItem& item = inspectorItems[i];
@@ -171,7 +173,8 @@ void InspectorCotroller::AppearExtraInspectorLine(const std::vector<std::string>
   OpenInspectors();
 }
 
-void InspectorCotroller::FillSubjectValueLine(const StudentInts& subjectGetValue, const StudentInts& subjectValues) {
+void InspectorCotroller::FillSubjectValueLine(const StudentInts& subjectGetValue,
+                                              const StudentInts& subjectValues) {
   for (int s = 0; s < kStudentCount; ++s) {
     const auto i = static_cast<size_t>(s);
     AddSubjectGain(s, subjectGetValue[i], subjectValues[i]);
@@ -179,7 +182,8 @@ void InspectorCotroller::FillSubjectValueLine(const StudentInts& subjectGetValue
   }
 }
 
-void InspectorCotroller::FillActivityValueLine(const StudentInts& ActGetValue, const StudentInts& ActivityValue,
+void InspectorCotroller::FillActivityValueLine(const StudentInts& ActGetValue,
+                                               const StudentInts& ActivityValue,
                                                const StudentInts& RefValues) {
   for (int s = 0; s < kStudentCount; ++s) {
     const auto i = static_cast<size_t>(s);
@@ -203,7 +207,8 @@ void InspectorCotroller::SettingStressValues(const StudentInts& stressvalue) {
   for (int s = 0; s < kStudentCount; ++s) ShowStressGauge(s, stressvalue[static_cast<size_t>(s)]);
 }
 
-void InspectorCotroller::FillStresstValueLine(const StudentInts& subStressValue, const StudentInts& stressvalue) {
+void InspectorCotroller::FillStresstValueLine(const StudentInts& subStressValue,
+                                              const StudentInts& stressvalue) {
   for (int s = 0; s < kStudentCount; ++s) {
     const auto i = static_cast<size_t>(s);
     const InspectorItem& item = inspectorItems[i];

@@ -25,17 +25,17 @@ namespace game {
 
 // The widgets of one student's inspector (node "inspectorItems:s"), gathered when the inspectors wake.
 struct InspectorItem {
-  engine::Text* SubjectText = nullptr;           // the value's name
-  engine::Text* SubjectSumValueText = nullptr;   // running gain of the period
-  engine::Text* StressValues = nullptr;          // running stress change (its absolute value)
-  engine::Image* SubjectFillImages = nullptr;    // gauges (fill amount 0–1)
+  engine::Text* SubjectText = nullptr;          // the value's name
+  engine::Text* SubjectSumValueText = nullptr;  // running gain of the period
+  engine::Text* StressValues = nullptr;         // running stress change (its absolute value)
+  engine::Image* SubjectFillImages = nullptr;   // gauges (fill amount 0–1)
   engine::Image* StressFillImages = nullptr;
-  engine::Image* SubjectStatusImage = nullptr;   // trend arrows
+  engine::Image* SubjectStatusImage = nullptr;  // trend arrows
   engine::Image* StressStatusImage = nullptr;
-  engine::Node* FirstInspectLine = nullptr;      // the value line, hidden when the student has no value
+  engine::Node* FirstInspectLine = nullptr;  // the value line, hidden when the student has no value
   engine::Text* TotalValueText = nullptr;
   engine::Text* TotalStressText = nullptr;
-  engine::Tween* tween = nullptr;                // opens and closes the card
+  engine::Tween* tween = nullptr;  // opens and closes the card
 };
 
 // The arrow picture of a running sum d: d < −10 → 4; −10 ≤ d < 0 → 3; 0 → 0; 1–3 → 1; 4 or more → 2.

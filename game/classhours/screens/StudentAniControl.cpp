@@ -107,7 +107,8 @@ constexpr std::string_view kChickDark = "classroom/marker/chick_dark.svg";
 
 // The room picture of a skin; a rainy day has its own picture with rain at the window.
 std::string BackgroundOf(std::string_view skin, Weather weather) {
-  return "classroom/room/background_" + std::string(skin) + (weather == Weather::rain ? "_rain" : "") + ".svg";
+  return "classroom/room/background_" + std::string(skin) + (weather == Weather::rain ? "_rain" : "") +
+         ".svg";
 }
 
 Color FloorOf(std::string_view skin) {

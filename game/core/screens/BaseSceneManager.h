@@ -40,7 +40,8 @@ class BaseSceneManager : public engine::BehaviourOf<BaseSceneManager> {
   // The buttons that start a restart (the three restarts and the give-up): all of them become
   // untouchable the moment one restart begins, so none can act twice.
   engine::LinkArray<engine::Button, 4> buttons{
-      links, {"ReStartSetting", "SecondYearReStartOnClick", "ThirdYearRestartOnClick", "ForgiveRestartOnClick"}};
+      links,
+      {"ReStartSetting", "SecondYearReStartOnClick", "ThirdYearRestartOnClick", "ForgiveRestartOnClick"}};
   engine::Link<engine::Node> savealarmobj{links, "savealarmobj"};
   engine::Link<engine::Node> forgiveButton{links, "forgiveButton"};
   engine::Link<engine::Text> forgiveText{links, "forgiveText"};
@@ -86,23 +87,29 @@ class BaseSceneManager : public engine::BehaviourOf<BaseSceneManager> {
   void ConfirmCodeOnClick();
   void CloseSaveAlarm();
 
-  engine::OnPress<BaseSceneManager> startTutorial{links, "MovingScene:0Tutorial", &BaseSceneManager::StartTutorial};
-  engine::OnPress<BaseSceneManager> continueGame{links, "ContinuosSetting", &BaseSceneManager::ContinueOnClick};
-  engine::OnPress<BaseSceneManager> giveUp{links, "ForgiveRestartOnClick", &BaseSceneManager::ForgiveRestartOnClick};
+  engine::OnPress<BaseSceneManager> startTutorial{links, "MovingScene:0Tutorial",
+                                                  &BaseSceneManager::StartTutorial};
+  engine::OnPress<BaseSceneManager> continueGame{links, "ContinuosSetting",
+                                                 &BaseSceneManager::ContinueOnClick};
+  engine::OnPress<BaseSceneManager> giveUp{links, "ForgiveRestartOnClick",
+                                           &BaseSceneManager::ForgiveRestartOnClick};
   engine::OnPress<BaseSceneManager> restart1{links, "ReStartSetting", &BaseSceneManager::ReStartSetting};
   engine::OnPress<BaseSceneManager> restart2{links, "SecondYearReStartOnClick",
                                              &BaseSceneManager::SecondYearReStartOnClick};
   engine::OnPress<BaseSceneManager> restart3{links, "ThirdYearRestartOnClick",
                                              &BaseSceneManager::ThirdYearRestartOnClick};
-  engine::OnPress<BaseSceneManager> closeSaveAlarm{links, "SaveAlarmSetActive:False", &BaseSceneManager::CloseSaveAlarm};
+  engine::OnPress<BaseSceneManager> closeSaveAlarm{links, "SaveAlarmSetActive:False",
+                                                   &BaseSceneManager::CloseSaveAlarm};
   engine::OnPress<BaseSceneManager> wipe{links, "UserInitilizingProcessOnClick",
                                          &BaseSceneManager::UserInitilizingProcessOnClick};
   engine::OnPress<BaseSceneManager> keepNewGame{links, "CloseErrorPanel", &BaseSceneManager::CloseErrorPanel};
   engine::OnPress<BaseSceneManager> quit{links, "AppQuit", &BaseSceneManager::AppQuit};
-  engine::OnPress<BaseSceneManager> boardTap{links, "BannerTestOnClick", &BaseSceneManager::BannerTestOnClick};
+  engine::OnPress<BaseSceneManager> boardTap{links, "BannerTestOnClick",
+                                             &BaseSceneManager::BannerTestOnClick};
   engine::OnPress<BaseSceneManager> confirmCode{links, "initilizeConfirmButtonClick",
                                                 &BaseSceneManager::ConfirmCodeOnClick};
-  engine::OnPress<BaseSceneManager> closeWindow{links, "CloseResetWindow", &BaseSceneManager::CloseResetWindow};
+  engine::OnPress<BaseSceneManager> closeWindow{links, "CloseResetWindow",
+                                                &BaseSceneManager::CloseResetWindow};
 
   engine::Phrase continueHintLine{links, "continueHint"};
   engine::Phrase restartHintLine{links, "restartHint"};
@@ -110,7 +117,6 @@ class BaseSceneManager : public engine::BehaviourOf<BaseSceneManager> {
   engine::Phrase wipeDoneNotice{links, "wipeDone"};
 
  public:
-
   void Start() override;
 
  private:

@@ -2,9 +2,9 @@
 // screen builds. The first copy to wake owns the one live `game::DataManager` (and sets
 // `DataManager::instance`), moves to the survivors so the store lives until the app quits, switches
 // vertical sync off and, when a game has been created on this device ("PlayCount"), loads all of its
-// records into play (DataManager::LoadGame). A copy built by a later opening of the title gives way: it destroys itself and the live
-// store stays. It also carries the store's two audio sources, the touch sound every screen plays on a
-// press and the background music player that plays on across screens.
+// records into play (DataManager::LoadGame). A copy built by a later opening of the title gives way: it
+// destroys itself and the live store stays. It also carries the store's two audio sources, the touch sound
+// every screen plays on a press and the background music player that plays on across screens.
 #pragma once
 
 #include <memory>

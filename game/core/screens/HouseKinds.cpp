@@ -58,9 +58,9 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
   });
   kinds.AddKind("button", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string text = fields.Text("text");
-    house::ButtonLook look(fields.ColorOf("tint"),
-                           fields.Choice("shape", {"small", "wide"}, 0) == 1 ? house::ButtonShape::Wide
-                                                                           : house::ButtonShape::Small);
+    house::ButtonLook look(fields.ColorOf("tint"), fields.Choice("shape", {"small", "wide"}, 0) == 1
+                                                       ? house::ButtonShape::Wide
+                                                       : house::ButtonShape::Small);
     if (fields.Has("size")) look.fontSize = fields.Int("size");
     Node& button = house::StyledButton(parent, spec.name, spec.rect, text, look);
     // A label the screen rewrites may carry a name of its own, the one scripts read.

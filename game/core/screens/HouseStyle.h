@@ -138,11 +138,12 @@ struct NamedColor {
 // The colours texts are written in, and the papers they are written on: each ink reads on each paper
 // at the body-text ratio.
 inline constexpr std::array kInks{
-    NamedColor{"Ink", kInk},       NamedColor{"ChalkGreen", kChalkGreen}, NamedColor{"Quiet", kQuiet},
-    NamedColor{"Bloom", kBloom},   NamedColor{"Sprout", kSprout},         NamedColor{"Sky", kSky},
-    NamedColor{"Lilac", kLilac},   NamedColor{"Coral", kCoral},           NamedColor{"Alarm", kAlarm}};
+    NamedColor{"Ink", kInk},     NamedColor{"ChalkGreen", kChalkGreen}, NamedColor{"Quiet", kQuiet},
+    NamedColor{"Bloom", kBloom}, NamedColor{"Sprout", kSprout},         NamedColor{"Sky", kSky},
+    NamedColor{"Lilac", kLilac}, NamedColor{"Coral", kCoral},           NamedColor{"Alarm", kAlarm}};
 inline constexpr std::array kPapers{NamedColor{"Card", kCard}, NamedColor{"Note", kNote},
-                                    NamedColor{"InputPaper", kInputPaper}, NamedColor{"White", engine::Color::kWhite}};
+                                    NamedColor{"InputPaper", kInputPaper},
+                                    NamedColor{"White", engine::Color::kWhite}};
 // Sand is darker than the papers: only these inks are written on it (a tab not shown, a covered panel).
 inline constexpr std::array kSandInks{NamedColor{"Ink", kInk}, NamedColor{"ChalkGreen", kChalkGreen},
                                       NamedColor{"Quiet", kQuiet}};

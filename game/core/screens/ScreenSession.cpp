@@ -16,10 +16,13 @@ ScreenSession ScreenSession::Find(engine::Engine& engine) {
   return session;
 }
 
-std::optional<ScreenSession> ScreenSession::Open(engine::Engine& engine, std::string_view screen, Usable usable) {
+std::optional<ScreenSession> ScreenSession::Open(engine::Engine& engine, std::string_view screen,
+                                                 Usable usable) {
   ScreenSession session = Find(engine);
-  if (session.store != nullptr && session.content != nullptr && (usable == nullptr || usable(session))) return session;
-  engine::LogWarning(engine::Format("{0}: no game-data store or no usable content; back to the first screen", screen));
+  if (session.store != nullptr && session.content != nullptr && (usable == nullptr || usable(session)))
+    return session;
+  engine::LogWarning(
+      engine::Format("{0}: no game-data store or no usable content; back to the first screen", screen));
   engine.LoadScene(0);
   return std::nullopt;
 }

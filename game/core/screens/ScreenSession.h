@@ -33,7 +33,8 @@ struct ScreenSession {
   // The session of a screen that cannot run without the store and the content (and what `usable`
   // asks, when given). When something is missing it logs a warning naming `screen`, loads the first
   // screen and returns nothing: the controller then does no more on this visit.
-  static std::optional<ScreenSession> Open(engine::Engine& engine, std::string_view screen, Usable usable = nullptr);
+  static std::optional<ScreenSession> Open(engine::Engine& engine, std::string_view screen,
+                                           Usable usable = nullptr);
   // A usability check: the store holds the calendar record up to its reference day.
   static bool HasCalendar(const ScreenSession& session);
 };

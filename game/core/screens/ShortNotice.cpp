@@ -53,12 +53,14 @@ ShortNotice& ShortNotice::Build(engine::Node& parent, float gap, Edge edge, std:
 }
 
 void ShortNotice::AddKind(engine::WidgetKinds& kinds) {
-  kinds.AddKind("shortNotice",
-                [](engine::Node& parent, const engine::WidgetSpec& spec, engine::WidgetFields& fields) -> engine::Node& {
-                  const float gap = fields.Float("gap");
-                  const Edge edge = fields.Choice("edge", {"Top", "Bottom"}, 0) == 0 ? Edge::Top : Edge::Bottom;
-                  return Build(parent, gap, edge, spec.name).GetNode();
-                });
+  kinds.AddKind(
+      "shortNotice",
+      [](engine::Node& parent, const engine::WidgetSpec& spec,
+         engine::WidgetFields& fields) -> engine::Node& {
+        const float gap = fields.Float("gap");
+        const Edge edge = fields.Choice("edge", {"Top", "Bottom"}, 0) == 0 ? Edge::Top : Edge::Bottom;
+        return Build(parent, gap, edge, spec.name).GetNode();
+      });
 }
 
 }  // namespace game

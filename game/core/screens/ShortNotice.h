@@ -62,5 +62,4 @@ class ShortNotice : public engine::BehaviourOf<ShortNotice> {
   float oneLineHeight_ = 0;
 };
 
-
 }  // namespace game

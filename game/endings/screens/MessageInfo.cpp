@@ -26,14 +26,15 @@ engine::Node& MakeMessageInfo(engine::Node& parent, std::string name, const engi
   constexpr float kBubbleLeft = kPictureSide + 20;
   engine::Node& root = parent.AddChild(std::move(name));
   root.rect = rect;
-  engine::Node& picture = engine::MakeImage(root, std::string(MessageInfo::kNameProfileObj),
-                                            RectTransform::At(0, 0, kPictureSide, kPictureSide),
-                                            std::move(profileSprite));
+  engine::Node& picture =
+      engine::MakeImage(root, std::string(MessageInfo::kNameProfileObj),
+                        RectTransform::At(0, 0, kPictureSide, kPictureSide), std::move(profileSprite));
   picture.GetComponent<engine::Image>()->raycastTarget = false;
   engine::MakeLabel(root, std::string(MessageInfo::kNameText), RectTransform::At(kBubbleLeft, 0, 400, 34),
                     speakerName, kLineSmallTextSize + 4, kLineTextColor);
   // The bubble fills the rest of the line below the name; a read-only bubble stops no press or drag.
-  engine::Node& bubble = engine::MakePanel(root, "Bubble", RectTransform::Fill(kBubbleLeft, 40, 0, 0), kBubble);
+  engine::Node& bubble =
+      engine::MakePanel(root, "Bubble", RectTransform::Fill(kBubbleLeft, 40, 0, 0), kBubble);
   bubble.GetComponent<engine::Image>()->raycastTarget = false;
   engine::MakeLabel(bubble, std::string(MessageInfo::kMessageText), RectTransform::Fill(16, 12, 16, 12), "",
                     kLineTextSize, kLineTextColor);

@@ -63,7 +63,8 @@ class MiniEventPanelManager : public engine::BehaviourOf<MiniEventPanelManager> 
   void PackButtons();
 
   // The two answer buttons "MenuseSelectionOnClick:0/1" and the finish button "FinishButtonOnClick".
-  engine::LinkArray<engine::Button, minievent::kSelectionCount> MenuSelections{links, "MenuseSelectionOnClick:{i}"};
+  engine::LinkArray<engine::Button, minievent::kSelectionCount> MenuSelections{links,
+                                                                               "MenuseSelectionOnClick:{i}"};
   engine::Link<engine::Button> finishButton{links, kFinish};
   engine::Link<engine::Tween> menu_{links, "MiniEventCard"};
   engine::Link<engine::Text> title_{links, kTitle};
@@ -75,7 +76,8 @@ class MiniEventPanelManager : public engine::BehaviourOf<MiniEventPanelManager> 
   engine::Link<engine::Node> resultNote_{links, "ResultNote"};
   engine::Link<engine::AudioSource> congsound_{links, "congsound"};
   engine::Link<engine::AudioSource> negativesound_{links, "negativesound"};
-  engine::OnPressEach<MiniEventPanelManager> select_{links, "MenuseSelectionOnClick:{i}", minievent::kSelectionCount,
+  engine::OnPressEach<MiniEventPanelManager> select_{links, "MenuseSelectionOnClick:{i}",
+                                                     minievent::kSelectionCount,
                                                      &MiniEventPanelManager::MenuseSelectionOnClick};
   engine::OnPress<MiniEventPanelManager> finish_{links, kFinish, &MiniEventPanelManager::FinishButtonOnClick};
   // The answers' places as the layout declares them, in order: the shown buttons take them from the first.

@@ -46,7 +46,8 @@ class TeacherAdvertisement : public engine::BehaviourOf<TeacherAdvertisement> {
   engine::Link<engine::AudioSource> upsound_{links, "upsound"};
   engine::Link<engine::AudioSource> fanfare_{links, "fanfare"};
   engine::OnPress<TeacherAdvertisement> showAd_{links, "ShowAd", &TeacherAdvertisement::ShowAd};
-  engine::OnPress<TeacherAdvertisement> close_{links, "CloseSnackOffer", &TeacherAdvertisement::CloseSnackOffer};
+  engine::OnPress<TeacherAdvertisement> close_{links, "CloseSnackOffer",
+                                               &TeacherAdvertisement::CloseSnackOffer};
 };
 
 }  // namespace game

@@ -15,15 +15,15 @@
 #include "game/core/screens/CastPortraits.h"
 #include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/ScreenSession.h"
-#include "game/events/screens/EventPanels.h"
 #include "game/events/LifeGuidance.h"
+#include "game/events/screens/EventPanels.h"
 
 namespace game {
 namespace {
 
 // The student looks worried while the head tells her story, and calmer once the teacher has answered.
-constexpr std::array<const char*, kStudentCount> kWorried{"talk/daon_worried.svg", "talk/yeseul_worried.svg",
-                                                          "talk/chanran_worried.svg", "talk/tari_worried.svg"};
+constexpr std::array<const char*, kStudentCount> kWorried{
+    "talk/daon_worried.svg", "talk/yeseul_worried.svg", "talk/chanran_worried.svg", "talk/tari_worried.svg"};
 constexpr std::array<const char*, kStudentCount> kCalm{"talk/daon_calm.svg", "talk/yeseul_calm.svg",
                                                        "talk/chanran_calm.svg", "talk/tari_calm.svg"};
 
@@ -73,7 +73,8 @@ void TeacherMiniEventManager::PickupSelectedChatitem(DataManager& store, const L
     engine::Button& button = menuButtons_[i];
     button.GetNode().SetActive(true);
     button.SetInteractable(true);
-    button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetText(item.teacherReactions[i + 1].TeacherSay);
+    button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetText(
+        item.teacherReactions[i + 1].TeacherSay);
   }
   menu_->Snap(false);
   StartSequence(OpenMenuLater());
@@ -145,7 +146,8 @@ void TeacherMiniEventManager::Layout(bool praise) {
   okGroup_->rect.position.y -= noticeRoom_;
 }
 
-void TeacherMiniEventManager::ChatLine(const char* portrait, std::string_view name, std::string_view message) {
+void TeacherMiniEventManager::ChatLine(const char* portrait, std::string_view name,
+                                       std::string_view message) {
   portrait_->sprite = portrait;
   name_->SetText(name);
   message_->SetText(message);

@@ -41,8 +41,8 @@ engine::Node& ChildAt(engine::Node& group, const char* prefix, size_t i, Make ma
 void UISpriteLine::SpriteLineSettingUp(engine::Color color, int Previousindex, int PreGrade, int NextGrade) {
   lineColor = color;
   line_ = graph::LineBetween(Previousindex, PreGrade, NextGrade);
-  GetNode().rect = AtGraphPoint(line_.position, {line_.length, graph::kLineThickness},
-                                {line_.pivot.x, line_.pivot.y});
+  GetNode().rect =
+      AtGraphPoint(line_.position, {line_.length, graph::kLineThickness}, {line_.pivot.x, line_.pivot.y});
 }
 
 void UISpriteLine::Draw(engine::IRenderer& renderer, const engine::RectF& worldRect, engine::Vec2) {
@@ -74,29 +74,32 @@ void LineManager::SettingGradeLineArray(std::span<const int> GradeValues, engine
   if (lines == nullptr || points == nullptr) return;
   const graph::SubjectGraph layout = graph::LayOutSubject(GradeValues);
   for (size_t i = 0; i < layout.points.size(); ++i) {
-    engine::Node& point = ChildAt(*points, "LinePoint", i, [](engine::Node& group, std::string name) -> engine::Node& {
-      engine::Node& node = engine::MakeImage(group, std::move(name), {}, LinePointManager::kSprite);
-      node.GetComponent<engine::Image>()->raycastTarget = false;
-      node.AddComponent<LinePointManager>();
-      return node;
-    });
+    engine::Node& point =
+        ChildAt(*points, "LinePoint", i, [](engine::Node& group, std::string name) -> engine::Node& {
+          engine::Node& node = engine::MakeImage(group, std::move(name), {}, LinePointManager::kSprite);
+          node.GetComponent<engine::Image>()->raycastTarget = false;
+          node.AddComponent<LinePointManager>();
+          return node;
+        });
     point.SetActive(true);
-    point.GetComponent<LinePointManager>()->LinePointSettings(lineColor, static_cast<int>(i),
-                                                              GradeValues[i]);
+    point.GetComponent<LinePointManager>()->LinePointSettings(lineColor, static_cast<int>(i), GradeValues[i]);
   }
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    engine::Node& line = ChildAt(*lines, "UISpriteLine", i, [](engine::Node& group, std::string name) -> engine::Node& {
-      engine::Node& node = group.AddChild(std::move(name));
-      node.AddComponent<UISpriteLine>();
-      return node;
-    });
+    engine::Node& line =
+        ChildAt(*lines, "UISpriteLine", i, [](engine::Node& group, std::string name) -> engine::Node& {
+          engine::Node& node = group.AddChild(std::move(name));
+          node.AddComponent<UISpriteLine>();
+          return node;
+        });
     line.SetActive(true);
     line.GetComponent<UISpriteLine>()->SpriteLineSettingUp(lineColor, static_cast<int>(i), GradeValues[i],
                                                            GradeValues[i + 1]);
   }
   // A record with fewer exams than the last one shown leaves the extra parts hidden for reuse.
-  for (size_t i = layout.points.size(); i < points->Children().size(); ++i) points->Children()[i]->SetActive(false);
-  for (size_t i = layout.lines.size(); i < lines->Children().size(); ++i) lines->Children()[i]->SetActive(false);
+  for (size_t i = layout.points.size(); i < points->Children().size(); ++i)
+    points->Children()[i]->SetActive(false);
+  for (size_t i = layout.lines.size(); i < lines->Children().size(); ++i)
+    lines->Children()[i]->SetActive(false);
 }
 
 int LineManager::PointCount() const { return ActiveChildren(GetNode().Find(kPoints)); }

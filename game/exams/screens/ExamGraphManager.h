@@ -89,7 +89,7 @@ class ExamGraphManager : public engine::ComponentOf<ExamGraphManager> {
   engine::LinkArray<engine::Node, kSubjectCount> lines_{links, "LineManager:{i}"};
   engine::LinkArray<engine::Image, kSubjectCount> buttons_{links, "LineOffOnClick:{i}"};
   engine::OnPressEach<ExamGraphManager> press_{links, "LineOffOnClick:{i}", kSubjectCount,
-                                              &ExamGraphManager::LineOffOnClick};
+                                               &ExamGraphManager::LineOffOnClick};
 };
 
 }  // namespace game

@@ -59,7 +59,8 @@ void ExamManager::Start() {
         content_->classes.ClassList.at(static_cast<size_t>(exams.constants.subjectindex[i])).RelatedParaIndex;
     for (size_t s = 0; s < related_[i].size(); ++s) related_[i][s] = entry.at(s);
   }
-  for (engine::Text* title : examTitleTexts) title->SetText(exams.ExamInfoText[static_cast<size_t>(QuaterIndex_)]);
+  for (engine::Text* title : examTitleTexts)
+    title->SetText(exams.ExamInfoText[static_cast<size_t>(QuaterIndex_)]);
   exam::SubjectValueCalculate(gradereportlist_, *datamanager_, related_, refRef_);
   IconReset();
   if (QuaterIndex_ != exam::kFinalQuarter) return;
@@ -91,9 +92,7 @@ void ExamManager::TouchSoundPlay() {
   if (carrier_ != nullptr) carrier_->TouchSoundPlay();
 }
 
-void ExamManager::PlayTrip() {
-  tripsound->PlayOneShot(kTripClip);
-}
+void ExamManager::PlayTrip() { tripsound->PlayOneShot(kTripClip); }
 
 void ExamManager::ExamStartOnClick() {
   if (!ExamStartButton->GetNode().ActiveInHierarchy()) return;
@@ -145,9 +144,7 @@ void ExamManager::IconReset() {
   nowClassSetting->Draw(cell);
 }
 
-void ExamManager::OpenMessage(const std::string& text) {
-  ExamMessageText->SetText(text);
-}
+void ExamManager::OpenMessage(const std::string& text) { ExamMessageText->SetText(text); }
 
 engine::Sequence ExamManager::SubExamCotrol() {
   const exam::ExamContent& exams = content_->exams;
@@ -192,7 +189,8 @@ engine::Sequence ExamManager::StudentExamReslutShow() {
       exam::QuestValueUpdate(*datamanager_, gradereportlist_, QuaterIndex_);
   datamanager_->SaveCurrentQuestList();
   gradeReport->FillReport(gradereportlist_);
-  for (size_t n = 0; n < tenths.size(); ++n) gradeReport->TotalAverageText[n].SetText(exam::AverageText(tenths[n]));
+  for (size_t n = 0; n < tenths.size(); ++n)
+    gradeReport->TotalAverageText[n].SetText(exam::AverageText(tenths[n]));
   OpenMessage(*resultsMessage);
   examMessageTween->Open();
   co_await engine::Wait(kMessageWait);

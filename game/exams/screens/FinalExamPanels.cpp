@@ -31,9 +31,9 @@ void FinalExamPanels::OpenStudent(int s) {
       const int index = para::SubjectValue(s, j);
       if (!data->HasEntry(index, "FinalExamPanels")) continue;
       const int value = data->Para(index);
-      SubjectLines[static_cast<size_t>(j)].SettingStudentGeneralParaLine(data->StudentParaList[static_cast<size_t>(index)].ParaName, value,
-                                          reference,
-                                          exam::FarewellGaugeColor(data->colorlist, value, reference));
+      SubjectLines[static_cast<size_t>(j)].SettingStudentGeneralParaLine(
+          data->StudentParaList[static_cast<size_t>(index)].ParaName, value, reference,
+          exam::FarewellGaugeColor(data->colorlist, value, reference));
     }
   }
   if (content != nullptr) FarewellText->SetText(exam::FarewellLine(*content, s, playerName));

@@ -55,8 +55,10 @@ class FinalExamPanels : public engine::BehaviourOf<FinalExamPanels> {
   engine::Link<engine::Image> whiteOut{links, "WhiteOut"};
   engine::Link<engine::AudioSource> entersound{links, "entersound"};
   engine::OnPress<FinalExamPanels> next{links, "NextStudentOnClick", &FinalExamPanels::NextStudentOnClick};
-  engine::OnPress<FinalExamPanels> start{links, "FinalExamStartOnClick", &FinalExamPanels::FinalExamStartOnClick};
-  engine::OnPress<FinalExamPanels> cancel{links, "FinalExamCancelOnClick", &FinalExamPanels::FinalExamCancelOnClick};
+  engine::OnPress<FinalExamPanels> start{links, "FinalExamStartOnClick",
+                                         &FinalExamPanels::FinalExamStartOnClick};
+  engine::OnPress<FinalExamPanels> cancel{links, "FinalExamCancelOnClick",
+                                          &FinalExamPanels::FinalExamCancelOnClick};
   engine::PhraseArray<kStudentCount> names{links, "name:{i}"};
 
   // What the panels read and call back: set by the exam's controller before Begin.

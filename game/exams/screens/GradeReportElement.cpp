@@ -6,11 +6,13 @@
 
 namespace game {
 
-std::array<std::string, kGradeReportCount * kSubjectCount> GradeReportElement::RowTexts(const std::string& name) {
+std::array<std::string, kGradeReportCount * kSubjectCount> GradeReportElement::RowTexts(
+    const std::string& name) {
   std::array<std::string, kGradeReportCount * kSubjectCount> paths;
   for (int n = 0; n < kGradeReportCount; ++n) {
     for (int k = 0; k < kSubjectCount; ++k)
-      paths[static_cast<size_t>(n * kSubjectCount + k)] = engine::Format("gradereportlist:{0}/{1}:{2}", n, name, k);
+      paths[static_cast<size_t>(n * kSubjectCount + k)] =
+          engine::Format("gradereportlist:{0}/{1}:{2}", n, name, k);
   }
   return paths;
 }

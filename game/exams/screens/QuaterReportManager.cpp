@@ -9,7 +9,8 @@
 namespace game {
 
 void QuaterReportManager::SubjectValueSettingInitilize(const quarter::Values& nowvaluelist) {
-  const DataStoreObject* data = GetNode().HasEngine() ? DataStoreObject::Find(GetNode().GetEngine()) : nullptr;
+  const DataStoreObject* data =
+      GetNode().HasEngine() ? DataStoreObject::Find(GetNode().GetEngine()) : nullptr;
   const DataManager* store = data != nullptr ? data->Store() : nullptr;
   const ParameterList empty;
   const ParameterList& definitions =

@@ -34,8 +34,8 @@ class QuaterReportManager : public engine::ComponentOf<QuaterReportManager> {
   std::array<engine::Color, quarter::kSeasonCount> seasonColors{
       engine::Color{236, 140, 170, 255}, engine::Color{86, 170, 120, 255}, engine::Color{222, 128, 64, 255},
       engine::Color{100, 150, 210, 255}};
-  std::array<std::string, quarter::kSeasonCount> seasonPictures{"reports/season_0.svg", "reports/season_1.svg",
-                                                                "reports/season_2.svg", "reports/season_3.svg"};
+  std::array<std::string, quarter::kSeasonCount> seasonPictures{
+      "reports/season_0.svg", "reports/season_1.svg", "reports/season_2.svg", "reports/season_3.svg"};
 
   // The first report of the game: the configured starting values (from the store's parameter
   // definitions) against `nowvaluelist`, in season 0.

@@ -21,10 +21,14 @@ void HideMessage(engine::Node& line) {
 engine::Color DetailBarColor(detail::BarColor color) {
   const ParaColorList colors;
   switch (color) {
-    case detail::BarColor::Red: return colors.red;
-    case detail::BarColor::Yellow: return colors.yellow;
-    case detail::BarColor::Green: return colors.green;
-    case detail::BarColor::Blue: return colors.blue;
+    case detail::BarColor::Red:
+      return colors.red;
+    case detail::BarColor::Yellow:
+      return colors.yellow;
+    case detail::BarColor::Green:
+      return colors.green;
+    case detail::BarColor::Blue:
+      return colors.blue;
   }
   return colors.green;
 }
@@ -39,8 +43,8 @@ void SubpanelManager::StduentPaenlInitilize(int studentindex) {
     return;
   }
   const auto s = static_cast<size_t>(studentindex);
-  shown_ = detail::ReadStudentDetail(*data, studentindex, detail::LoadGradeRecord(*data, studentindex), lastdelta,
-                                     detail::LoadStressStatus(*data, studentindex));
+  shown_ = detail::ReadStudentDetail(*data, studentindex, detail::LoadGradeRecord(*data, studentindex),
+                                     lastdelta, detail::LoadStressStatus(*data, studentindex));
 
   picture_->sprite = profilePictures[s];
   name_->SetText(names_[s]);
@@ -49,11 +53,12 @@ void SubpanelManager::StduentPaenlInitilize(int studentindex) {
 
   for (size_t j = 0; j < subjectLines_.size(); ++j) {
     const detail::SubjectLine& line = shown_.subjects[j];
-    subjectLines_[j].SettingStudentRegularParaLine(line.value, line.reference, line.acquisition, line.interest,
-                                                   line.arrow, line.change, DetailBarColor(line.color));
+    subjectLines_[j].SettingStudentRegularParaLine(line.value, line.reference, line.acquisition,
+                                                   line.interest, line.arrow, line.change,
+                                                   DetailBarColor(line.color));
   }
-  const std::array<const detail::GaugeLine*, 4> gauges{&shown_.potentials[0], &shown_.potentials[1], &shown_.trust,
-                                                       &shown_.stress};
+  const std::array<const detail::GaugeLine*, 4> gauges{&shown_.potentials[0], &shown_.potentials[1],
+                                                       &shown_.trust, &shown_.stress};
   for (size_t g = 0; g < gauges.size(); ++g) {
     gauges_[g].SettingStudentGeneralParaLine(gauges[g]->label, gauges[g]->value, gauges[g]->maximum,
                                              DetailBarColor(gauges[g]->color));

@@ -20,7 +20,8 @@ void ClotheWearingControl::OutfitOnClick(int number) {
 }
 
 void ClotheWearingControl::WearingClothesTest(int number) {
-  const std::optional<std::array<items::ClotheItem, kStudentCount>> outfit = items::WearingClothesTest(number);
+  const std::optional<std::array<items::ClotheItem, kStudentCount>> outfit =
+      items::WearingClothesTest(number);
   if (!outfit) {
     TurnOffSampleWearing();
     return;

@@ -43,7 +43,8 @@ class ClotheWearingControl : public engine::BehaviourOf<ClotheWearingControl> {
 
   engine::OnPressEach<ClotheWearingControl> outfits{links, "WearingClothesTest:{i}", kButtonCount,
                                                     &ClotheWearingControl::OutfitOnClick};
-  engine::OnPress<ClotheWearingControl> close{links, "closeSettingPanel", &ClotheWearingControl::closeSettingPanel};
+  engine::OnPress<ClotheWearingControl> close{links, "closeSettingPanel",
+                                              &ClotheWearingControl::closeSettingPanel};
 
   engine::Preferences* prefs_ = nullptr;
   int worn_ = 0;

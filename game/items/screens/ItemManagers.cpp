@@ -33,8 +33,9 @@ void ItemManagers::Start() {
 void ItemManagers::ItemSettingUp() {
   if (datamanager_ == nullptr) return;
   const items::ItemRows rows = items::ItemSettingUp(*datamanager_);
-  maxItem_ = datamanager_->HasEntry(para::kItemCapacity, "ItemManagers") ? datamanager_->Para(para::kItemCapacity)
-                                                                         : maxItem_;
+  maxItem_ = datamanager_->HasEntry(para::kItemCapacity, "ItemManagers")
+                 ? datamanager_->Para(para::kItemCapacity)
+                 : maxItem_;
   for (size_t i = 0; i < ItemDetailList.size(); ++i) {
     ItemDetailList[i].ItemListCountRefresh(rows.rows[i]);
     if (static_cast<int>(i) == selection_.selectedItemindex)
@@ -90,7 +91,8 @@ void ItemManagers::UpdateStudentParaValueList() {
     if (rows[s].fourValues && s < item.itemeffect.size()) {
       for (const int index : item.itemeffect[s].paraIndex) {
         if (!names.empty()) names += "\n";
-        if (datamanager_->HasEntry(index, "ItemManagers")) names += datamanager_->StudentParaList[static_cast<size_t>(index)].ParaName;
+        if (datamanager_->HasEntry(index, "ItemManagers"))
+          names += datamanager_->StudentParaList[static_cast<size_t>(index)].ParaName;
       }
     }
     studentTargetlist[s].Show(rows[s], names);
@@ -106,9 +108,7 @@ void ItemManagers::ShowSelectedItemText() {
   selectedItemText->SetText(engine::Format(*selectedItem, item.itemname, item.itemEffectText));
 }
 
-void ItemManagers::RefreshUseButton() {
-  ItemUseButton->SetInteractable(selection_.ItemUseTouchable());
-}
+void ItemManagers::RefreshUseButton() { ItemUseButton->SetInteractable(selection_.ItemUseTouchable()); }
 
 void ItemManagers::ItemUseOnClick() {
   if (datamanager_ == nullptr || !selection_.ItemUseTouchable()) return;

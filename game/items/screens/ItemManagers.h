@@ -81,7 +81,8 @@ class ItemManagers : public engine::BehaviourOf<ItemManagers> {
                                                    &ItemManagers::StudentOnClick};
   engine::OnPress<ItemManagers> usePress{links, "ItemUseOnClick", &ItemManagers::ItemUseOnClick};
   engine::OnPress<ItemManagers> adPress{links, "ShowAd", &ItemManagers::ShowAd};
-  engine::OnPress<ItemManagers> clothPress{links, "ClothSettingButtonOnClick", &ItemManagers::ClothSettingButtonOnClick};
+  engine::OnPress<ItemManagers> clothPress{links, "ClothSettingButtonOnClick",
+                                           &ItemManagers::ClothSettingButtonOnClick};
   engine::OnPress<ItemManagers> homePress{links, "MovingScene:1Home", &ItemManagers::GoHome};
   engine::Phrase chooseItem{links, "chooseItem"};
   engine::Phrase selectedItem{links, "selectedItem"};

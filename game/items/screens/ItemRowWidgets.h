@@ -39,7 +39,8 @@ class ItemDetailSetting : public engine::ComponentOf<ItemDetailSetting> {
 class StudentItemTarget : public engine::ComponentOf<StudentItemTarget> {
  public:
   // 0: one value with a bar, 1: the four values.
-  engine::LinkArray<engine::Node, 2> paralines{links, std::array<std::string, 2>{"OneValueLine", "FourValueLine"}};
+  engine::LinkArray<engine::Node, 2> paralines{links,
+                                               std::array<std::string, 2>{"OneValueLine", "FourValueLine"}};
   engine::Link<engine::Node> selectItem{links, "selectItem"};
   engine::Link<engine::Image> FillerImage{links, "FillerImage"};
   engine::Link<engine::Text> subjectValue{links, "subjectValue"};

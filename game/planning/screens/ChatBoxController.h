@@ -26,8 +26,8 @@ class ChatBoxController : public engine::BehaviourOf<ChatBoxController> {
   enum class Place { Home, LessonTop, LessonMiddle, LessonBottom };
   // Where each move of the lesson takes the box, in order. The lesson opens with the box at the top;
   // every place keeps clear of what the lesson highlights and the talk names until the next move.
-  static constexpr std::array<Place, 5> kLessonMoves{Place::LessonMiddle, Place::LessonBottom, Place::LessonTop,
-                                                     Place::LessonBottom, Place::LessonTop};
+  static constexpr std::array<Place, 5> kLessonMoves{Place::LessonMiddle, Place::LessonBottom,
+                                                     Place::LessonTop, Place::LessonBottom, Place::LessonTop};
 
   static constexpr const char* kColleaguePicture = cast::kColleaguePortrait;
 

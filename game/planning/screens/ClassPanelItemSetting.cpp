@@ -25,7 +25,9 @@ engine::Node& MakeCell(engine::Node& parent, std::string name, const engine::Rec
 
 }  // namespace
 
-void ClassPanelItemSetting::Awake() { periodtext = engine::FindLinked<engine::Text>(GetNode(), "PeriodText"); }
+void ClassPanelItemSetting::Awake() {
+  periodtext = engine::FindLinked<engine::Text>(GetNode(), "PeriodText");
+}
 
 void ClassPanelItemSetting::Draw(const TimetableCell& cell) {
   background->color = cell.background;
@@ -37,15 +39,17 @@ void ClassPanelItemSetting::Draw(const TimetableCell& cell) {
 }
 
 void AddClassCellKind(engine::WidgetKinds& kinds) {
-  kinds.AddKind("classCell", [](engine::Node& parent, const engine::WidgetSpec& spec,
-                                engine::WidgetFields& fields) -> engine::Node& {
-    engine::Node& node = MakeCell(parent, spec.name, spec.rect);
-    if (fields.Bool("pressable", false)) node.AddComponent<engine::Button>();
-    return node;
-  });
+  kinds.AddKind("classCell",
+                [](engine::Node& parent, const engine::WidgetSpec& spec,
+                   engine::WidgetFields& fields) -> engine::Node& {
+                  engine::Node& node = MakeCell(parent, spec.name, spec.rect);
+                  if (fields.Bool("pressable", false)) node.AddComponent<engine::Button>();
+                  return node;
+                });
 }
 
-ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name, const engine::RectTransform& rect) {
+ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name,
+                                          const engine::RectTransform& rect) {
   engine::Node& node = MakeCell(parent, std::move(name), rect);
   engine::BuildLayout(node, "planning/period_header");
   return *node.GetComponent<ClassPanelItemSetting>();

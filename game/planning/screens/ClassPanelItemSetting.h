@@ -36,6 +36,7 @@ void AddClassCellKind(engine::WidgetKinds& kinds);
 
 // The period header of the class room and of the exam, a period cell named `name` at `rect` under
 // `parent`, its parts laid out for the headers' place of 330 × 80 (data/planning/layouts/period_header.json).
-ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name, const engine::RectTransform& rect);
+ClassPanelItemSetting& MakeClassPanelItem(engine::Node& parent, std::string name,
+                                          const engine::RectTransform& rect);
 
 }  // namespace game

@@ -65,22 +65,25 @@ void DescriptionController::Draw(const ClassDescription& description) {
 void AddPreviewLineKind(engine::WidgetKinds& kinds) {
   // The shared value line is laid out for full-width lists; the preview packs five of them and a two-line
   // description into a small card, so its picture stays square at the line's height and its texts shrink.
-  kinds.AddKind("previewLine", [](engine::Node& parent, const engine::WidgetSpec& spec,
-                                  engine::WidgetFields& fields) -> engine::Node& {
-    const float side = fields.Float("iconSide");
-    const float nameAt = side + fields.Float("nameGap");
-    const int textSize = fields.Int("textSize");
-    engine::Node& line = MakeStudentParaSimpleLine(parent, spec.name, spec.rect);
-    if (engine::Node* icon = line.FindDescendant(StudentParaSimpleLine::kMiniIcon)) icon->rect.size = {side, 0};
-    if (engine::Node* name = line.FindDescendant(StudentParaSimpleLine::kSubjectName)) {
-      name->rect.position = {nameAt, 0};
-      name->rect.size = {-nameAt, 0};
-    }
-    for (std::string_view part : {StudentParaSimpleLine::kSubjectName, StudentParaSimpleLine::kFillValue}) {
-      if (auto* text = FindPart<engine::Text>(line, part)) text->fontSize = textSize;
-    }
-    return line;
-  });
+  kinds.AddKind("previewLine",
+                [](engine::Node& parent, const engine::WidgetSpec& spec,
+                   engine::WidgetFields& fields) -> engine::Node& {
+                  const float side = fields.Float("iconSide");
+                  const float nameAt = side + fields.Float("nameGap");
+                  const int textSize = fields.Int("textSize");
+                  engine::Node& line = MakeStudentParaSimpleLine(parent, spec.name, spec.rect);
+                  if (engine::Node* icon = line.FindDescendant(StudentParaSimpleLine::kMiniIcon))
+                    icon->rect.size = {side, 0};
+                  if (engine::Node* name = line.FindDescendant(StudentParaSimpleLine::kSubjectName)) {
+                    name->rect.position = {nameAt, 0};
+                    name->rect.size = {-nameAt, 0};
+                  }
+                  for (std::string_view part :
+                       {StudentParaSimpleLine::kSubjectName, StudentParaSimpleLine::kFillValue}) {
+                    if (auto* text = FindPart<engine::Text>(line, part)) text->fontSize = textSize;
+                  }
+                  return line;
+                });
 }
 
 }  // namespace game

@@ -42,7 +42,9 @@ EnterRoomManager& EnterRoomManager::Build(engine::Node& root) {
   return *root.GetComponent<EnterRoomManager>();
 }
 
-void EnterRoomManager::Register(engine::Engine& engine) { RegisterController<EnterRoomManager>(engine, "EnterRoomManager"); }
+void EnterRoomManager::Register(engine::Engine& engine) {
+  RegisterController<EnterRoomManager>(engine, "EnterRoomManager");
+}
 
 void EnterRoomManager::Awake() { noticeBlink->GetNode().SetTag(kNoticeBlink); }
 
@@ -143,7 +145,8 @@ void EnterRoomManager::RefreshTeacher() {
   teacher = decision.teacher;
   const bool shown = teacher != VisitingTeacher::None;
   if (shown) keys::TeacherMinis.Set(prefs, 1);
-  teacherPortrait->sprite = teacher == VisitingTeacher::RewardedAd ? kRewardedAdPortrait : kLifeGuidancePortrait;
+  teacherPortrait->sprite =
+      teacher == VisitingTeacher::RewardedAd ? kRewardedAdPortrait : kLifeGuidancePortrait;
   teacherIcon->SetActive(shown);
   SetBlinking(*teacherBlink, shown, teacherBlinkRun_);
 }

@@ -29,7 +29,6 @@ class DataManager;
 
 class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
  public:
-
   // Widget names (the script runner's interface).
   static constexpr const char* kRoomButton = "ClassRoomButtonOnClickCheckValid";
   static constexpr const char* kStatusText = "StatusText";
@@ -116,9 +115,11 @@ class EnterRoomManager : public engine::BehaviourOf<EnterRoomManager> {
   void SetBlinking(engine::Image& image, bool blinking, engine::SequenceHandle& handle);
   engine::Sequence Blink(engine::Image& image);
 
-  engine::OnPress<EnterRoomManager> enterRoom{links, kRoomButton, &EnterRoomManager::ClassRoomButtonOnClickCheckValid};
+  engine::OnPress<EnterRoomManager> enterRoom{links, kRoomButton,
+                                              &EnterRoomManager::ClassRoomButtonOnClickCheckValid};
   engine::OnPress<EnterRoomManager> readNotice{links, kNoticeButton, &EnterRoomManager::StudyGuideOnClick};
-  engine::OnPress<EnterRoomManager> meetTeacher{links, kTeacherIcon, &EnterRoomManager::TeacherMiniIconOnClick};
+  engine::OnPress<EnterRoomManager> meetTeacher{links, kTeacherIcon,
+                                                &EnterRoomManager::TeacherMiniIconOnClick};
 
   bool editing_ = false;
   int noticeIndex_ = -1;

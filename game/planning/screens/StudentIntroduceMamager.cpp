@@ -51,8 +51,6 @@ void StudentIntroduceMamager::ShowCard() {
   previousButton->SetInteractable(nowindex > 0);
 }
 
-void StudentIntroduceMamager::PaperSoundPlay() {
-  papersound->PlayOneShot(kPaperClip);
-}
+void StudentIntroduceMamager::PaperSoundPlay() { papersound->PlayOneShot(kPaperClip); }
 
 }  // namespace game

@@ -49,7 +49,8 @@ class StudentIntroduceMamager : public engine::BehaviourOf<StudentIntroduceMamag
   void ShowCard();
   void PaperSoundPlay();
 
-  engine::OnPress<StudentIntroduceMamager> previous{links, "PreviousClick", &StudentIntroduceMamager::PreviousClick};
+  engine::OnPress<StudentIntroduceMamager> previous{links, "PreviousClick",
+                                                    &StudentIntroduceMamager::PreviousClick};
   engine::OnPress<StudentIntroduceMamager> next{links, "NextOnClick", &StudentIntroduceMamager::NextOnClick};
 
   std::function<void()> finished_;

@@ -28,7 +28,9 @@ constexpr std::string_view kExtraButtonPrefix = "extra:";
 
 }  // namespace
 
-std::string ExtraClassButtonName(std::string_view code) { return std::string(kExtraButtonPrefix) + std::string(code); }
+std::string ExtraClassButtonName(std::string_view code) {
+  return std::string(kExtraButtonPrefix) + std::string(code);
+}
 
 std::array<std::string, TimeTableController::kClassButtonCount> TimeTableController::ClassButtonNames() {
   const std::vector<std::string>& regular = TimetableEditor::InitialRegularCodes();
@@ -64,9 +66,11 @@ void TimeTableController::DrawCatalogue() {
   const std::vector<std::string>& extra = TimetableEditor::InitialExtraCodes();
   for (int i = 0; i < kClassButtonCount; ++i) {
     const bool isExtra = i >= kRegularButtonCount;
-    const std::string& code = isExtra ? extra[static_cast<size_t>(i - kRegularButtonCount)] : regular[static_cast<size_t>(i)];
+    const std::string& code =
+        isExtra ? extra[static_cast<size_t>(i - kRegularButtonCount)] : regular[static_cast<size_t>(i)];
     const ClassCodeItem& item =
-        catalogue.ClassList[isExtra ? ExtraCellPosition(catalogue, code) : RegularCellPosition(catalogue, code)];
+        catalogue
+            .ClassList[isExtra ? ExtraCellPosition(catalogue, code) : RegularCellPosition(catalogue, code)];
     TimetableCell cell;
     cell.background = item.ClassColor;
     cell.icon = item.IconSprite;
@@ -337,9 +341,7 @@ void TimeTableController::TouchSoundPlay() {
   if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
 }
 
-void TimeTableController::NegativeSoundPlay() {
-  negativesound->PlayOneShot(kNegativeClip);
-}
+void TimeTableController::NegativeSoundPlay() { negativesound->PlayOneShot(kNegativeClip); }
 
 void TimeTableController::RefreshHub() {
   if (hub != nullptr) hub->ReadyForEnterRoom();

@@ -169,11 +169,15 @@ class TimeTableController : public engine::BehaviourOf<TimeTableController> {
                                                       &TimeTableController::ClassInputButtonOnClick};
   engine::OnPressEach<TimeTableController> pressTab{links, "GeneralPanelOpen:{i}", kTabCount,
                                                     &TimeTableController::GeneralPanelOpen};
-  engine::OnPress<TimeTableController> pressMainTarget{links, "MainTargetOnclick", &TimeTableController::MainTargetOnclick};
-  engine::OnPress<TimeTableController> pressRandom{links, "RandomFilling", &TimeTableController::RandomFilling};
+  engine::OnPress<TimeTableController> pressMainTarget{links, "MainTargetOnclick",
+                                                       &TimeTableController::MainTargetOnclick};
+  engine::OnPress<TimeTableController> pressRandom{links, "RandomFilling",
+                                                   &TimeTableController::RandomFilling};
   engine::OnPress<TimeTableController> pressDeleteAll{links, "DeleteAll", &TimeTableController::DeleteAll};
-  engine::OnPress<TimeTableController> pressDelete{links, "DeleteSeleted", &TimeTableController::DeleteSeleted};
-  engine::OnPress<TimeTableController> pressFinish{links, "EditFinishOnClick", &TimeTableController::EditFinishOnClick};
+  engine::OnPress<TimeTableController> pressDelete{links, "DeleteSeleted",
+                                                   &TimeTableController::DeleteSeleted};
+  engine::OnPress<TimeTableController> pressFinish{links, "EditFinishOnClick",
+                                                   &TimeTableController::EditFinishOnClick};
 
   TimetableEditor editor_;
   // Where the plan card rests while the panels are closed, learnt when they first open.

@@ -31,7 +31,8 @@ constexpr float kArrowFrameSeconds = 1.0f / 30;
 }  // namespace
 
 std::array<std::string, TimeTableController::kClassButtonCount> TimeTableTutorialManager::ClassButtonPaths() {
-  std::array<std::string, TimeTableController::kClassButtonCount> paths = TimeTableController::ClassButtonNames();
+  std::array<std::string, TimeTableController::kClassButtonCount> paths =
+      TimeTableController::ClassButtonNames();
   for (std::string& path : paths) path.insert(0, "/");
   return paths;
 }
@@ -51,7 +52,8 @@ void TimeTableTutorialManager::Start() {
     if (auto* button = node->GetComponent<engine::Button>()) button->AddListener(std::move(handler));
   };
   for (int period = 0; period < TimeTableController::kCellCount; ++period)
-    listen(&editor->timeTableitems[static_cast<size_t>(period)].GetNode(), [this, period] { ClassObjectClicked(period); });
+    listen(&editor->timeTableitems[static_cast<size_t>(period)].GetNode(),
+           [this, period] { ClassObjectClicked(period); });
   for (const std::string& code : TimetableEditor::InitialRegularCodes()) {
     if (std::find(kRestCodes.begin(), kRestCodes.end(), code) != kRestCodes.end()) {
       listen(ClassButton(code), [this] { RestDobleClickCheck(); });
@@ -63,7 +65,8 @@ void TimeTableTutorialManager::Start() {
     listen(ClassButton(code, true), [this, code] { ExtraClassOnClick(code); });
   listen(randomFill.get(), [this] { ClassItemOnClick("RandomFilling"); });
   const std::vector<engine::Node*> boxes = TabBoxes();
-  for (int tab = 0; tab < static_cast<int>(boxes.size()); ++tab) listen(boxes[tab], [this, tab] { SubTabOnClick(tab); });
+  for (int tab = 0; tab < static_cast<int>(boxes.size()); ++tab)
+    listen(boxes[tab], [this, tab] { SubTabOnClick(tab); });
 }
 
 engine::Node* TimeTableTutorialManager::Target(int index) const {
@@ -71,16 +74,26 @@ engine::Node* TimeTableTutorialManager::Target(int index) const {
     return &editor->timeTableitems[static_cast<size_t>(period)].GetNode();
   };
   switch (index) {
-    case 0: return ClassButton("k1");
-    case 1: return previewPanel.get();
-    case 2: return cell(kSecondPeriod);
-    case 3: return ClassButton("ni");
-    case 4: return cell(kThirdPeriod);
-    case 5: return ClassButton("re");
-    case 6: return cell(kSeventhPeriod);
-    case 7: return ClassButton("k", true);
-    case 8: return randomFill.get();
-    default: return nullptr;
+    case 0:
+      return ClassButton("k1");
+    case 1:
+      return previewPanel.get();
+    case 2:
+      return cell(kSecondPeriod);
+    case 3:
+      return ClassButton("ni");
+    case 4:
+      return cell(kThirdPeriod);
+    case 5:
+      return ClassButton("re");
+    case 6:
+      return cell(kSeventhPeriod);
+    case 7:
+      return ClassButton("k", true);
+    case 8:
+      return randomFill.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -203,7 +216,8 @@ void TimeTableTutorialManager::NextStep() {
 
 void TimeTableTutorialManager::BringForward(engine::Node* node) {
   if (node == nullptr || node->Parent() == nullptr) return;
-  const bool already = std::any_of(inFront_.begin(), inFront_.end(), [node](const InFront& f) { return f.node == node; });
+  const bool already =
+      std::any_of(inFront_.begin(), inFront_.end(), [node](const InFront& f) { return f.node == node; });
   if (already) return;
   // A holder stands exactly where the part's parent is, so the part keeps its own rectangle (and the
   // editor, which places its selection frame by the cells' rectangles, sees nothing change).
@@ -211,8 +225,8 @@ void TimeTableTutorialManager::BringForward(engine::Node* node) {
   const engine::RectF parentRect = parent.WorldRect();
   const engine::RectF layerRect = highlightLayer->WorldRect();
   engine::Node& holder = highlightLayer->AddChild("Forward:" + node->Name());
-  holder.rect = engine::RectTransform::At(parentRect.x - layerRect.x, parentRect.y - layerRect.y, parentRect.w,
-                                          parentRect.h);
+  holder.rect = engine::RectTransform::At(parentRect.x - layerRect.x, parentRect.y - layerRect.y,
+                                          parentRect.w, parentRect.h);
   inFront_.push_back({node, &parent, node->SiblingIndex(), &holder});
   node->SetParent(holder);
 }
@@ -280,7 +294,9 @@ void TimeTableTutorialManager::ClassItemOnClick(std::string_view code) {
   TakeAwaited(ClassButton(code));
 }
 
-void TimeTableTutorialManager::ExtraClassOnClick(std::string_view code) { TakeAwaited(ClassButton(code, true)); }
+void TimeTableTutorialManager::ExtraClassOnClick(std::string_view code) {
+  TakeAwaited(ClassButton(code, true));
+}
 
 void TimeTableTutorialManager::RestDobleClickCheck() {
   engine::Node* rest = ClassButton("re");
@@ -307,8 +323,8 @@ void TimeTableTutorialManager::PlaceArrowOver(engine::Node& arrow, const engine:
   const engine::RectF rect = target.WorldRect();
   const engine::RectF layer = arrow.Parent() != nullptr ? arrow.Parent()->WorldRect() : engine::RectF{};
   const engine::Vec2 size = arrow.rect.size;
-  arrow.rect = engine::RectTransform::At(rect.x + rect.w / 2 - size.x / 2 - layer.x, rect.y - size.y - layer.y,
-                                         size.x, size.y);
+  arrow.rect = engine::RectTransform::At(rect.x + rect.w / 2 - size.x / 2 - layer.x,
+                                         rect.y - size.y - layer.y, size.x, size.y);
 }
 
 engine::Sequence TimeTableTutorialManager::PlayFirstArrow() {

@@ -52,7 +52,8 @@ class TimeTableTutorialManager : public engine::BehaviourOf<TimeTableTutorialMan
   engine::LinkArray<engine::Node, 2> arrows{links, "/Arrow:{i}"};
   engine::Link<ChatBoxController> chatBox{links, "/ChatBox"};
   // The editor's parts the lesson points at.
-  engine::LinkArray<engine::Button, TimeTableController::kClassButtonCount> classButtons{links, ClassButtonPaths()};
+  engine::LinkArray<engine::Button, TimeTableController::kClassButtonCount> classButtons{links,
+                                                                                         ClassButtonPaths()};
   // The three class-kind tabs; the after-school tab opens by itself with periods 7 and 8.
   engine::LinkArray<engine::Node, 3> tabs{links, "/GeneralPanelOpen:{i}"};
   engine::Link<engine::Node> previewPanel{links, "/DescriptionPanel"};

@@ -149,8 +149,8 @@ void TutorialGuide::FinishLine() {
   ++talkindex;
   chatBox->SetNextEnabled(true);
   const std::vector<ChatItmes>& lines = Lines();
-  const bool cueFollows =
-      talkindex < static_cast<int>(lines.size()) && lines[static_cast<size_t>(talkindex)].someone == WhoSay::leader;
+  const bool cueFollows = talkindex < static_cast<int>(lines.size()) &&
+                          lines[static_cast<size_t>(talkindex)].someone == WhoSay::leader;
   if (tutorialmode && cueFollows) {
     ChatNextButtonOnClick();
   } else {
@@ -195,9 +195,7 @@ void TutorialGuide::NameInputFinished() {
   ResumeTalkLater();
 }
 
-void TutorialGuide::NameInputChanged() {
-  nameNoticeText->SetText("");
-}
+void TutorialGuide::NameInputChanged() { nameNoticeText->SetText(""); }
 
 void TutorialGuide::OnCardsFinished() {
   chatBox->SetDimmed(false);
@@ -228,9 +226,7 @@ void TutorialGuide::TutorialSkip() {
   StartSequence(LoadTimeTableLater());
 }
 
-void TutorialGuide::NoticeSoundPlay() {
-  noticesound->PlayOneShot(kNoticeClip);
-}
+void TutorialGuide::NoticeSoundPlay() { noticesound->PlayOneShot(kNoticeClip); }
 
 void TutorialGuide::PreviousCardOnClick() { TouchSoundPlay(); }
 

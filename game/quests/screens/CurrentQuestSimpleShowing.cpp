@@ -35,9 +35,9 @@ void MakeLineText(engine::Node& parent, std::string_view name, engine::Color col
 engine::Node& MakeItem(engine::Node& parent, int i) {
   engine::Node& line = parent.AddChild("questitems:" + std::to_string(i));
   line.rect = RectTransform::At(0, kLineStep * static_cast<float>(i), kLineWidth, kLineHeight);
-  engine::Node& box = engine::MakeImage(line, std::string(QuestSimpleItem::kQuestBoxImage),
-                                        RectTransform::At(0, 2, kBoxWidth, kLineHeight - 4),
-                                        std::string(QuestSimpleItem::BoxSprite[0]), QuestSimpleItem::colorlist[0]);
+  engine::Node& box = engine::MakeImage(
+      line, std::string(QuestSimpleItem::kQuestBoxImage), RectTransform::At(0, 2, kBoxWidth, kLineHeight - 4),
+      std::string(QuestSimpleItem::BoxSprite[0]), QuestSimpleItem::colorlist[0]);
   // The lines are read, not pressed: a press goes through to the screen beneath.
   box.GetComponent<engine::Image>()->raycastTarget = false;
   house::Label(box, std::string(QuestSimpleItem::kQuestBoxText), RectTransform::Fill(), "", kBoxTextSize,
@@ -107,7 +107,8 @@ void QuestSimpleItem::Arrange() {
   }
 }
 
-CurrentQuestSimpleShowing& CurrentQuestSimpleShowing::Build(engine::Node& parent, const engine::RectTransform& rect) {
+CurrentQuestSimpleShowing& CurrentQuestSimpleShowing::Build(engine::Node& parent,
+                                                            const engine::RectTransform& rect) {
   engine::Node& root = parent.AddChild("CurrentQuestSimpleShowing");
   root.rect = rect;
   for (int i = 0; i < kQuestSlotCount; ++i) MakeItem(root, i);
@@ -134,7 +135,8 @@ void CurrentQuestSimpleShowing::QuestSimpleLineInitialize() {
 
 void CurrentQuestSimpleShowing::StudentsQuestLineInitilize() {
   if (store_ == nullptr) {
-    engine::LogError("CurrentQuestSimpleShowing: the student lines were asked for before the store was given");
+    engine::LogError(
+        "CurrentQuestSimpleShowing: the student lines were asked for before the store was given");
     return;
   }
   for (int s = 1; s < kQuestSlotCount; ++s) {

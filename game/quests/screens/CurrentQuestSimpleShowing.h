@@ -27,9 +27,8 @@ class QuestSimpleItem : public engine::ComponentOf<QuestSimpleItem> {
   static constexpr std::array<std::string_view, 2> BoxSprite{"quests/quest_box.svg",
                                                              "quests/quest_box_policy.svg"};
   // In progress, success, fail or policy.
-  static constexpr std::array<engine::Color, 3> colorlist{engine::Color{108, 142, 191, 255},
-                                                          engine::Color{93, 170, 110, 255},
-                                                          engine::Color{224, 122, 95, 255}};
+  static constexpr std::array<engine::Color, 3> colorlist{
+      engine::Color{108, 142, 191, 255}, engine::Color{93, 170, 110, 255}, engine::Color{224, 122, 95, 255}};
 
   // Shows or hides the line and writes every part of it.
   void Apply(const QuestLineView& view);

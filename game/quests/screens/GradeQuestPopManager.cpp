@@ -69,7 +69,7 @@ void GradeQuestPopManager::TargetGradeRequestOnClick() {
 }
 
 void GradeQuestPopManager::OpenGradeFinishPopup(std::string_view playerName,
-                                               const std::array<GradeResultRow, kQuestSlotCount>& rows) {
+                                                const std::array<GradeResultRow, kQuestSlotCount>& rows) {
   if (popObj && !popObj->ActiveSelf()) popObj->SetActive(true);
   if (gradeQuestname[1]) gradeQuestname[1]->SetText(GradeQuestTitle(playerName));
   for (size_t s = 0; s < rows.size(); ++s) {

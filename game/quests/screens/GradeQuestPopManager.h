@@ -84,7 +84,8 @@ class GradeQuestPopManager : public engine::BehaviourOf<GradeQuestPopManager> {
   // Opens or closes the request panel together with the backdrop.
   void GradeRequestOpenCloseTween();
   // Opens the result panel with the five rows (row s for slot s).
-  void OpenGradeFinishPopup(std::string_view playerName, const std::array<GradeResultRow, kQuestSlotCount>& rows);
+  void OpenGradeFinishPopup(std::string_view playerName,
+                            const std::array<GradeResultRow, kQuestSlotCount>& rows);
   // The close button of the result panel: closes it (once) and tells the controller.
   void GradeFinishClosed();
 

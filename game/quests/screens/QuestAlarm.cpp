@@ -36,7 +36,8 @@ void QuestAlarm::Place(const engine::RectTransform& rect, const std::string& por
   }
 }
 
-QuestAlarm& QuestAlarm::Build(engine::Node& parent, const engine::RectTransform& rect, std::function<void()> onPress) {
+QuestAlarm& QuestAlarm::Build(engine::Node& parent, const engine::RectTransform& rect,
+                              std::function<void()> onPress) {
   engine::Node& note = engine::MakeImage(parent, kName, rect, kNoteSprite, ColorPalette[0]);
   engine::Button& button = note.AddComponent<engine::Button>();
   button.AddAuthoredListener(std::move(onPress));

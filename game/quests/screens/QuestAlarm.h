@@ -38,7 +38,8 @@ class QuestAlarm : public engine::ComponentOf<QuestAlarm> {
   void Place(const engine::RectTransform& rect, const std::string& portraitSprite);
 
   // The note "QuestRequestOnClick" under `parent`, hidden, calling `onPress` when pressed.
-  static QuestAlarm& Build(engine::Node& parent, const engine::RectTransform& rect, std::function<void()> onPress);
+  static QuestAlarm& Build(engine::Node& parent, const engine::RectTransform& rect,
+                           std::function<void()> onPress);
 };
 
 }  // namespace game

@@ -51,12 +51,14 @@ constexpr std::array<std::string_view, kStudentCount> kPictureNames{"daon", "yes
 
 Node& Block(Node& parent, std::string name, float y, float h, Color paper, std::string_view caption,
             Color captionColor, int textIndex, engine::Text*& text) {
-  Node& block = house::Card(parent, std::move(name), RectTransform::At(kBlockX, y, kBlockW, h), kBlockSprite, paper);
+  Node& block =
+      house::Card(parent, std::move(name), RectTransform::At(kBlockX, y, kBlockW, h), kBlockSprite, paper);
   house::Label(block, "Caption", RectTransform::At(14, 0, kCaptionW, std::min(h, kObjectiveH)), caption, 26,
                captionColor);
-  text = &house::Label(block, "ObjRewdPenText:" + std::to_string(textIndex), RectTransform::At(kCaptionW + 16, 0, kBlockW - kCaptionW - 30,
-                                                          std::min(h, kObjectiveH)),
-                       "", 24, house::kInk, kLeft);
+  text =
+      &house::Label(block, "ObjRewdPenText:" + std::to_string(textIndex),
+                    RectTransform::At(kCaptionW + 16, 0, kBlockW - kCaptionW - 30, std::min(h, kObjectiveH)),
+                    "", 24, house::kInk, kLeft);
   return block;
 }
 
@@ -79,26 +81,28 @@ void BuildHeader(Node& card, StudentQuestPanelManager& panel) {
   panel.ProfileImage =
       engine::MakeImage(card, "ProfileImage", RectTransform::At(32, 36, 170, 170), StudentQuestPicture(0))
           .GetComponent<engine::Image>();
-  panel.StudentNametext =
-      &house::Label(card, "StudentNametext", RectTransform::At(224, 36, 400, 44), "", 32, house::kChalkGreen, kLeft);
-  panel.TitleChatDescText[0] =
-      &house::Label(card, "TitleChatDescText:0", RectTransform::At(224, 82, 400, 52), "", 30, house::kInk, kLeft);
-  Node& bubble = house::Card(card, "ChatBubble", RectTransform::At(218, 140, 412, 72), kBlockSprite, house::kNote);
-  panel.TitleChatDescText[1] =
-      &house::Label(bubble, "TitleChatDescText:1", RectTransform::Fill(16, 2, 12, 2), "", 22, house::kInk, kLeft);
-  panel.TitleChatDescText[2] =
-      &house::Label(card, "TitleChatDescText:2", RectTransform::At(40, 236, 580, 76), "", 24, house::kQuiet, kLeft);
+  panel.StudentNametext = &house::Label(card, "StudentNametext", RectTransform::At(224, 36, 400, 44), "", 32,
+                                        house::kChalkGreen, kLeft);
+  panel.TitleChatDescText[0] = &house::Label(card, "TitleChatDescText:0", RectTransform::At(224, 82, 400, 52),
+                                             "", 30, house::kInk, kLeft);
+  Node& bubble =
+      house::Card(card, "ChatBubble", RectTransform::At(218, 140, 412, 72), kBlockSprite, house::kNote);
+  panel.TitleChatDescText[1] = &house::Label(bubble, "TitleChatDescText:1", RectTransform::Fill(16, 2, 12, 2),
+                                             "", 22, house::kInk, kLeft);
+  panel.TitleChatDescText[2] = &house::Label(card, "TitleChatDescText:2", RectTransform::At(40, 236, 580, 76),
+                                             "", 24, house::kQuiet, kLeft);
 }
 
 void BuildTabs(Node& group, StudentQuestPanelManager& panel, const std::function<void(int)>& onTab) {
   for (int level = 0; level < studentquest::kLevelCount; ++level) {
     Node& tab = engine::MakeImage(group, "QuestLevelTabOnClick:" + std::to_string(level),
-                                  RectTransform::At(40 + 200 * static_cast<float>(level), 322, 180, 64), kTabSprite,
-                                  StudentQuestPanelManager::inactivecolor[level == 0 ? 1 : 0]);
+                                  RectTransform::At(40 + 200 * static_cast<float>(level), 322, 180, 64),
+                                  kTabSprite, StudentQuestPanelManager::inactivecolor[level == 0 ? 1 : 0]);
     tab.AddComponent<engine::Button>().AddAuthoredListener([onTab, level] {
       if (onTab) onTab(level);
     });
-    house::Label(tab, "Text", RectTransform::Fill(0, 0, 0, 5), engine::Format("레벨 {0}", level + 1), 26, house::kInk);
+    house::Label(tab, "Text", RectTransform::Fill(0, 0, 0, 5), engine::Format("레벨 {0}", level + 1), 26,
+                 house::kInk);
     panel.TabImages[static_cast<size_t>(level)] = tab.GetComponent<engine::Image>();
   }
 }
@@ -124,11 +128,13 @@ void BuildResultParts(Node& card, StudentQuestPanelManager& panel) {
   panel.StampText = &house::Label(stamp, "StampText", RectTransform::Fill(), "", 34, Color{0, 0, 255});
   Node& compare = house::Card(finish, "BeforeAfterBlock", RectTransform::At(kBlockX, 0, kBlockW, kCompareH),
                               kBlockSprite, kCompare);
-  panel.BeforeAfterText[0] = &house::Label(compare, "BeforeAfterText:0", RectTransform::At(16, 10, 256, kCompareH - 20),
-                                           "", 21, house::kInk, kLeftTop);
+  panel.BeforeAfterText[0] =
+      &house::Label(compare, "BeforeAfterText:0", RectTransform::At(16, 10, 256, kCompareH - 20), "", 21,
+                    house::kInk, kLeftTop);
   house::Label(compare, "Arrow", RectTransform::At(272, 0, 56, kCompareH), "▶", 26, house::kQuiet);
-  panel.BeforeAfterText[1] = &house::Label(compare, "BeforeAfterText:1", RectTransform::At(328, 10, 258, kCompareH - 20),
-                                           "", 21, house::kChalkGreen, kLeftTop);
+  panel.BeforeAfterText[1] =
+      &house::Label(compare, "BeforeAfterText:1", RectTransform::At(328, 10, 258, kCompareH - 20), "", 21,
+                    house::kChalkGreen, kLeftTop);
 }
 
 }  // namespace
@@ -248,14 +254,14 @@ StudentQuestPanelManager& StudentQuestPanelManager::Build(Node& parent, Handlers
   Node& request = house::Group(card, "QuestRequestObj");
   panel.QuestRequestObj = &request;
   BuildTabs(request, panel, handlers.tab);
-  Block(card, "ObjectiveBlock", kRequestObjectiveY, kObjectiveH, kObjectivePaper, "목표", house::kChalkGreen, 0,
-        panel.ObjRewdPenText[0]);
+  Block(card, "ObjectiveBlock", kRequestObjectiveY, kObjectiveH, kObjectivePaper, "목표", house::kChalkGreen,
+        0, panel.ObjRewdPenText[0]);
   Node& reward = Block(card, "RewardPenaltyObj:0", 0, kRewardH, kRewardPaper, "보상", house::kSprout, 1,
                        panel.ObjRewdPenText[1]);
   BuildRewardItems(reward, panel);
   panel.RewardPenaltyObj[0] = &reward;
-  panel.RewardPenaltyObj[1] = &Block(card, "RewardPenaltyObj:1", 0, kPenaltyH, kPenaltyPaper, "벌칙", kPenaltyInk, 2,
-                                     panel.ObjRewdPenText[2]);
+  panel.RewardPenaltyObj[1] = &Block(card, "RewardPenaltyObj:1", 0, kPenaltyH, kPenaltyPaper, "벌칙",
+                                     kPenaltyInk, 2, panel.ObjRewdPenText[2]);
   BuildResultParts(card, panel);
   panel.LayOutBlocks(true);
 

@@ -124,7 +124,9 @@ void StudentQuestmanager::OpenRequestOrResult() {
 void StudentQuestmanager::SetupQuestPopupPanel() {
   const QuestData& offer = store_->selectedQuest;
   const int id = offer.QuestID;
-  const int count = id >= 0 && static_cast<size_t>(id) < store_->qcount.size() ? store_->qcount[static_cast<size_t>(id)] : -1;
+  const int count = id >= 0 && static_cast<size_t>(id) < store_->qcount.size()
+                        ? store_->qcount[static_cast<size_t>(id)]
+                        : -1;
   panel_->QuestRequestSetup(QuestRequestSetup(offer, count));
   engine::Preferences& prefs = store_->Prefs();
   const std::optional<int> stored = keys::QLevel.Find(prefs);
@@ -205,8 +207,9 @@ void StudentQuestmanager::TouchSoundPlay() {
   if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
 }
 
-StudentQuestmanager& StudentQuestmanager::Build(engine::Node& parent, const engine::RectTransform& questLines,
-                                                const std::array<engine::RectTransform, kStudentCount>& requestButtons) {
+StudentQuestmanager& StudentQuestmanager::Build(
+    engine::Node& parent, const engine::RectTransform& questLines,
+    const std::array<engine::RectTransform, kStudentCount>& requestButtons) {
   engine::Node& root = parent.AddChild("StudentQuestmanager");
   root.rect = engine::RectTransform::Fill();
   StudentQuestmanager& manager = root.AddComponent<StudentQuestmanager>();

@@ -36,8 +36,8 @@ constexpr const char* kBubbleSprite = "teacherroom/bubble.svg";
 engine::Node& MakeChatBubbleTemplate(engine::Node& parent, std::string name, std::string_view speakerName,
                                      std::string profileSprite, engine::Color bubbleColor) {
   using engine::RectTransform;
-  engine::Node& root =
-      MakeMessageInfo(parent, std::move(name), RectTransform::At(0, 0, 600, 120), speakerName, std::move(profileSprite));
+  engine::Node& root = MakeMessageInfo(parent, std::move(name), RectTransform::At(0, 0, 600, 120),
+                                       speakerName, std::move(profileSprite));
   root.Find(MessageInfo::kNameProfileObj)->rect = RectTransform::At(0, 0, kPictureSide, kPictureSide);
   engine::Node& nameNode = *root.Find(MessageInfo::kNameText);
   nameNode.rect = RectTransform::At(kBubbleLeft, 0, 440, kNameHeight - 4);
@@ -71,7 +71,8 @@ void FitChatBubble(engine::Node& bubble, std::string_view message, bool withSpea
   const float width = std::clamp(layout.width + 2 * kPadX + kSlack, 64.0f, kBubbleMaxWidth);
   const float height = std::max(layout.height, static_cast<float>(kMessageSize)) + 2 * kPadY;
   const float top = withSpeaker ? kNameHeight : 0;
-  if (engine::Node* body = bubble.Find("Bubble")) body->rect = engine::RectTransform::At(kBubbleLeft, top, width, height);
+  if (engine::Node* body = bubble.Find("Bubble"))
+    body->rect = engine::RectTransform::At(kBubbleLeft, top, width, height);
   const float lineHeight = withSpeaker ? std::max(top + height, kPictureSide) : height;
   bubble.rect.size.y = lineHeight;
   if (auto* element = bubble.GetComponent<engine::LayoutElement>()) element->preferredHeight = lineHeight;

@@ -68,7 +68,9 @@ void TeacherQuestManager::Start() {
     chat->finishTeacherChat = [this] { FinishTeacherChat(); };
   }
   if (gradePop) {
-    gradePop->onTargetsConfirmed = [this](const std::array<int, kQuestSlotCount>& targets) { ApplyTargets(targets); };
+    gradePop->onTargetsConfirmed = [this](const std::array<int, kQuestSlotCount>& targets) {
+      ApplyTargets(targets);
+    };
     gradePop->onResultsClosed = [this] { OnGradeResultsClosed(); };
   }
   // DayTextSettup
@@ -132,7 +134,8 @@ void TeacherQuestManager::CheckQuestType() {
   std::optional<std::string> subject;
   if (meeting.questId == weeks::kNoFixedQuest) {
     // GenerateGeneralQuest
-    const QuestData* drawn = content_ ? GenerateGeneralQuest(*store_, content_->quests, GetEngine().Rng()) : nullptr;
+    const QuestData* drawn =
+        content_ ? GenerateGeneralQuest(*store_, content_->quests, GetEngine().Rng()) : nullptr;
     if (drawn == nullptr) {
       engine::LogError("the teacher room has no teacher quest to draw");
     } else {
@@ -276,14 +279,16 @@ void TeacherQuestManager::TalkEventPopSetting(const std::vector<int>& qualifying
     talkeventpanel->StudentSelectOnclick(s);
     button->AddListener([this] { TouchSoundPlay(); });
   }
-  if (talkeventpanel->ConfirmButton) talkeventpanel->ConfirmButton->AddListener([this] { TalkEventFinishOnClick(); });
+  if (talkeventpanel->ConfirmButton)
+    talkeventpanel->ConfirmButton->AddListener([this] { TalkEventFinishOnClick(); });
 }
 
 void TeacherQuestManager::TalkEventFinishOnClick() {
   if (talkeventpanel == nullptr) return;
   TouchSoundPlay();
   std::array<engine::Button*, kStudentCount + 1> buttons{};
-  for (size_t s = 0; s < talkeventpanel->StudentSelect.size(); ++s) buttons[s] = talkeventpanel->StudentSelect[s];
+  for (size_t s = 0; s < talkeventpanel->StudentSelect.size(); ++s)
+    buttons[s] = talkeventpanel->StudentSelect[s];
   buttons[kStudentCount] = talkeventpanel->ConfirmButton;
   // Untouchable in the frame of the first press: a double tap cannot save the event twice.
   for (engine::Button* button : buttons) {
@@ -302,8 +307,9 @@ void TeacherQuestManager::SaveTalkEventQuestData(int s) {
   const QuestData* quest83 = Quest(questid::kTalkEvent);
   if (quest83 == nullptr || s < 0 || s >= kStudentCount) return;
   nowQuest = *quest83;
-  const std::string name =
-      static_cast<size_t>(s) < eventconditions.size() ? eventconditions[static_cast<size_t>(s)].studentname : "";
+  const std::string name = static_cast<size_t>(s) < eventconditions.size()
+                               ? eventconditions[static_cast<size_t>(s)].studentname
+                               : "";
   store_->CurrentQuestList[0] =
       MakeTalkEventQuest(nowQuest, TalkEventStage(store_->Dayinfo[day::kQuarter]), s, name);
   store_->SaveCurrentQuestList();
@@ -316,8 +322,9 @@ void TeacherQuestManager::QuestPolicyPopUp() { StartSequence(QuestPolicyTyping()
 engine::Sequence TeacherQuestManager::QuestPolicyTyping() {
   co_await engine::Wait(0.5f);
   if (typingsound) typingsound->Play();
-  const std::vector<std::string>& lines =
-      store_->CurrentQuestList.empty() ? std::vector<std::string>{} : store_->CurrentQuestList[0].QuestShortDesc;
+  const std::vector<std::string>& lines = store_->CurrentQuestList.empty()
+                                              ? std::vector<std::string>{}
+                                              : store_->CurrentQuestList[0].QuestShortDesc;
   StartSequence(TypePolicyText(lines.empty() ? std::string() : lines[0]));
   if (fadeinout[0]) fadeinout[0]->Open();
   co_await engine::Wait(1.0f);

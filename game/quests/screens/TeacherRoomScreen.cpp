@@ -80,7 +80,8 @@ void BuildHeader(Node& root, TeacherQuestManager& manager, TeacherChatControl& c
 }
 
 void BuildChat(Node& root, TeacherChatControl& chat) {
-  Node& card = engine::MakeImage(root, "ChatPanel", RectTransform::Fill(20, 128, 20, 332), "teacherroom/chat_card.svg");
+  Node& card = engine::MakeImage(root, "ChatPanel", RectTransform::Fill(20, 128, 20, 332),
+                                 "teacherroom/chat_card.svg");
   engine::MakeImage(card, "ChatHeader", RectTransform::At(0, 0, 680, 64), "teacherroom/chat_header.svg");
   RoomLabel(card, "ChatTitle", RectTransform::At(28, 12, 460, 44), "학년 담임 단체방", 24, Color::kWhite);
   RoomLabel(card, "ChatMembers", RectTransform::At(500, 12, 160, 44), "3명", 22, Color{222, 238, 230},
@@ -102,15 +103,16 @@ void BuildChat(Node& root, TeacherChatControl& chat) {
 
   Node& templates = root.AddChild("ChatTemplates");
   templates.SetActive(false);
-  chat.LeaderMessage =
-      &MakeChatBubbleTemplate(templates, "LeaderMessage", kLeaderName, "teacherroom/leader.svg", kLeaderBubble);
-  chat.FriendMessage =
-      &MakeChatBubbleTemplate(templates, "FriendMessage", kFriendName, cast::kColleaguePortrait, kFriendBubble);
+  chat.LeaderMessage = &MakeChatBubbleTemplate(templates, "LeaderMessage", kLeaderName,
+                                               "teacherroom/leader.svg", kLeaderBubble);
+  chat.FriendMessage = &MakeChatBubbleTemplate(templates, "FriendMessage", kFriendName,
+                                               cast::kColleaguePortrait, kFriendBubble);
   chat.chatsound = &Sound(root, "chatsound", TeacherChatControl::kChatClip);
 }
 
 void BuildPolicy(Node& root, TeacherQuestManager& manager) {
-  Node& panel = engine::MakeImage(root, "PolicyPanel", RectTransform::AtBottom(20, 128, 680, 192), "teacherroom/policy_card.svg");
+  Node& panel = engine::MakeImage(root, "PolicyPanel", RectTransform::AtBottom(20, 128, 680, 192),
+                                  "teacherroom/policy_card.svg");
   RoomLabel(panel, "PolicyTitle", RectTransform::At(32, 22, 420, 36), "이번 주 교육지침", 24, kBloom);
   manager.policyText = &RoomLabel(panel, "policyText", RectTransform::At(32, 62, 616, 112), "", 30, kInk);
   engine::Tween& slide = panel.AddComponent<engine::Tween>();
@@ -155,8 +157,8 @@ void BuildRequestPanel(Node& pop, GradeQuestPopManager& manager, TeacherQuestMan
             kQuiet, kRoomCentred);
   for (int s = 0; s < kQuestSlotCount; ++s) {
     const float y = 174 + static_cast<float>(s) * 140;
-    Node& row = engine::MakeImage(card, "GradeQuestItems:" + std::to_string(s), RectTransform::At(24, y, 612, 128),
-                                  "teacherroom/row_card.svg", kRow);
+    Node& row = engine::MakeImage(card, "GradeQuestItems:" + std::to_string(s),
+                                  RectTransform::At(24, y, 612, 128), "teacherroom/row_card.svg", kRow);
     StudentGradeQuestItemSetting& item = row.AddComponent<StudentGradeQuestItemSetting>();
     item.questgiver = s;
     RoomLabel(row, "RowName", RectTransform::At(22, 0, 130, 128), kRowNames[static_cast<size_t>(s)], 28,
@@ -190,8 +192,8 @@ void BuildResultPanel(Node& pop, GradeQuestPopManager& manager, TeacherQuestMana
       &RoomLabel(card, "gradeQuestname:1", RectTransform::At(0, 82, kWidth, 36), "", 24, kInk, kRoomCentred);
   for (int s = 0; s < kQuestSlotCount; ++s) {
     const float y = 128 + static_cast<float>(s) * 156;
-    Node& row = engine::MakeImage(card, "GradeRewardItems:" + std::to_string(s), RectTransform::At(16, y, 648, 146),
-                                  "teacherroom/row_card.svg", kRow);
+    Node& row = engine::MakeImage(card, "GradeRewardItems:" + std::to_string(s),
+                                  RectTransform::At(16, y, 648, 146), "teacherroom/row_card.svg", kRow);
     GradeQuestRewardItems& item = row.AddComponent<GradeQuestRewardItems>();
     // Columns across the whole row: the name over the verdict, the target and the result, then what was
     // held before, the reward and what is held after (or, for a missed target, one line saying so).
@@ -246,6 +248,8 @@ void BuildTeacherRoomScreen(Node& root) {
   BuildGradePop(root, manager);
 }
 
-void RegisterTeacherRoomScreen(engine::Engine& engine) { RegisterScreen(engine, kTeacherRoomScreen, BuildTeacherRoomScreen); }
+void RegisterTeacherRoomScreen(engine::Engine& engine) {
+  RegisterScreen(engine, kTeacherRoomScreen, BuildTeacherRoomScreen);
+}
 
 }  // namespace game

@@ -89,7 +89,8 @@ TEST(ActionPopTouch, NoOpenPopDoesNothing) {
   StudentInts sumStress{};
   engine::Random random(7);
   random.Script(2);
-  EXPECT_FALSE(InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
+  EXPECT_FALSE(
+      InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
   EXPECT_EQ(day.stressValues, (StudentInts{10, 20, 30, 40}));
   EXPECT_EQ(sumStress, (StudentInts{}));
   EXPECT_EQ(random.ScriptedLeft(), 1u);
@@ -103,8 +104,10 @@ TEST(ActionPopTouch, ASecondTouchOfTheSamePopDoesNothing) {
   engine::Random random(7);
   random.Script(2);
   random.Script(2);
-  ASSERT_TRUE(InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
-  EXPECT_FALSE(InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
+  ASSERT_TRUE(
+      InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
+  EXPECT_FALSE(
+      InRegulaClassPopOnClick(day, ActionPopKind::raisedHand, sumValue, sumStress, random).has_value());
   EXPECT_EQ(day.stressValues[1], 1);
   EXPECT_EQ(sumValue[1], 2);
 }

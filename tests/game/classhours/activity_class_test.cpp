@@ -102,24 +102,23 @@ TEST_P(ActivityPeriod, FeaturedStudentsGainByCountAndLevel) {
   EXPECT_EQ(random_.ScriptedLeft(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, ActivityPeriod,
-    ::testing::Values(
-        // b = 0 < 1: try 2 gives 1; try 3 gives 1 capped at 1/2 = 0.
-        GainCase{"NeverHeldLevel1", 0, 1, 1, 1, 0},
-        // try 2: b = 2 → 3; try 3: b = 1 → 2, cap 5/2 = 2.
-        GainCase{"TenTimesLevel5", 10, 5, 1, 3, 2},
-        // b reaches the level: try 2 gives the level, try 3 half of it.
-        GainCase{"FiftyTimesLevel5", 50, 5, 1, 5, 2},
-        // try 2: b = 3 = L → 3; try 3: b = 1 → 2, capped at 3/2 = 1.
-        GainCase{"FifteenTimesLevel3", 15, 3, 1, 3, 1},
-        // try 2: b = 4 → 5; try 3: b = 2 → 3, under the cap of 5.
-        GainCase{"TwentyTimesLevel10", 20, 10, 1, 5, 3},
-        // Single precision: 30 × 0.1 must count as 3, so try 3 gives 4 (cap 20).
-        GainCase{"ThirtyTimesLevel41", 30, 41, 1, 7, 4},
-        // A chronic featured student gains nothing; her stress changes as for everyone.
-        GainCase{"ChronicFeaturedStudent", 10, 5, 0, 0, 2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Counts, ActivityPeriod,
+                         ::testing::Values(
+                             // b = 0 < 1: try 2 gives 1; try 3 gives 1 capped at 1/2 = 0.
+                             GainCase{"NeverHeldLevel1", 0, 1, 1, 1, 0},
+                             // try 2: b = 2 → 3; try 3: b = 1 → 2, cap 5/2 = 2.
+                             GainCase{"TenTimesLevel5", 10, 5, 1, 3, 2},
+                             // b reaches the level: try 2 gives the level, try 3 half of it.
+                             GainCase{"FiftyTimesLevel5", 50, 5, 1, 5, 2},
+                             // try 2: b = 3 = L → 3; try 3: b = 1 → 2, capped at 3/2 = 1.
+                             GainCase{"FifteenTimesLevel3", 15, 3, 1, 3, 1},
+                             // try 2: b = 4 → 5; try 3: b = 2 → 3, under the cap of 5.
+                             GainCase{"TwentyTimesLevel10", 20, 10, 1, 5, 3},
+                             // Single precision: 30 × 0.1 must count as 3, so try 3 gives 4 (cap 20).
+                             GainCase{"ThirtyTimesLevel41", 30, 41, 1, 7, 4},
+                             // A chronic featured student gains nothing; her stress changes as for everyone.
+                             GainCase{"ChronicFeaturedStudent", 10, 5, 0, 0, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

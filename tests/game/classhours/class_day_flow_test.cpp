@@ -103,17 +103,21 @@ TEST(ClassDayFlow, DaysWalkThroughTheirPeriodsToTheirEnd) {
     std::vector<PeriodKind> kinds;
     std::vector<int> orders;
   } days[] = {
-      {"full plan", kFullPlan,
+      {"full plan",
+       kFullPlan,
        {K::regular, K::activity, K::rest, K::rest, K::regular, K::activity, K::afterSchool, K::afterSchool,
         K::endOfDay},
        {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-      {"event at period 7", "k1m1e1p1ninavvvvgggg",
+      {"event at period 7",
+       "k1m1e1p1ninavvvvgggg",
        {K::regular, K::regular, K::regular, K::regular, K::activity, K::activity, K::finishByEvent},
        {0, 1, 2, 3, 4, 5, 6}},
-      {"event at period 8", "rerrrmk1k1k1gggvvvvv",
+      {"event at period 8",
+       "rerrrmk1k1k1gggvvvvv",
        {K::rest, K::rest, K::rest, K::regular, K::regular, K::regular, K::afterSchool, K::finishByEvent},
        {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"unknown code skipped", "k1??k1k1k1k1gggggggg",
+      {"unknown code skipped",
+       "k1??k1k1k1k1gggggggg",
        {K::regular, K::regular, K::regular, K::regular, K::regular, K::afterSchool, K::afterSchool,
         K::endOfDay},
        {0, 2, 3, 4, 5, 6, 7, 8}},
@@ -142,7 +146,8 @@ TEST(ClassDayFlow, EndOfDayWritesStatusesAndTheDayKeys) {
   const std::vector<PrefWrite> writes{{"Stress0", 0}, {"Stress3", 1}, {"PlusOneDay", 1}, {"ClassOrder", 0}};
   EXPECT_EQ(end.writes, writes);
   EXPECT_EQ(end.notice,
-            (DayEndNotice{"[다온] 만성스트레스 상태에 돌입하였습니다.\n[태리] 만성스트레스가 해소되었습니다", true}));
+            (DayEndNotice{"[다온] 만성스트레스 상태에 돌입하였습니다.\n[태리] 만성스트레스가 해소되었습니다",
+                          true}));
   EXPECT_EQ(end.nextScreen, "1TimeTable");
   EXPECT_FLOAT_EQ(end.seconds, 2.0f);
 
@@ -194,7 +199,8 @@ TEST(ClassDayFlow, EventSlotWithoutTalkEventEndsTheDayAsUsual) {
   } cases[] = {{"other quest", {freeWeek}}, {"no slots", {}}, {"talk event without student", {noObjective}}};
   for (const auto& c : cases) {
     const DayEnd end = ClassFinishedByEvent({0, 1, 1, 1}, {5, 0, 0, 0}, c.quests);
-    EXPECT_EQ(end.writes, (std::vector<PrefWrite>{{"Stress0", 1}, {"PlusOneDay", 1}, {"ClassOrder", 0}})) << c.name;
+    EXPECT_EQ(end.writes, (std::vector<PrefWrite>{{"Stress0", 1}, {"PlusOneDay", 1}, {"ClassOrder", 0}}))
+        << c.name;
     EXPECT_EQ(end.notice, (DayEndNotice{"[다온] 만성스트레스가 해소되었습니다", true})) << c.name;
     EXPECT_EQ(end.nextScreen, "1TimeTable") << c.name;
   }

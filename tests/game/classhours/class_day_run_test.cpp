@@ -25,7 +25,9 @@ using classtest::ShippedDefinitions;
 
 // Every kind of period: regular classes at two levels, an activity, the three rests, then an after-school
 // period of the four subjects and one in which two students go home.
-constexpr std::string_view kPlan = "k1nirrm2rmre" "kmepgpge";
+constexpr std::string_view kPlan =
+    "k1nirrm2rmre"
+    "kmepgpge";
 constexpr uint64_t kSeed = 11;
 
 // A new game on its own disk, with the plan, the class order and the statuses a test gives.
@@ -120,8 +122,8 @@ TEST(ClassDayRun, PlaysTheDayAsThePiecesDoByHand) {
   std::vector<PeriodKind> kinds;
   for (const NextPeriod& p : result.periods) kinds.push_back(p.kind);
   using K = PeriodKind;
-  EXPECT_EQ(kinds, (std::vector<K>{K::regular, K::activity, K::rest, K::regular, K::rest, K::rest, K::afterSchool,
-                                   K::afterSchool}));
+  EXPECT_EQ(kinds, (std::vector<K>{K::regular, K::activity, K::rest, K::regular, K::rest, K::rest,
+                                   K::afterSchool, K::afterSchool}));
   // The day moved values at all: something was learnt and the stress line moved.
   EXPECT_NE(Values(headless.Store()), Values(Day("class-day-run-untouched").Store()));
   EXPECT_EQ(headless.Store().Prefs().GetInt("PlusOneDay", 0), 1);
@@ -145,7 +147,8 @@ TEST(ClassDayRun, EndOfDayReachesTheSaveFileAndTheStatusKeys) {
   EXPECT_EQ(day.Store().Prefs().GetInt(keys::Stress.At(1).Name(), -1), kChronicStress);
   EXPECT_EQ(result.end.notice.text, "[다온] 만성스트레스 상태에 돌입하였습니다.");
   // A chronic student learns nothing all day.
-  for (int k = 0; k < kSubjectCount; ++k) EXPECT_EQ(day.Store().Para(para::SubjectValue(1, k)), yeseulBefore[k]) << k;
+  for (int k = 0; k < kSubjectCount; ++k)
+    EXPECT_EQ(day.Store().Para(para::SubjectValue(1, k)), yeseulBefore[k]) << k;
 
   const std::vector<int> played = Values(day.Store());
   day.Disk().Reopen();

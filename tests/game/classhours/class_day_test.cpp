@@ -45,7 +45,8 @@ TEST_F(ClassRoomFixture, CatalogueTakesLevelsAcquisitionsAndInterests) {
     EXPECT_EQ(yeseul.subjectLikeValue[s], 60 + s);
   }
   // An activity entry's gauge maxima are the activity set-up's, untouched here.
-  EXPECT_EQ(catalogue_.ClassList[9].ParaLevelValue, classtest::ShippedCatalogue().ClassList[9].ParaLevelValue);
+  EXPECT_EQ(catalogue_.ClassList[9].ParaLevelValue,
+            classtest::ShippedCatalogue().ClassList[9].ParaLevelValue);
 }
 
 }  // namespace

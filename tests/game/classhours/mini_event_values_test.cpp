@@ -71,9 +71,12 @@ std::map<int, int> SubjectRaised(int k) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, MiniEventValues,
     ::testing::Values(
-        OperationCase{"ReduceStressStopsAtZero", ReduceStressValues,
-                      {{para::Stress(0), 0}, {para::Stress(1), 0}, {para::Stress(2), 0}, {para::Stress(3), 0}}},
-        OperationCase{"ReduceOneStudentsStress", [](GameData& d) { ReduceStressTargetValue(d, 3, -5); },
+        OperationCase{
+            "ReduceStressStopsAtZero",
+            ReduceStressValues,
+            {{para::Stress(0), 0}, {para::Stress(1), 0}, {para::Stress(2), 0}, {para::Stress(3), 0}}},
+        OperationCase{"ReduceOneStudentsStress",
+                      [](GameData& d) { ReduceStressTargetValue(d, 3, -5); },
                       {{para::Stress(3), 45}}},
         OperationCase{"ReduceStressOfNoStudent", [](GameData& d) { ReduceStressTargetValue(d, 4, -5); }, {}},
         OperationCase{"EveryInterestPlusThree", [](GameData& d) { IncreaseLikeValues(d); },
@@ -84,13 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                         changed[para::Interest(1, 3)] = 100;  // clamped at 100
                         return changed;
                       }()},
-        OperationCase{"OneStudentsInterests", [](GameData& d) { IncreaseLikeValues(d, 1, -3); },
+        OperationCase{"OneStudentsInterests",
+                      [](GameData& d) { IncreaseLikeValues(d, 1, -3); },
                       {{para::Interest(1, 0), 47},
                        {para::Interest(1, 1), 47},
                        {para::Interest(1, 2), 47},
                        {para::Interest(1, 3), 96}}},
         OperationCase{"InterestsOfNoStudent", [](GameData& d) { IncreaseLikeValues(d, -1, 5); }, {}},
-        OperationCase{"BothPotentials", [](GameData& d) { IncreasePotentValues(d, 2); },
+        OperationCase{"BothPotentials",
+                      [](GameData& d) { IncreasePotentValues(d, 2); },
                       {{para::Potential1(2), 65}, {para::Potential2(2), 65}}},
         OperationCase{"Subject0Korean", [](GameData& d) { IncreaseSubjectValue(d, 0); }, SubjectRaised(0)},
         OperationCase{"Subject1Maths", [](GameData& d) { IncreaseSubjectValue(d, 1); }, SubjectRaised(1)},

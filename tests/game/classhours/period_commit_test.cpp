@@ -77,7 +77,8 @@ TEST_F(PeriodCommitTest, AnOrderThatCannotBeWrittenKeepsThePeriodsValuesOffTheDi
   engine::SaveStore saves(disk_.SaveFolder(), Store().Prefs());
   const auto table = saves.Load<std::vector<ParaItems>>("StudentList", Store().settingpre);
   ASSERT_TRUE(table.has_value());
-  EXPECT_NE((*table)[para::Stress(0)].ParaValue, 64) << "values saved while the disk still names their period";
+  EXPECT_NE((*table)[para::Stress(0)].ParaValue, 64)
+      << "values saved while the disk still names their period";
   fs::remove_all(Root() / "preferences.json");
 }
 

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChanceCase{"Class3Student1", 3, 1, 15}, ChanceCase{"Class3Student2", 3, 2, 45},
                       ChanceCase{"Class3Student3", 3, 3, 100},
                       // Levels outside 1–3 (a damaged table or code) are clamped, never read past the table.
-                      ChanceCase{"StudentLevel0ReadsAs1", 3, 0, 15}, ChanceCase{"StudentLevel7ReadsAs3", 1, 7, 15},
+                      ChanceCase{"StudentLevel0ReadsAs1", 3, 0, 15},
+                      ChanceCase{"StudentLevel7ReadsAs3", 1, 7, 15},
                       ChanceCase{"ClassLevelMinus1ReadsAs1", -1, 2, 45}),
     [](const auto& info) { return info.param.name; });
 
@@ -77,9 +78,12 @@ TEST_P(Participation, FollowsTheDrawTheChanceAndTheStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Participation,
     ::testing::Values(
-        ParticipationCase{"Level1ClassLevel3StudentAt15", "k1", 3, {15, 16, 0, 100}, {1, 1, 1, 1}, {1, 0, 1, 0}},
-        ParticipationCase{"Level2ClassLevel2StudentAlways", "m2", 2, {100, 0, 100, 55}, {1, 1, 1, 1}, {1, 1, 1, 1}},
-        ParticipationCase{"Level3ClassLevel2StudentAt45", "e3", 2, {45, 46, 44, 90}, {1, 1, 1, 1}, {1, 0, 1, 0}},
+        ParticipationCase{
+            "Level1ClassLevel3StudentAt15", "k1", 3, {15, 16, 0, 100}, {1, 1, 1, 1}, {1, 0, 1, 0}},
+        ParticipationCase{
+            "Level2ClassLevel2StudentAlways", "m2", 2, {100, 0, 100, 55}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+        ParticipationCase{
+            "Level3ClassLevel2StudentAt45", "e3", 2, {45, 46, 44, 90}, {1, 1, 1, 1}, {1, 0, 1, 0}},
         ParticipationCase{"ChronicStudentsNeverTakePart", "p2", 2, {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 1}}),
     [](const auto& info) { return info.param.name; });
 
@@ -109,12 +113,14 @@ TEST_P(TeacherRoll, SucceedsUpToTwiceTheLevelPlusEight) {
   ASSERT_TRUE(effects_.RegularOrderCotroller());
   EXPECT_EQ(day_.teacherlevel, c.level);
   EXPECT_EQ(day_.teacherScore, c.teacherScore);
-  EXPECT_EQ(day_.ClassGetValue, (StudentInts{c.teacherScore, c.teacherScore, c.teacherScore, c.teacherScore}));
+  EXPECT_EQ(day_.ClassGetValue,
+            (StudentInts{c.teacherScore, c.teacherScore, c.teacherScore, c.teacherScore}));
   EXPECT_EQ(random_.ScriptedLeft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TeacherRoll,
-                         ::testing::Values(TeacherCase{"Level1At10", 1, 10, 1}, TeacherCase{"Level1At11", 1, 11, 0},
+                         ::testing::Values(TeacherCase{"Level1At10", 1, 10, 1},
+                                           TeacherCase{"Level1At11", 1, 11, 0},
                                            TeacherCase{"Level41At90", 41, 90, 1},
                                            TeacherCase{"Level41At91", 41, 91, 0}),
                          [](const auto& info) { return info.param.name; });

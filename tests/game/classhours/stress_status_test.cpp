@@ -26,7 +26,8 @@ class StressTransition : public ::testing::TestWithParam<StatusCase> {};
 // The case is student 2's; the others stay normal at middling stress and must not change.
 TEST_P(StressTransition, AtEightyAndTwenty) {
   const StatusCase& c = GetParam();
-  const std::vector<StressStatusChange> changes = checkStressStatus({1, 1, c.status, 1}, {50, 50, c.stress, 50});
+  const std::vector<StressStatusChange> changes =
+      checkStressStatus({1, 1, c.status, 1}, {50, 50, c.stress, 50});
   std::vector<StressStatusChange> expected;
   if (c.changes) expected.push_back({2, 1 - c.status});
   EXPECT_EQ(changes, expected);

@@ -54,15 +54,16 @@ TEST_P(TalkButtons, OpenForOfferedStudentsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, TalkButtons,
-    ::testing::Values(ButtonCase{"Weekday0EveryStudent", {1, 1, 1, 1}, 0, {true, true, true, true}},
-                      ButtonCase{"Weekday1LeavesOutStudent0", {1, 1, 1, 1}, 1, {false, true, true, true}},
-                      ButtonCase{"Weekday3LeavesOutStudent2", {1, 1, 1, 1}, 3, {true, true, false, true}},
-                      ButtonCase{"Weekday4LeavesOutStudent3", {1, 1, 1, 1}, 4, {true, true, true, false}},
-                      ButtonCase{"Weekday5EveryStudent", {1, 1, 1, 1}, 5, {true, true, true, true}},
-                      ButtonCase{"OnlyOfferedFlags", {0, 1, 0, 1}, 0, {false, true, false, true}},
-                      ButtonCase{"HeldTalkClosesAll", {1, 2, 1, 1}, 0, {false, false, false, false}},
-                      ButtonCase{"LowestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MIN, {true, true, true, true}},
-                      ButtonCase{"HighestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MAX, {true, true, true, true}}),
+    ::testing::Values(
+        ButtonCase{"Weekday0EveryStudent", {1, 1, 1, 1}, 0, {true, true, true, true}},
+        ButtonCase{"Weekday1LeavesOutStudent0", {1, 1, 1, 1}, 1, {false, true, true, true}},
+        ButtonCase{"Weekday3LeavesOutStudent2", {1, 1, 1, 1}, 3, {true, true, false, true}},
+        ButtonCase{"Weekday4LeavesOutStudent3", {1, 1, 1, 1}, 4, {true, true, true, false}},
+        ButtonCase{"Weekday5EveryStudent", {1, 1, 1, 1}, 5, {true, true, true, true}},
+        ButtonCase{"OnlyOfferedFlags", {0, 1, 0, 1}, 0, {false, true, false, true}},
+        ButtonCase{"HeldTalkClosesAll", {1, 2, 1, 1}, 0, {false, false, false, false}},
+        ButtonCase{"LowestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MIN, {true, true, true, true}},
+        ButtonCase{"HighestIntWeekdayNamesNoStudent", {1, 1, 1, 1}, INT_MAX, {true, true, true, true}}),
     [](const auto& info) { return info.param.name; });
 
 // A list that mixes the kinds so a wrong filter or a wrong draw range picks a wrong position.

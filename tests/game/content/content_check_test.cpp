@@ -80,12 +80,13 @@ TEST_P(BrokenTitleLayout, FailsTheCheck) {
   EXPECT_FALSE(Check());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slips, BrokenTitleLayout,
-    ::testing::Values(LayoutCase{"MisspeltSprite", "title/background.svg", "title/backgrund.svg"},
-                      LayoutCase{"NotJson", "\"widgets\": [", "\"widgets\": [[["},
-                      LayoutCase{"RepeatedKey", "\"kind\": \"image\",", "\"kind\": \"image\", \"kind\": \"image\","}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slips, BrokenTitleLayout,
+                         ::testing::Values(LayoutCase{"MisspeltSprite", "title/background.svg",
+                                                      "title/backgrund.svg"},
+                                           LayoutCase{"NotJson", "\"widgets\": [", "\"widgets\": [[["},
+                                           LayoutCase{"RepeatedKey", "\"kind\": \"image\",",
+                                                      "\"kind\": \"image\", \"kind\": \"image\","}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace chalkbloom

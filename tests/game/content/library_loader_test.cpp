@@ -42,8 +42,8 @@ TEST(BookPrice, IsTheDigitAtCharacterFiveNotByteFive) {
     const char* text;
     std::optional<int> price;
   } rows[] = {
-      {"가격 : 2점", 2},             // character 5 is '2', byte 5 is inside "격"
-      {"가ab3cdef", std::nullopt},   // byte 5 is '3', character 5 is 'd'
+      {"가격 : 2점", 2},            // character 5 is '2', byte 5 is inside "격"
+      {"가ab3cdef", std::nullopt},  // byte 5 is '3', character 5 is 'd'
       {"abcde7", 7},
       {"가격 : 0점", std::nullopt},  // a free book is a slip
       {"가격 : 점", std::nullopt},
@@ -68,8 +68,9 @@ json Book(int price) {
 class LibraryLoaderFaults : public ::testing::TestWithParam<JsonFault> {
  protected:
   void SetUp() override {
-    root_ = chalkbloom::testing::MakeTestFolder("chalkbloom-library-loader-" +
-                                                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-library-loader-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / kTownArtFolder);
     std::ofstream(root_ / kTownArtFolder / "cover_a.svg") << "<svg/>";
   }
@@ -113,8 +114,9 @@ TEST_P(LibraryLoaderFaults, RefusesTheFileNamingTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, LibraryLoaderFaults,
     ::testing::Values(
-        JsonFault{"PriceZero", [](json& f) { f["ItemList"][3]["itemEffectText"] = "가격 : 0점"; },
-                  "library.json: ItemList[3]: itemEffectText: \"가격 : 0점\" has no price digit 1-9 at character 5"},
+        JsonFault{
+            "PriceZero", [](json& f) { f["ItemList"][3]["itemEffectText"] = "가격 : 0점"; },
+            "library.json: ItemList[3]: itemEffectText: \"가격 : 0점\" has no price digit 1-9 at character 5"},
         JsonFault{"PriceNotADigit", [](json& f) { f["ItemList"][0]["itemEffectText"] = "가격 : 두점"; },
                   "ItemList[0]: itemEffectText: \"가격 : 두점\" has no price digit"},
         JsonFault{"PriceAtByteFiveOnly", [](json& f) { f["ItemList"][2]["itemEffectText"] = "가ab3cdef"; },
@@ -126,26 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
         JsonFault{"AnotherStudentsEntry",
                   [](json& f) { f["ItemList"][0]["itemeffect"][1] = Effect({14}, {3}); },
                   "ItemList[0].itemeffect[1]: paraIndex[0]: 14 is not one of the student's values (16-31)"},
-        JsonFault{"TwoEntriesThatAreNotTheAcquisitions",
-                  [](json& f) { f["ItemList"][5]["itemeffect"][0] = Effect({0, 3}, {5, 5}); },
-                  "ItemList[5].itemeffect[0]: paraIndex: must be one entry, or the student's four acquisitions"},
+        JsonFault{
+            "TwoEntriesThatAreNotTheAcquisitions",
+            [](json& f) {
+              f["ItemList"][5]["itemeffect"][0] = Effect({0, 3}, {5, 5});
+            },
+            "ItemList[5].itemeffect[0]: paraIndex: must be one entry, or the student's four acquisitions"},
         JsonFault{"AcquisitionsOutOfOrder",
-                  [](json& f) { f["ItemList"][1]["itemeffect"][3] = Effect({52, 49, 55, 58}, {1, 1, 1, 1}); },
+                  [](json& f) {
+                    f["ItemList"][1]["itemeffect"][3] = Effect({52, 49, 55, 58}, {1, 1, 1, 1});
+                  },
                   "ItemList[1].itemeffect[3]: paraIndex: must be one entry"},
         JsonFault{"ChangesWithoutEntries",
-                  [](json& f) { f["ItemList"][1]["itemeffect"][0]["deltaValue"] = {10, 10}; },
+                  [](json& f) {
+                    f["ItemList"][1]["itemeffect"][0]["deltaValue"] = {10, 10};
+                  },
                   "ItemList[1].itemeffect[0]: deltaValue: must hold one change per entry of paraIndex (4)"},
         JsonFault{"ChangeOfZero", [](json& f) { f["ItemList"][6]["itemeffect"][2] = Effect({32}, {0}); },
                   "ItemList[6].itemeffect[2]: deltaValue[0]: must not be 0"},
         JsonFault{"ThreeEffects", [](json& f) { f["ItemList"][0]["itemeffect"].erase(3); },
                   "ItemList[0]: itemeffect: must be a list of four effects"},
-        JsonFault{"CoverOutsideTheFolder",
-                  [](json& f) { f["ItemList"][0]["iconImage"] = "assets/art/town/../../secret.svg"; },
-                  "ItemList[0]: iconImage: \"assets/art/town/../../secret.svg\" must be assets/art/town/<name>.svg"},
-        JsonFault{"CoverMissing", [](json& f) { f["ItemList"][2]["iconImage"] = "assets/art/town/cover_b.svg"; },
+        JsonFault{
+            "CoverOutsideTheFolder",
+            [](json& f) { f["ItemList"][0]["iconImage"] = "assets/art/town/../../secret.svg"; },
+            "ItemList[0]: iconImage: \"assets/art/town/../../secret.svg\" must be assets/art/town/<name>.svg"},
+        JsonFault{"CoverMissing",
+                  [](json& f) { f["ItemList"][2]["iconImage"] = "assets/art/town/cover_b.svg"; },
                   "ItemList[2]: iconImage: \"assets/art/town/cover_b.svg\" does not exist"},
-        JsonFault{"UnknownField", [](json& f) { f["ItemList"][0]["price"] = 2; }, "ItemList[0]: price: unknown field"},
-        JsonFault{"MissingName", [](json& f) { f["ItemList"][0].erase("itemname"); }, "ItemList[0]: itemname"}),
+        JsonFault{"UnknownField", [](json& f) { f["ItemList"][0]["price"] = 2; },
+                  "ItemList[0]: price: unknown field"},
+        JsonFault{"MissingName", [](json& f) { f["ItemList"][0].erase("itemname"); },
+                  "ItemList[0]: itemname"}),
     [](const ::testing::TestParamInfo<JsonFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

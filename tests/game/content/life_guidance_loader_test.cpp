@@ -31,7 +31,8 @@ TEST(ShippedLifeGuidance, LoadsEveryTalkAndThePraise) {
 }
 
 json Reaction(const char* say, int gain, const char* talk, int stress) {
-  return {{"TeacherSay", say}, {"StuTalImageIndex", gain}, {"StudentTalk", talk}, {"StressReduceValue", stress}};
+  return {
+      {"TeacherSay", say}, {"StuTalImageIndex", gain}, {"StudentTalk", talk}, {"StressReduceValue", stress}};
 }
 
 // The smallest valid file: for each student a trust talk, then an interest talk, each with the situation and
@@ -44,8 +45,9 @@ json ValidFile() {
       talks.push_back({{"type", type},
                        {"TalkImageIndex", s},
                        {"message", std::string(names[s]) + "의 고민"},
-                       {"teacherReactions", json::array({Reaction("상황", 0, "첫마디", 0), Reaction("들어 준다", 0, "네", -10),
-                                                         Reaction("격려한다", 5, "네", 0), Reaction("다그친다", 8, "네", 6)})}});
+                       {"teacherReactions",
+                        json::array({Reaction("상황", 0, "첫마디", 0), Reaction("들어 준다", 0, "네", -10),
+                                     Reaction("격려한다", 5, "네", 0), Reaction("다그친다", 8, "네", 6)})}});
     }
   }
   talks.push_back({{"type", "trust"},
@@ -55,7 +57,9 @@ json ValidFile() {
   return {{"_note", "test"}, {"teacherminiasset", talks}};
 }
 
-LifeGuidanceLoadResult Parse(const json& file) { return ParseLifeGuidance(file.dump(), "life_guidance.json"); }
+LifeGuidanceLoadResult Parse(const json& file) {
+  return ParseLifeGuidance(file.dump(), "life_guidance.json");
+}
 
 TEST(LifeGuidanceLoader, TheValidFileLoadsEveryField) {
   const LifeGuidanceLoadResult result = Parse(ValidFile());
@@ -92,13 +96,15 @@ json& Answer(json& f, int position, int reaction) {
 INSTANTIATE_TEST_SUITE_P(
     Slips, LifeGuidanceLoaderRefuses,
     ::testing::Values(
-        Fault{"NoPraise", [](json& f) { f["teacherminiasset"].erase(8); }, "teacherminiasset: holds 8 entries, not 9"},
+        Fault{"NoPraise", [](json& f) { f["teacherminiasset"].erase(8); },
+              "teacherminiasset: holds 8 entries, not 9"},
         Fault{"ATalkTooMany", [](json& f) { f["teacherminiasset"].push_back(At(f, 0)); },
               "teacherminiasset: holds 10 entries, not 9"},
         Fault{"ThreeReactions", [](json& f) { At(f, 1)["teacherReactions"].erase(3); },
               "teacherminiasset[1]: teacherReactions: must be a list of four reactions"},
-        Fault{"NoGainAndNoRelief", [](json& f) { Answer(f, 0, 1)["StressReduceValue"] = 0; },
-              "teacherminiasset[0].teacherReactions[1]: StressReduceValue: 0 must be below 0 when the gain is 0"},
+        Fault{
+            "NoGainAndNoRelief", [](json& f) { Answer(f, 0, 1)["StressReduceValue"] = 0; },
+            "teacherminiasset[0].teacherReactions[1]: StressReduceValue: 0 must be below 0 when the gain is 0"},
         Fault{"GainWithUnannouncedRelief", [](json& f) { Answer(f, 2, 2)["StressReduceValue"] = -3; },
               "teacherminiasset[2].teacherReactions[2]: StressReduceValue: -3 must be 0 or more"},
         Fault{"NegativeGain", [](json& f) { Answer(f, 3, 3)["StuTalImageIndex"] = -2; },
@@ -127,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
               "teacherminiasset[1].teacherReactions[2]: TeacherSay"},
         Fault{"UnknownReactionField", [](json& f) { Answer(f, 3, 1)["AniIndex"] = 0; },
               "teacherminiasset[3].teacherReactions[1]: AniIndex: unknown field"},
-        Fault{"MissingMessage", [](json& f) { At(f, 4).erase("message"); }, "teacherminiasset[4]: message: missing"}),
+        Fault{"MissingMessage", [](json& f) { At(f, 4).erase("message"); },
+              "teacherminiasset[4]: message: missing"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

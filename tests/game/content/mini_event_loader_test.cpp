@@ -44,18 +44,20 @@ json Selection(const char* type) {
 }
 
 json Event(const char* title, int student, int period, const char* type) {
-  return {{"EventTitle", title},        {"StudentsIndex", student},
-          {"EventPeriod", period},      {"EventMain", "assets/art/events/a.svg"},
+  return {{"EventTitle", title},         {"StudentsIndex", student},
+          {"EventPeriod", period},       {"EventMain", "assets/art/events/a.svg"},
           {"StudentsMessage", "선생님"}, {"Selections", json::array({Selection(type), Selection("none")})}};
 }
 
 // The smallest valid file: sixteen general events (student i % 4, every year; one a 국어 event), the
-// birthday, four fixed events and four subject lectures, with their one picture in a folder of the test's own.
+// birthday, four fixed events and four subject lectures, with their one picture in a folder of the test's
+// own.
 class MiniEventLoaderFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = chalkbloom::testing::MakeTestFolder(
-        "chalkbloom-mini-event-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        "chalkbloom-mini-event-loader-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / kMiniEventArtFolder);
     std::ofstream(root_ / kMiniEventArtFolder / "a.svg") << "<svg/>";
   }
@@ -72,7 +74,9 @@ class MiniEventLoaderFaults : public ::testing::Test {
     return {{"_note", "test"}, {"minieventlist", events}};
   }
 
-  MiniEventLoadResult Parse(const json& file) const { return ParseMiniEvents(file.dump(), "minievents.json", root_); }
+  MiniEventLoadResult Parse(const json& file) const {
+    return ParseMiniEvents(file.dump(), "minievents.json", root_);
+  }
 
   std::filesystem::path root_;
 };
@@ -143,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
               "minieventlist[17]: EventPeriod: 4 is no student"},
         Fault{"SubjectTitleOfAnotherSubject", [](json& f) { At(f, 21)["EventTitle"] = "수학 특강"; },
               "minieventlist[21]: EventTitle: \"수학 특강\" must start with \"국어\""},
-        Fault{"SubjectEventWithoutItsSubjectInTheTitle", [](json& f) { At(f, 0)["EventTitle"] = "시 낭송회"; },
-              "minieventlist[0]: EventTitle"},
+        Fault{"SubjectEventWithoutItsSubjectInTheTitle",
+              [](json& f) { At(f, 0)["EventTitle"] = "시 낭송회"; }, "minieventlist[0]: EventTitle"},
         Fault{"PotentialsOfNoStudent", [](json& f) { At(f, 23)["Selections"][0]["eventType"] = "poten"; },
               "minieventlist[23]: Selections[0].eventType: \"poten\""},
         Fault{"BirthdayWithAnEffect", [](json& f) { At(f, 16)["Selections"][0]["eventType"] = "trust"; },
@@ -163,19 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"TeacherNameInAReply",
               [](json& f) { At(f, 17)["Selections"][0]["StudentTalk"] = "P 선생님, 감사합니다!"; },
               "minieventlist[17]: Selections[0].StudentTalk: must not contain a capital P standing alone"},
-        Fault{"TeacherNameInTheResult", [](json& f) { At(f, 17)["Selections"][1]["EventDesc"] = "P반이 조용해졌다."; },
+        Fault{"TeacherNameInTheResult",
+              [](json& f) { At(f, 17)["Selections"][1]["EventDesc"] = "P반이 조용해졌다."; },
               "minieventlist[17]: Selections[1].EventDesc: must not contain a capital P standing alone"},
         Fault{"TeacherNameInTheTitle", [](json& f) { At(f, 3)["EventTitle"] = "P 선생님 생신"; },
               "minieventlist[3]: EventTitle: must not contain a capital P standing alone"},
         Fault{"MissingOpeningLine", [](json& f) { At(f, 8).erase("StudentsMessage"); },
               "minieventlist[8]: StudentsMessage: missing"},
-        Fault{"UnknownField", [](json& f) { At(f, 9)["mood"] = "happy"; }, "minieventlist[9]: mood: unknown field"},
+        Fault{"UnknownField", [](json& f) { At(f, 9)["mood"] = "happy"; },
+              "minieventlist[9]: mood: unknown field"},
         Fault{"FractionalStudent", [](json& f) { At(f, 10)["StudentsIndex"] = 1.5; },
               "minieventlist[10]: StudentsIndex: must be a whole number"},
         Fault{"PictureThatDoesNotExist", [](json& f) { At(f, 11)["EventMain"] = "assets/art/events/zz.svg"; },
               "minieventlist[11]: EventMain: \"assets/art/events/zz.svg\" does not exist"},
-        Fault{"PictureOutsideTheEventsFolder", [](json& f) { At(f, 12)["EventMain"] = "assets/art/events/../a.svg"; },
-              "minieventlist[12]: EventMain: \"assets/art/events/../a.svg\" must be assets/art/events/<name>.svg"},
+        Fault{
+            "PictureOutsideTheEventsFolder",
+            [](json& f) { At(f, 12)["EventMain"] = "assets/art/events/../a.svg"; },
+            "minieventlist[12]: EventMain: \"assets/art/events/../a.svg\" must be assets/art/events/<name>.svg"},
         Fault{"AStudentWithoutAnEventInSomeYear",
               [](json& f) {
                 for (int i = 2; i < minievent::kBirthday; i += 4) At(f, i)["EventPeriod"] = 1;

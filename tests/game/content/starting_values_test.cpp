@@ -25,7 +25,9 @@ class StartingValues : public ::testing::Test {
     static const GameContentLoadResult loaded = LoadGameContent(CHALKBLOOM_SOURCE_DIR);
     return loaded.content;
   }
-  static int Start(int index) { return Shipped().parameters.Parameterlist.at(static_cast<size_t>(index)).FixedValue.front(); }
+  static int Start(int index) {
+    return Shipped().parameters.Parameterlist.at(static_cast<size_t>(index)).FixedValue.front();
+  }
   // The first day's forecast score of student s in subject k, against the first quarter's reference.
   static int DayOneScore(int s, int k) {
     return forecast::ForecastScore(Start(para::SubjectValue(s, k)), Start(para::kReferenceTable));
@@ -78,12 +80,15 @@ TEST_F(StartingValues, TheCardsNameTheStrongestAndWeakestStartingSubjects) {
   for (int s = 0; s < kStudentCount; ++s) {
     std::array<int, kSubjectCount> order{};
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [s](int a, int b) { return Start(para::SubjectValue(s, a)) > Start(para::SubjectValue(s, b)); });
+    std::sort(order.begin(), order.end(), [s](int a, int b) {
+      return Start(para::SubjectValue(s, a)) > Start(para::SubjectValue(s, b));
+    });
     const auto& card = Shipped().tutorial.cards.at(static_cast<size_t>(s));
     const std::string& best = kSubjectNames[static_cast<size_t>(order.front())];
     const std::string& weakest = kSubjectNames[static_cast<size_t>(order.back())];
     EXPECT_NE(card.introduction.find(best), std::string::npos) << "student " << s << " is best at " << best;
-    EXPECT_NE(card.advice.find(weakest), std::string::npos) << "student " << s << " is weakest at " << weakest;
+    EXPECT_NE(card.advice.find(weakest), std::string::npos)
+        << "student " << s << " is weakest at " << weakest;
   }
 }
 

@@ -53,8 +53,9 @@ void PrintTo(const TownFault& row, std::ostream* out) { *out << row.name; }
 class TownLoaderFaults : public ::testing::TestWithParam<TownFault> {
  protected:
   void SetUp() override {
-    root_ = chalkbloom::testing::MakeTestFolder("chalkbloom-town-loader-" +
-                                                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = chalkbloom::testing::MakeTestFolder(
+        "chalkbloom-town-loader-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / kTownArtFolder);
     std::ofstream(root_ / kTownArtFolder / "a.svg") << "<svg/>";
   }
@@ -97,17 +98,20 @@ TEST_P(TownLoaderFaults, RefusesBothFilesNamingTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, TownLoaderFaults,
     ::testing::Values(
-        TownFault{"BookShopWithoutTheLastQuarter", true, [](json& f) { f["places"][1]["lines"].erase(10); },
-                  "places.json: places[1]: lines: must be a list of 11 texts: the book shop says the line of the quarter"},
+        TownFault{
+            "BookShopWithoutTheLastQuarter", true, [](json& f) { f["places"][1]["lines"].erase(10); },
+            "places.json: places[1]: lines: must be a list of 11 texts: the book shop says the line of the quarter"},
         TownFault{"BusTerminalWithOneLine", true, [](json& f) { f["places"][0]["lines"].erase(1); },
                   "places[0]: lines: must be a list of 2 texts"},
         TownFault{"EmptyLine", true, [](json& f) { f["places"][2]["lines"][0] = " "; },
                   "places[2]: lines[0]: must be a text that is not empty"},
         TownFault{"TwoPlaces", true, [](json& f) { f["places"].erase(2); },
                   "places.json: places: holds 2 records; it must hold exactly 3"},
-        TownFault{"ClerkPictureMissing", true, [](json& f) { f["places"][0]["clerkImage"] = "assets/art/town/b.svg"; },
+        TownFault{"ClerkPictureMissing", true,
+                  [](json& f) { f["places"][0]["clerkImage"] = "assets/art/town/b.svg"; },
                   "places[0]: clerkImage: \"assets/art/town/b.svg\" does not exist"},
-        TownFault{"BackgroundElsewhere", true, [](json& f) { f["places"][1]["background"] = "assets/art/hub/glow.svg"; },
+        TownFault{"BackgroundElsewhere", true,
+                  [](json& f) { f["places"][1]["background"] = "assets/art/hub/glow.svg"; },
                   "places[1]: background: \"assets/art/hub/glow.svg\" must be assets/art/town/<name>.svg"},
         TownFault{"ThreePresents", false, [](json& f) { f["presents"].erase(3); },
                   "presents.json: presents: holds 3 records; it must hold exactly 4"},

@@ -33,7 +33,8 @@ TEST(ShippedTutorial, LoadsWithEveryChapterCueAndCard) {
   EXPECT_EQ(result.content.cards[3].name, "정태리");
   // The lesson's first cue follows a line the player answers (the question whether to take the lesson),
   // so the lesson chapter does not open with a cue.
-  const std::vector<ChatItmes>& lesson = result.content.script.chatlist[tutorial::kFirstLessonChapter].chatStroy;
+  const std::vector<ChatItmes>& lesson =
+      result.content.script.chatlist[tutorial::kFirstLessonChapter].chatStroy;
   ASSERT_FALSE(lesson.empty());
   EXPECT_NE(lesson.front().someone, WhoSay::leader);
 }
@@ -46,9 +47,11 @@ class TutorialLoaderFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     artRoot_ = chalkbloom::testing::MakeTestFolder(
-        "chalkbloom-tutorial-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        "chalkbloom-tutorial-loader-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(artRoot_ / "students");
-    for (const char* name : {"a", "b", "c", "d"}) std::ofstream(artRoot_ / "students" / (std::string(name) + ".svg")) << "<svg/>";
+    for (const char* name : {"a", "b", "c", "d"})
+      std::ofstream(artRoot_ / "students" / (std::string(name) + ".svg")) << "<svg/>";
   }
   void TearDown() override { std::filesystem::remove_all(artRoot_); }
 
@@ -61,7 +64,9 @@ class TutorialLoaderFaults : public ::testing::Test {
       // 4 cues in each of the six lesson chapters but the last, which takes the remaining one.
       for (int i = 0; lesson && i < 4 && cues < tutorial::kLessonStepCount; ++i, ++cues)
         lines.push_back(Line("leader", "단계"));
-      chapters.push_back({{"chattitle", "장"}, {"ChatType", "festival"}, {"EventDayQustID", json::array()},
+      chapters.push_back({{"chattitle", "장"},
+                          {"ChatType", "festival"},
+                          {"EventDayQustID", json::array()},
                           {"chatStroy", lines}});
     }
     json cards = json::array();
@@ -111,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
               "chatlist: holds 13 chapters, not 12"},
         Fault{"CueMissing", [](json& f) { f["chatlist"][3]["chatStroy"].erase(1); },
               "hold 20 \"leader\" lines"},
-        Fault{"CueTooMany",
-              [](json& f) { f["chatlist"][7]["chatStroy"].push_back(Line("leader", "단계")); },
+        Fault{"CueTooMany", [](json& f) { f["chatlist"][7]["chatStroy"].push_back(Line("leader", "단계")); },
               "hold 22 \"leader\" lines"},
         Fault{"CueBeforeTheLesson",
               [](json& f) { f["chatlist"][1]["chatStroy"].push_back(Line("leader", "단계")); },
@@ -125,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
               "chatlist[0].chatStroy[0]: Talkstring"},
         Fault{"ThreeCards", [](json& f) { f["cards"].erase(3); }, "cards: holds 3 cards"},
         Fault{"EmptyAdvice", [](json& f) { f["cards"][1]["advice"] = " "; }, "cards[1]: advice"},
-        Fault{"MissingGrade", [](json& f) { f["cards"][2].erase("entryGrade"); }, "cards[2]: entryGrade: missing"},
-        Fault{"UnknownCardField", [](json& f) { f["cards"][0]["age"] = "17"; }, "cards[0]: age: unknown field"},
+        Fault{"MissingGrade", [](json& f) { f["cards"][2].erase("entryGrade"); },
+              "cards[2]: entryGrade: missing"},
+        Fault{"UnknownCardField", [](json& f) { f["cards"][0]["age"] = "17"; },
+              "cards[0]: age: unknown field"},
         Fault{"PictureThatDoesNotExist", [](json& f) { f["cards"][3]["picture"] = "students/zz.svg"; },
               "cards[3]: picture: \"students/zz.svg\" does not exist"},
         Fault{"PictureOutsideTheArtFolder", [](json& f) { f["cards"][0]["picture"] = "../students/a.svg"; },

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Slips, WeeklyReportFaultTest,
     ::testing::Values(
         JsonFault{"SixPieces", [](json& f) { f["tolerantMentions"].erase(6); }, "holds 6 pieces, not 7"},
-        JsonFault{"EightPieces", [](json& f) { f["tolerantMentions"].push_back("더"); }, "holds 8 pieces, not 7"},
+        JsonFault{"EightPieces", [](json& f) { f["tolerantMentions"].push_back("더"); },
+                  "holds 8 pieces, not 7"},
         JsonFault{"AnEmptyPiece", [](json& f) { f["tolerantMentions"][2] = " "; },
                   "tolerantMentions[2]: must be a text that is not empty"},
         JsonFault{"ANumber", [](json& f) { f["tolerantMentions"][4] = 3; },

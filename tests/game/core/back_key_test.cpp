@@ -120,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Game, EveryScreen, ::testing::ValuesIn(GameScreens()),
 
 // Letters typed while the question is open must not land in the name field beneath it.
 TEST_F(BackKeyTest, TheQuestionPutsAwayTheKeyboardOfAFieldBeneath) {
-  ASSERT_TRUE(Run("press MovingScene:0Tutorial\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
-                  "press ChatNextButtonOnClick\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
-                  "press ChatNextButtonOnClick\nwait 2\nexpect visible NameInputCard\n"));
+  ASSERT_TRUE(
+      Run("press MovingScene:0Tutorial\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
+          "press ChatNextButtonOnClick\nwait 3\npress ChatNextButtonOnClick\nwait 3\n"
+          "press ChatNextButtonOnClick\nwait 2\nexpect visible NameInputCard\n"));
   Tap("NameInput");
   ASSERT_NE(Ui().Focused(), nullptr);
   Run("back\n");
@@ -159,15 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The ad stand-in is a survivor of its own, made after the screen.
         PopupCase{"ItemsAdGift", "set para 143 15\nset nowday 5\nload 2Items\npress ShowAd\n", "AdPanel",
                   "wait 5.5\npress AdClose\nexpect visible AdsRewardManager\n"},
-        PopupCase{"HomeWeeklyReport",
-                  "set dayinfo 1 0 0 0 5 100\nset nowday 5\nload 1Home\nwait 1.5\npress WeeklyNewsPanelOnClick\n"
-                  "wait 0.5\n",
-                  "WeeklyNewsPanel", "press WeeklyNewsClose\nwait 0.5\nexpect hidden WeeklyNewsPanel\n"},
-        PopupCase{"ClassRoomStudentQuest",
-                  "set pref string Player 선생\nset dayinfo 1 0 0 0 2 70\nset timetable k1k1k1k1k1k1kkkkkkkk\n"
-                  "set para 16 40\nload 1ClassRoom\nwait 1\nrng 0 2 1 0 2 0 1 2 1 0\npress QuestRequestOnClick\n"
-                  "wait 0.5\n",
-                  "QuestRequestObj", "press ClosePanel\nwait 0.5\nexpect hidden QuestPanelCard\n"},
+        PopupCase{
+            "HomeWeeklyReport",
+            "set dayinfo 1 0 0 0 5 100\nset nowday 5\nload 1Home\nwait 1.5\npress WeeklyNewsPanelOnClick\n"
+            "wait 0.5\n",
+            "WeeklyNewsPanel", "press WeeklyNewsClose\nwait 0.5\nexpect hidden WeeklyNewsPanel\n"},
+        PopupCase{
+            "ClassRoomStudentQuest",
+            "set pref string Player 선생\nset dayinfo 1 0 0 0 2 70\nset timetable k1k1k1k1k1k1kkkkkkkk\n"
+            "set para 16 40\nload 1ClassRoom\nwait 1\nrng 0 2 1 0 2 0 1 2 1 0\npress QuestRequestOnClick\n"
+            "wait 0.5\n",
+            "QuestRequestObj", "press ClosePanel\nwait 0.5\nexpect hidden QuestPanelCard\n"},
         PopupCase{"HubSnackOffer",
                   "set pref string Player 하늘\nset dayinfo 1 0 2 2 1 100\nset pref int TeacherMinis 1\n"
                   "load 1TimeTable\nrng 1\npress TeacherMiniIconOnClick\n",

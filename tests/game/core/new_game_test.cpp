@@ -711,12 +711,13 @@ TEST_P(DamagedSettingsTest, NeverWritesOverTheSavedGameJustByOpening) {
   EXPECT_EQ(again.Session().Preferences().GetInt("PlayCount"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedSettingsTest,
-    ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(chalkbloom::testing::kFileDamages)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) ? "BothCopies" : "FileOnly") + std::get<1>(info.param).label;
-    });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::ValuesIn(chalkbloom::testing::kFileDamages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "BothCopies" : "FileOnly") +
+                                  std::get<1>(info.param).label;
+                         });
 
 TEST_F(TitleScreenTest, ASecondOpeningKeepsTheFirstStoreAndItsData) {
   CreateGame();

@@ -45,18 +45,22 @@ std::vector<ScreenState> States() {
     }
     states.push_back({"Opened" + name, "set dayinfo 1 0 0 0 1 208\nload " + screen + "\nwait 3\n"});
   }
-  states.push_back({"HomeWeeklyReport",
-                    "set dayinfo 1 0 0 0 5 208\nset nowday 5\nload 1Home\nwait 1.5\npress WeeklyNewsPanelOnClick\n"
-                    "wait 1\n"});
-  states.push_back({"HomeForecast", "set dayinfo 1 0 0 0 5 208\nset nowday 5\nset para 130 2\nload 1Home\n"
-                                    "wait 1.5\npress SideMenuOnClick:3\nwait 1\npress ForecastOnClick\nwait 1\n"});
-  states.push_back({"HomeLevels", "set dayinfo 1 0 0 0 5 208\nset nowday 5\nload 1Home\nwait 1.5\n"
-                                  "press SideMenuOnClick:0\nwait 1\n"});
+  states.push_back(
+      {"HomeWeeklyReport",
+       "set dayinfo 1 0 0 0 5 208\nset nowday 5\nload 1Home\nwait 1.5\npress WeeklyNewsPanelOnClick\n"
+       "wait 1\n"});
+  states.push_back({"HomeForecast",
+                    "set dayinfo 1 0 0 0 5 208\nset nowday 5\nset para 130 2\nload 1Home\n"
+                    "wait 1.5\npress SideMenuOnClick:3\nwait 1\npress ForecastOnClick\nwait 1\n"});
+  states.push_back({"HomeLevels",
+                    "set dayinfo 1 0 0 0 5 208\nset nowday 5\nload 1Home\nwait 1.5\n"
+                    "press SideMenuOnClick:0\nwait 1\n"});
   states.push_back({"ClassRoomStudentQuest",
                     "set dayinfo 1 0 0 0 2 208\nset timetable k1k1k1k1k1k1kkkkkkkk\nload 1ClassRoom\nwait 1\n"
                     "rng 0 2 1 0 2 0 1 2 1 0\npress QuestRequestOnClick\nwait 1\n"});
-  states.push_back({"ClassRoomInClass", "set dayinfo 1 0 0 0 0 208\nset timetable k1k1k1m1m1m1gggggggg\n"
-                                        "load 1ClassRoom\nwait 1\npress StartOnClick\nwait 3\n"});
+  states.push_back({"ClassRoomInClass",
+                    "set dayinfo 1 0 0 0 0 208\nset timetable k1k1k1m1m1m1gggggggg\n"
+                    "load 1ClassRoom\nwait 1\npress StartOnClick\nwait 3\n"});
   return states;
 }
 

@@ -23,18 +23,15 @@ namespace fs = std::filesystem;
 
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
-    "game/endings/screens/MessageInfo.cpp",
-    "game/quests/screens/CurrentQuestSimpleShowing.cpp",
-    "game/quests/screens/GradeQuestPopManager.h",
-    "game/quests/screens/StudentQuestPanelManager.cpp",
-    "game/quests/screens/TalkEventSettingPanel.cpp",
-    "game/quests/screens/TeacherChatControl.cpp",
-    "game/quests/screens/TeacherChatControl.h",
-    "game/quests/screens/TeacherRoomScreen.cpp",
+    "game/endings/screens/MessageInfo.cpp",          "game/quests/screens/CurrentQuestSimpleShowing.cpp",
+    "game/quests/screens/GradeQuestPopManager.h",    "game/quests/screens/StudentQuestPanelManager.cpp",
+    "game/quests/screens/TalkEventSettingPanel.cpp", "game/quests/screens/TeacherChatControl.cpp",
+    "game/quests/screens/TeacherChatControl.h",      "game/quests/screens/TeacherRoomScreen.cpp",
 };
 
 // The house style itself: the builders the layout kinds are made of, with the style's own insets.
-const std::set<std::string> kTheStyle = {"game/core/screens/HouseStyle.cpp", "game/core/screens/HouseKinds.cpp"};
+const std::set<std::string> kTheStyle = {"game/core/screens/HouseStyle.cpp",
+                                         "game/core/screens/HouseKinds.cpp"};
 
 // The code of a file without its comments (a "//" outside a string literal ends the line's code).
 std::string CodeOf(const fs::path& file) {
@@ -81,7 +78,8 @@ bool HoldsKoreanLiteral(const std::string& code) {
 // Whether the code places a widget by a number of pixels (a number or a k-constant as the first
 // argument of a rectangle).
 bool HoldsPixelRectangle(const std::string& code) {
-  for (const std::string_view call : {"RectTransform::At(", "RectTransform::AtBottom(", "RectTransform::Fill(", "Centred("}) {
+  for (const std::string_view call :
+       {"RectTransform::At(", "RectTransform::AtBottom(", "RectTransform::Fill(", "Centred("}) {
     for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
       size_t next = at + call.size();
       while (next < code.size() && (code[next] == ' ' || code[next] == '\n')) ++next;

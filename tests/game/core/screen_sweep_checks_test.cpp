@@ -53,7 +53,8 @@ std::vector<std::string> Paths(const std::vector<SweepFault>& faults, SweepFault
 }
 
 TEST_F(SweepChecks, AButtonOffTheCanvasIsFoundOnTheReferenceShapeOnly) {
-  engine::Node& panel = engine::MakePanel(Screen(), "Panel", RectTransform::At(0, 0, 720, 1600), engine::Color::kWhite);
+  engine::Node& panel =
+      engine::MakePanel(Screen(), "Panel", RectTransform::At(0, 0, 720, 1600), engine::Color::kWhite);
   Button(panel, "Inside", RectTransform::At(100, 100, 200, 80));
   Button(panel, "PastTheRightEdge", RectTransform::At(600, 100, 200, 80));
   Button(panel, "BelowTheReferenceCanvas", RectTransform::At(100, 1400, 200, 80));
@@ -61,11 +62,13 @@ TEST_F(SweepChecks, AButtonOffTheCanvasIsFoundOnTheReferenceShapeOnly) {
             (std::vector<std::string>{"Panel/PastTheRightEdge", "Panel/BelowTheReferenceCanvas"}));
   // A taller phone's canvas grows downwards: 720 × 1560 at 540 × 1170.
   platform_.SetDisplay({540, 1170});
-  EXPECT_EQ(Paths(Controls(), SweepFaultKind::OffCanvas), (std::vector<std::string>{"Panel/PastTheRightEdge"}));
+  EXPECT_EQ(Paths(Controls(), SweepFaultKind::OffCanvas),
+            (std::vector<std::string>{"Panel/PastTheRightEdge"}));
 }
 
 TEST_F(SweepChecks, AButtonScrolledOutOfItsListIsNotOffTheCanvas) {
-  engine::Node& list = engine::MakePanel(Screen(), "List", RectTransform::At(0, 100, 720, 300), engine::Color::kWhite);
+  engine::Node& list =
+      engine::MakePanel(Screen(), "List", RectTransform::At(0, 100, 720, 300), engine::Color::kWhite);
   list.AddComponent<Viewport>();
   Button(list, "Shown", RectTransform::At(0, 0, 720, 100));
   Button(list, "ScrolledAway", RectTransform::At(0, 1300, 720, 100));
@@ -86,7 +89,8 @@ TEST_F(SweepChecks, AButtonUnderAnotherIsFoundButNotOneUnderItsOwnLabelOrAPanel)
 }
 
 TEST_F(SweepChecks, TwoActiveButtonsOnOnePathAreFoundUnlessOneIsHidden) {
-  engine::Node& panel = engine::MakePanel(Screen(), "Panel", RectTransform::At(0, 0, 720, 400), engine::Color::kWhite);
+  engine::Node& panel =
+      engine::MakePanel(Screen(), "Panel", RectTransform::At(0, 0, 720, 400), engine::Color::kWhite);
   Button(panel, "Ok", RectTransform::At(0, 0, 300, 100));
   engine::Node& twin = Button(panel, "Ok", RectTransform::At(400, 0, 300, 100));
   EXPECT_EQ(Paths(Controls(), SweepFaultKind::SamePath), (std::vector<std::string>{"Panel/Ok"}));
@@ -95,14 +99,17 @@ TEST_F(SweepChecks, TwoActiveButtonsOnOnePathAreFoundUnlessOneIsHidden) {
 }
 
 TEST_F(SweepChecks, ATextTooLongForItsBoxIsFoundWithTheGamesFont) {
-  engine::Node& card = engine::MakePanel(Screen(), "Card", RectTransform::At(0, 0, 720, 600), engine::Color::kWhite);
-  engine::MakeLabel(card, "Fits", RectTransform::At(20, 20, 680, 60), "오늘의 수업", 30, engine::Color::kBlack);
-  engine::MakeLabel(card, "TooManyLines", RectTransform::At(20, 100, 200, 60), "오늘은 학생들과 함께 소풍을 가는 날입니다",
-                    30, engine::Color::kBlack);
-  engine::Node& unwrapped =
-      engine::MakeLabel(card, "TooWide", RectTransform::At(20, 200, 200, 60), "오늘의 수업 시간표", 30, engine::Color::kBlack);
+  engine::Node& card =
+      engine::MakePanel(Screen(), "Card", RectTransform::At(0, 0, 720, 600), engine::Color::kWhite);
+  engine::MakeLabel(card, "Fits", RectTransform::At(20, 20, 680, 60), "오늘의 수업", 30,
+                    engine::Color::kBlack);
+  engine::MakeLabel(card, "TooManyLines", RectTransform::At(20, 100, 200, 60),
+                    "오늘은 학생들과 함께 소풍을 가는 날입니다", 30, engine::Color::kBlack);
+  engine::Node& unwrapped = engine::MakeLabel(card, "TooWide", RectTransform::At(20, 200, 200, 60),
+                                              "오늘의 수업 시간표", 30, engine::Color::kBlack);
   unwrapped.GetComponent<engine::Text>()->wrap = false;
-  EXPECT_EQ(Paths(Texts(), SweepFaultKind::TextOverflow), (std::vector<std::string>{"Card/TooManyLines", "Card/TooWide"}));
+  EXPECT_EQ(Paths(Texts(), SweepFaultKind::TextOverflow),
+            (std::vector<std::string>{"Card/TooManyLines", "Card/TooWide"}));
 }
 
 // ---- the list of documented names ----
@@ -117,7 +124,8 @@ class WidgetNameSpelling : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(WidgetNameSpelling, StandsForTheNamesItSpellsOut) {
   std::vector<std::string> spelled;
-  for (const chalkbloom::testing::WidgetName& name : chalkbloom::testing::ExpandWidgetName(GetParam().written)) {
+  for (const chalkbloom::testing::WidgetName& name :
+       chalkbloom::testing::ExpandWidgetName(GetParam().written)) {
     spelled.push_back(name.written);
   }
   EXPECT_EQ(spelled, GetParam().spelled);
@@ -126,12 +134,15 @@ TEST_P(WidgetNameSpelling, StandsForTheNamesItSpellsOut) {
 INSTANTIATE_TEST_SUITE_P(
     Written, WidgetNameSpelling,
     ::testing::Values(NameCase{"Plain", "DayText", {"DayText"}},
-                      NameCase{"Range", "SelectMenuOnClick:1…3",
+                      NameCase{"Range",
+                               "SelectMenuOnClick:1…3",
                                {"SelectMenuOnClick:1", "SelectMenuOnClick:2", "SelectMenuOnClick:3"}},
                       NameCase{"Alternatives", "extra:k|m", {"extra:k", "extra:m"}},
-                      NameCase{"AlternativePaths", "OneValueLine/subjectName|BarTrack/FillerImage",
+                      NameCase{"AlternativePaths",
+                               "OneValueLine/subjectName|BarTrack/FillerImage",
                                {"OneValueLine/subjectName", "OneValueLine/BarTrack/FillerImage"}},
-                      NameCase{"RangeInAPath", "DescriptionLine:0…1/LineGameobj",
+                      NameCase{"RangeInAPath",
+                               "DescriptionLine:0…1/LineGameobj",
                                {"DescriptionLine:0/LineGameobj", "DescriptionLine:1/LineGameobj"}},
                       NameCase{"Placeholder", "GradeUpButtonOnClick:s", {"GradeUpButtonOnClick:s"}}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
@@ -139,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SweepChecks, ARenamedWidgetIsMissingFromItsScreen) {
   engine::Node& row = engine::MakePanel(Screen(), "GradeQuestItems:2", RectTransform::At(0, 0, 720, 100),
                                         engine::Color::kWhite);
-  engine::MakeLabel(row, "TargetGradeText", RectTransform::At(0, 0, 300, 100), "1등급", 30, engine::Color::kBlack);
+  engine::MakeLabel(row, "TargetGradeText", RectTransform::At(0, 0, 300, 100), "1등급", 30,
+                    engine::Color::kBlack);
   engine::MakeLabel(row, "RewardTxt", RectTransform::At(300, 0, 300, 100), "10", 30, engine::Color::kBlack);
   engine::Node& hidden = Button(Screen(), "SelectionsOnClick:0", RectTransform::At(0, 200, 100, 100));
   hidden.SetActive(false);

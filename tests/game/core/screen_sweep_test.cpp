@@ -146,7 +146,8 @@ TEST_P(ScreenSweep, ControlsAreReachableAndTextsFit) {
   const auto sweep = [&](const std::string& when) {
     if (!IsGameScreen(play.Screen()) || chalkbloom::testing::Animating(play.Engine())) return;
     std::vector<SweepFault> faults = chalkbloom::testing::SweepControls(play.Engine(), play.Ui());
-    for (SweepFault& fault : chalkbloom::testing::SweepTextFit(play.Engine(), chalkbloom::testing::GameFontMetrics())) {
+    for (SweepFault& fault :
+         chalkbloom::testing::SweepTextFit(play.Engine(), chalkbloom::testing::GameFontMetrics())) {
       faults.push_back(std::move(fault));
     }
     for (const SweepFault& fault : faults) {
@@ -168,7 +169,8 @@ TEST_P(ScreenSweep, ControlsAreReachableAndTextsFit) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScreenSweep, ::testing::ValuesIn(SweepCases()),
                          [](const ::testing::TestParamInfo<SweepCase>& info) {
                            std::string name = info.param.scenario + "_" + info.param.phone.name;
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(name,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return name;
                          });
 
@@ -191,13 +193,16 @@ TEST_P(DocumentedWidgetNames, AreFoundOnTheirScreen) {
       });
     });
   }
-  for (const WidgetName& name : missing) ADD_FAILURE() << "no widget " << name.written << " on " << row.screen;
+  for (const WidgetName& name : missing)
+    ADD_FAILURE() << "no widget " << name.written << " on " << row.screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DocumentedWidgetNames, ::testing::ValuesIn(chalkbloom::testing::LoadWidgetNameRows()),
+INSTANTIATE_TEST_SUITE_P(Rows, DocumentedWidgetNames,
+                         ::testing::ValuesIn(chalkbloom::testing::LoadWidgetNameRows()),
                          [](const ::testing::TestParamInfo<WidgetNameRow>& info) {
                            std::string name = info.param.title;
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(name,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return name;
                          });
 
@@ -205,7 +210,8 @@ TEST(DocumentedWidgetNames, TheRunnersDocumentationShowsTheList) {
   std::ifstream in(fs::path(CHALKBLOOM_SOURCE_DIR) / "docs/script-runner.md");
   std::stringstream doc;
   doc << in.rdbuf();
-  const std::string table = chalkbloom::testing::RenderWidgetNameTable(chalkbloom::testing::LoadWidgetNameRows());
+  const std::string table =
+      chalkbloom::testing::RenderWidgetNameTable(chalkbloom::testing::LoadWidgetNameRows());
   EXPECT_NE(doc.str().find(table), std::string::npos)
       << "docs/script-runner.md's table of widget names is not the one docs/widget-names.json gives:\n"
       << table;

@@ -31,8 +31,7 @@ class NewsIconTest : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     engine.RegisterScene(kHub, [](Node& root) { MakeNewsIconManager(root, "News"); });
-    for (const char* name : {"3StudyTalk", "3DreamCheck", "3Award"})
-      engine.RegisterScene(name, [](Node&) {});
+    for (const char* name : {"3StudyTalk", "3DreamCheck", "3Award"}) engine.RegisterScene(name, [](Node&) {});
     engine.LoadScene(kHub);
     runner.Frame();
   }

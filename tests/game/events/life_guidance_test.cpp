@@ -30,8 +30,9 @@ LifeGuidanceList MakeList() {
       item.type = type;
       item.TalkImageIndex = s;
       item.message = std::string(minievent::namelist[static_cast<size_t>(s)]) + "의 고민";
-      item.teacherReactions = {Reaction("P 선생님, 잠깐만요.", 0, 0, "P 선생님..."), Reaction("들어 준다", 0, -10),
-                               Reaction("격려한다", 5, 0), Reaction("다그친다", 8, 6)};
+      item.teacherReactions = {Reaction("P 선생님, 잠깐만요.", 0, 0, "P 선생님..."),
+                               Reaction("들어 준다", 0, -10), Reaction("격려한다", 5, 0),
+                               Reaction("다그친다", 8, 6)};
       list.teacherminiasset.push_back(item);
     }
   }
@@ -103,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifeGuidanceTest, OneDrawPicksAmongTheNeededTalksInListOrder) {
-  Set(para::Trust(0), 10);                  // talk 0
-  SetInterests(1, {40, 40, 40, 40});        // talk 3
-  Set(para::Trust(3), 30);                  // talk 6
+  Set(para::Trust(0), 10);            // talk 0
+  SetInterests(1, {40, 40, 40, 40});  // talk 3
+  Set(para::Trust(3), 30);            // talk 6
   for (const auto& [draw, talk] : std::vector<std::pair<int, int>>{{0, 0}, {1, 3}, {2, 6}, {9, 6}}) {
     random_.Script(draw);
     EXPECT_EQ(PickupGuidance(list_, data_, random_), talk) << "draw " << draw;
@@ -148,7 +149,8 @@ class GuidanceAnswerTest : public LifeGuidanceTest, public ::testing::WithParamI
 TEST_P(GuidanceAnswerTest, TheAnswerChangesOnlyItsStudentsValuesAndSaysSo) {
   const AnswerCase& c = GetParam();
   constexpr int s = 2;
-  GuidanceTalkItem item = list_.teacherminiasset[static_cast<size_t>(2 * s + (c.type == GuidanceType::interest))];
+  GuidanceTalkItem item =
+      list_.teacherminiasset[static_cast<size_t>(2 * s + (c.type == GuidanceType::interest))];
   ASSERT_EQ(item.type, c.type);
   item.teacherReactions[3] = Reaction("답한다", c.gain, c.stress);
   SetInterests(s, {50, 51, 52, 53});
@@ -169,15 +171,18 @@ TEST_P(GuidanceAnswerTest, TheAnswerChangesOnlyItsStudentsValuesAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, GuidanceAnswerTest,
     ::testing::Values(
-        AnswerCase{"InterestComfort", GuidanceType::interest, 0, -10, "생활지도로 스트레스가 10 감소하였습니다"},
-        AnswerCase{"InterestEncouragement", GuidanceType::interest, 4, 0, "생활지도로 전과목 흥미도가 4 상승하였습니다"},
+        AnswerCase{"InterestComfort", GuidanceType::interest, 0, -10,
+                   "생활지도로 스트레스가 10 감소하였습니다"},
+        AnswerCase{"InterestEncouragement", GuidanceType::interest, 4, 0,
+                   "생활지도로 전과목 흥미도가 4 상승하였습니다"},
         AnswerCase{"InterestEncouragementThatEasesStress", GuidanceType::interest, 3, -2,
                    "생활지도로 전과목 흥미도가 3 상승하였습니다"},
         AnswerCase{"InterestPush", GuidanceType::interest, 7, 6,
                    "생활지도로 전과목 흥미도가 7 상승하고 스트레스가 6 상승하였습니다"},
         AnswerCase{"TrustComfort", GuidanceType::trust, 0, -8, "생활지도로 스트레스가 8 감소하였습니다"},
         AnswerCase{"TrustEncouragement", GuidanceType::trust, 6, 0, "생활지도로 신뢰도가 6 상승하였습니다"},
-        AnswerCase{"TrustPush", GuidanceType::trust, 9, 6, "생활지도로 신뢰도가 9 상승하고 스트레스가 6 상승하였습니다"}),
+        AnswerCase{"TrustPush", GuidanceType::trust, 9, 6,
+                   "생활지도로 신뢰도가 9 상승하고 스트레스가 6 상승하였습니다"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifeGuidanceTest, AnAnswerThatDoesNotExistChangesNothing) {

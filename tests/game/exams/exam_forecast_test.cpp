@@ -15,8 +15,14 @@ TEST(ExamForecast, ScoresAreValuePercentOfTheReferenceUncapped) {
   const struct {
     int value, reference, score;
   } cases[] = {
-      {70, 70, 100},   {69, 70, 98},  {0, 70, 0},       {140, 70, 200},  // above the reference: not capped
-      {-35, 70, -50},  {1, 3, 33},    {500, 0, 0},      {500, -10, 0},   // no reference to measure by
+      {70, 70, 100},
+      {69, 70, 98},
+      {0, 70, 0},
+      {140, 70, 200},  // above the reference: not capped
+      {-35, 70, -50},
+      {1, 3, 33},
+      {500, 0, 0},
+      {500, -10, 0},  // no reference to measure by
       {std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()},
   };
   for (const auto& c : cases) {
@@ -42,7 +48,8 @@ TEST(ExamForecast, AverageIsInTenthsTruncated) {
     int tenths;
     const char* text;
   } cases[] = {
-      {{1, 1, 1, 1}, 10, "1.0 등급"}, {{1, 2, 3, 4}, 25, "2.5 등급"}, {{2, 2, 2, 3}, 22, "2.2 등급"},  // 9 × 10 / 4
+      {{1, 1, 1, 1}, 10, "1.0 등급"}, {{1, 2, 3, 4}, 25, "2.5 등급"},
+      {{2, 2, 2, 3}, 22, "2.2 등급"},  // 9 × 10 / 4
       {{9, 9, 9, 9}, 90, "9.0 등급"}, {{3, 3, 3, 4}, 32, "3.2 등급"},
   };
   for (const auto& c : cases) {
@@ -54,7 +61,8 @@ TEST(ExamForecast, AverageIsInTenthsTruncated) {
 
 TEST(ExamForecast, StudentForecastReadsHerOwnSubjectValues) {
   GameData data;
-  for (int index = 0; index < kParameterCount; ++index) data.StudentParaList.push_back({"tag", "항목", 0, ParaType::noLimit});
+  for (int index = 0; index < kParameterCount; ++index)
+    data.StudentParaList.push_back({"tag", "항목", 0, ParaType::noLimit});
   data.Dayinfo = {2, 5, 2, 1, 3, 200};
   // Student 2's block: 국어 190 (95), 수학 178 (89), 영어 100 (50), 탐구 20 (10); her acquisitions and the
   // next student's 국어 are set high to catch a wrong offset.

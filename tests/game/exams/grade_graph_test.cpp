@@ -33,7 +33,13 @@ TEST(GradeGraph, ExamCountStopsAtTheFirstUngradedSlot) {
       {"two exams and half the third", Record(10), 2},
       {"ten exams and three subjects of the last", Record(43), 10},
       {"every exam (no zero at all)", Record(44), 11},
-      {"a zero early hides later grades", [] { auto r = Record(44); r[5] = 0; return r; }(), 1},
+      {"a zero early hides later grades",
+       [] {
+         auto r = Record(44);
+         r[5] = 0;
+         return r;
+       }(),
+       1},
       {"a short damaged record counts its whole exams", std::vector<int>(9, 2), 2},
   };
   for (const auto& c : cases) EXPECT_EQ(ExamCount(c.record), c.exams) << c.name;

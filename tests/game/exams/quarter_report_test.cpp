@@ -50,7 +50,8 @@ class QuarterReportStore : public ::testing::Test {
 };
 
 TEST(QuarterReport, SubjectIndexesAreTheSixteenSubjectValuesStudentMajor) {
-  EXPECT_EQ(kSubjectIndex, (std::array<int, kValueCount>{0, 3, 6, 9, 16, 19, 22, 25, 32, 35, 38, 41, 48, 51, 54, 57}));
+  EXPECT_EQ(kSubjectIndex,
+            (std::array<int, kValueCount>{0, 3, 6, 9, 16, 19, 22, 25, 32, 35, 38, 41, 48, 51, 54, 57}));
 }
 
 TEST(QuarterReport, SeasonKeepsTheLowestTwoBitsOfTheQuarter) {
@@ -64,7 +65,8 @@ TEST_F(QuarterReportStore, TheFirstReportComparesWithTheStartingValues) {
   const Values now = Sequence(30, 2);
   SetCurrent(now);
   const Visit visit = ReadQuarterReport(Store(), 6);
-  EXPECT_EQ(visit.report.past, StartingValues(disk.Definitions())) << "a stale record is not read in quarter 0";
+  EXPECT_EQ(visit.report.past, StartingValues(disk.Definitions()))
+      << "a stale record is not read in quarter 0";
   EXPECT_EQ(visit.report.now, now);
   EXPECT_EQ(visit.report.season, 0) << "the first report is always the first season";
   EXPECT_EQ(visit.lastValuesToSave, now);
@@ -84,11 +86,13 @@ TEST_F(QuarterReportStore, ALaterReportReadsThePreviousValuesBeforeTheNewOnesAre
   EXPECT_EQ(visit.report.past, previous) << "the previous report's values, not the current ones";
   EXPECT_EQ(visit.report.now, now);
   EXPECT_EQ(visit.report.season, 1);
-  ASSERT_EQ(SavedLastValues(), std::vector<int>(previous.begin(), previous.end())) << "reading writes nothing";
+  ASSERT_EQ(SavedLastValues(), std::vector<int>(previous.begin(), previous.end()))
+      << "reading writes nothing";
 
   ASSERT_TRUE(SaveLastValues(Store(), visit.lastValuesToSave));
   disk.Reopen();
-  EXPECT_EQ(SavedLastValues(), std::vector<int>(now.begin(), now.end())) << "the next report starts from these";
+  EXPECT_EQ(SavedLastValues(), std::vector<int>(now.begin(), now.end()))
+      << "the next report starts from these";
 }
 
 TEST_F(QuarterReportStore, AMissingRecordFallsBackOnTheStartingValues) {
@@ -139,7 +143,7 @@ TEST(QuarterReport, TextsNameTheSubjectAndTheDifference) {
   report.past = Sequence(100, 0);
   report.now = Sequence(100, 0);
   report.now[0] = 112;
-  report.now[5] = 97;   // student 1, 수학: a fall
+  report.now[5] = 97;    // student 1, 수학: a fall
   report.now[10] = 100;  // student 2, 영어: no change
   report.now[15] = 130;
   const Bars bars = ComputeBars(report);

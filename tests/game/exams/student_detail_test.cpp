@@ -53,7 +53,7 @@ TEST(StudentDetail, TrustAndStressColoursAreMirrored) {
   const struct {
     int value;
     BarColor trust, stress;
-  } cases[] = {{0, BarColor::Red, BarColor::Green},     {29, BarColor::Red, BarColor::Green},
+  } cases[] = {{0, BarColor::Red, BarColor::Green},      {29, BarColor::Red, BarColor::Green},
                {30, BarColor::Yellow, BarColor::Yellow}, {69, BarColor::Yellow, BarColor::Yellow},
                {70, BarColor::Green, BarColor::Red},     {100, BarColor::Green, BarColor::Red}};
   for (const auto& c : cases) {
@@ -67,8 +67,8 @@ TEST(StudentDetail, PotentialsAreNamedOnceDiscovered) {
     int which, value;
     const char* label;
     int maximum;
-  } cases[] = {{0, 0, "잠재력1", 100},      {1, 99, "잠재력2", 100},     {0, 100, "리더십", 500},
-               {1, 119, "리더십", 500},     {0, 499, "리더십", 500},     {0, 500, "리더십", 1000}};
+  } cases[] = {{0, 0, "잠재력1", 100},  {1, 99, "잠재력2", 100}, {0, 100, "리더십", 500},
+               {1, 119, "리더십", 500}, {0, 499, "리더십", 500}, {0, 500, "리더십", 1000}};
   for (const auto& c : cases) {
     const GaugeLine line = PotentialLine(c.which, c.value, "리더십");
     EXPECT_EQ(line.label, c.label) << c.value;
@@ -93,8 +93,14 @@ TEST(StudentDetail, StatusMessagesListFallingAndRisingSubjects) {
     StatusLine fall, rise;
   } cases[] = {
       {"exactly 10 and 20 name nothing", Deltas(2, {10, 20, 10, 20}), {}, {}},
-      {"below 10 and above 20", Deltas(2, {9, 21, -3, 15}), {true, "흥미도 하락과목 : 국어 영어 "}, {true, "흥미도 상승과목 : 수학 "}},
-      {"every subject rising", Deltas(2, {30, 21, 22, 99}), {}, {true, "흥미도 상승과목 : 국어 수학 영어 탐구 "}},
+      {"below 10 and above 20",
+       Deltas(2, {9, 21, -3, 15}),
+       {true, "흥미도 하락과목 : 국어 영어 "},
+       {true, "흥미도 상승과목 : 수학 "}},
+      {"every subject rising",
+       Deltas(2, {30, 21, 22, 99}),
+       {},
+       {true, "흥미도 상승과목 : 국어 수학 영어 탐구 "}},
       {"no weekly changes yet", {-1}, {}, {}},
       {"another student's changes are not hers", Deltas(1, {0, 0, 50, 50}), {}, {}},
   };

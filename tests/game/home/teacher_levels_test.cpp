@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TeacherLevels, ExperienceNeededIsCappedAtTenOnlyForRegularRows) {
-  const int cases[][3] = {{0, 1, 1}, {0, 10, 10}, {0, 11, 10}, {3, 40, 10}, {4, 1, 1}, {11, 9, 9}, {4, 12, 12}};
-  for (const auto& c : cases) EXPECT_EQ(ExperienceNeeded(c[0], c[1]), c[2]) << "row " << c[0] << " level " << c[1];
+  const int cases[][3] = {{0, 1, 1}, {0, 10, 10}, {0, 11, 10}, {3, 40, 10},
+                          {4, 1, 1}, {11, 9, 9},  {4, 12, 12}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ExperienceNeeded(c[0], c[1]), c[2]) << "row " << c[0] << " level " << c[1];
 }
 
 struct RefusalCase {
@@ -147,8 +149,8 @@ TEST(TeacherLevels, ARowShowsItsLevelEffectAndExperience) {
     EXPECT_EQ(view.SubjectValue, c.value) << c.row;
     EXPECT_FLOAT_EQ(view.fill, c.fill) << c.row;
     EXPECT_FALSE(view.atTop) << c.row;
-    EXPECT_EQ(view.Subjectname, data.StudentParaList[classlevelindex[static_cast<size_t>(c.row)]].ParaName + " Lv." +
-                                    std::to_string(c.level))
+    EXPECT_EQ(view.Subjectname, data.StudentParaList[classlevelindex[static_cast<size_t>(c.row)]].ParaName +
+                                    " Lv." + std::to_string(c.level))
         << c.row;
   }
 }

@@ -27,8 +27,10 @@ std::optional<std::vector<QuestSaveData>> SavedSlots(DataManager& store) {
 TEST(ResetTeacherGuideQuest, AnExamWeekIsPutAwayWholeInOneSave) {
   hometest::HomeStore disk("week-quests-exam");
   std::vector<QuestSaveData>& slots = disk.Store().CurrentQuestList;
-  slots = {Slot(QuestType::ClassGrade, QuestStatus::Complete, 80), Slot(QuestType::ClassGrade, QuestStatus::Inprogress, 80),
-           Slot(QuestType::ClassGrade, QuestStatus::Complete, 80), Slot(QuestType::ClassGrade, QuestStatus::Fail, 80),
+  slots = {Slot(QuestType::ClassGrade, QuestStatus::Complete, 80),
+           Slot(QuestType::ClassGrade, QuestStatus::Inprogress, 80),
+           Slot(QuestType::ClassGrade, QuestStatus::Complete, 80),
+           Slot(QuestType::ClassGrade, QuestStatus::Fail, 80),
            Slot(QuestType::ClassGrade, QuestStatus::Inprogress, 80)};
   EXPECT_TRUE(ResetTeacherGuideQuest(disk.Store()));
   disk.Reopen();

@@ -53,55 +53,58 @@ TEST_P(FirstArrivalTest, GrantsAndOpensThePopUpsOfTheWeekend) {
   EXPECT_EQ(arrival.birthdayStudent, GetParam().birthday);
   EXPECT_EQ(arrival.quaterindex, GetParam().quaterindex);
   EXPECT_EQ(arrival.ExplainText, engine::Format(kGrantText, GetParam().points));
-  const bool packageWeek =
-      std::find(GetParam().panels.begin(), GetParam().panels.end(), HomePanel::MonthlyPackage) != GetParam().panels.end();
+  const bool packageWeek = std::find(GetParam().panels.begin(), GetParam().panels.end(),
+                                     HomePanel::MonthlyPackage) != GetParam().panels.end();
   ASSERT_EQ(arrival.package.has_value(), packageWeek);
   if (packageWeek) {
     EXPECT_EQ(*arrival.package, (std::array<int, kPackageSize>{4, 1, 1, 0, 2}));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weekends, FirstArrivalTest,
-    ::testing::Values(
-        ArrivalCase{"AnOrdinaryWeekend", {.year = 1, .month = 0, .week = 0}, 1, {HomePanel::SideMenu}, std::nullopt, -1},
-        ArrivalCase{"TheThirdWeekBringsThePackage",
-                    {.year = 1, .quarter = 1, .month = 2, .week = 2},
-                    2,
-                    {HomePanel::MonthlyPackage, HomePanel::SideMenu},
-                    std::nullopt,
-                    -1},
-        ArrivalCase{"TheLastWeekendOfAprilShowsTheQuarterReport",
-                    {.year = 1, .month = 1, .week = 3},
-                    1,
-                    {HomePanel::QuarterReport, HomePanel::SideMenu},
-                    std::nullopt,
-                    0},
-        ArrivalCase{"OctoberOfTheFirstYearShowsTheReport",
-                    {.year = 1, .quarter = 2, .month = 5, .week = 3},
-                    1,
-                    {HomePanel::QuarterReport, HomePanel::SideMenu},
-                    std::nullopt,
-                    2},
-        ArrivalCase{"OctoberOfTheThirdYearShowsNone",
-                    {.year = 3, .quarter = 10, .month = 5, .week = 3},
-                    1,
-                    {HomePanel::SideMenu},
-                    std::nullopt,
-                    -1},
-        ArrivalCase{"TheWeekBeforeDaonsBirthday",
-                    {.year = 2, .quarter = 4, .month = 1, .week = 1},
-                    1,
-                    {HomePanel::Birthday, HomePanel::SideMenu},
-                    0,
-                    -1},
-        ArrivalCase{"TheWeekBeforeTaerisBirthday",
-                    {.year = 1, .quarter = 3, .month = 7, .week = 0},
-                    1,
-                    {HomePanel::Birthday, HomePanel::SideMenu},
-                    3,
-                    -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weekends, FirstArrivalTest,
+                         ::testing::Values(ArrivalCase{"AnOrdinaryWeekend",
+                                                       {.year = 1, .month = 0, .week = 0},
+                                                       1,
+                                                       {HomePanel::SideMenu},
+                                                       std::nullopt,
+                                                       -1},
+                                           ArrivalCase{"TheThirdWeekBringsThePackage",
+                                                       {.year = 1, .quarter = 1, .month = 2, .week = 2},
+                                                       2,
+                                                       {HomePanel::MonthlyPackage, HomePanel::SideMenu},
+                                                       std::nullopt,
+                                                       -1},
+                                           ArrivalCase{"TheLastWeekendOfAprilShowsTheQuarterReport",
+                                                       {.year = 1, .month = 1, .week = 3},
+                                                       1,
+                                                       {HomePanel::QuarterReport, HomePanel::SideMenu},
+                                                       std::nullopt,
+                                                       0},
+                                           ArrivalCase{"OctoberOfTheFirstYearShowsTheReport",
+                                                       {.year = 1, .quarter = 2, .month = 5, .week = 3},
+                                                       1,
+                                                       {HomePanel::QuarterReport, HomePanel::SideMenu},
+                                                       std::nullopt,
+                                                       2},
+                                           ArrivalCase{"OctoberOfTheThirdYearShowsNone",
+                                                       {.year = 3, .quarter = 10, .month = 5, .week = 3},
+                                                       1,
+                                                       {HomePanel::SideMenu},
+                                                       std::nullopt,
+                                                       -1},
+                                           ArrivalCase{"TheWeekBeforeDaonsBirthday",
+                                                       {.year = 2, .quarter = 4, .month = 1, .week = 1},
+                                                       1,
+                                                       {HomePanel::Birthday, HomePanel::SideMenu},
+                                                       0,
+                                                       -1},
+                                           ArrivalCase{"TheWeekBeforeTaerisBirthday",
+                                                       {.year = 1, .quarter = 3, .month = 7, .week = 0},
+                                                       1,
+                                                       {HomePanel::Birthday, HomePanel::SideMenu},
+                                                       3,
+                                                       -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The first and the second visit of one weekend, with the app closed in between.
 class WeekendVisits : public ::testing::Test {
@@ -150,7 +153,8 @@ TEST_F(WeekendVisits, TheFirstVisitSavesEverythingItChanged) {
   // The week's report is on disk straight from the first visit, whatever the player opens next.
   EXPECT_EQ(LoadWeeklyReport(store), first.report);
   EXPECT_EQ(first.report->deltavalues[5], 25);
-  EXPECT_EQ(first.report->WeeklyMentions[5], "[" + store.StudentParaList[para::SubjectValue(1, 1)].ParaName + "] 좋음");
+  EXPECT_EQ(first.report->WeeklyMentions[5],
+            "[" + store.StudentParaList[para::SubjectValue(1, 1)].ParaName + "] 좋음");
 }
 
 TEST_F(WeekendVisits, ALaterVisitGrantsNothingChangesNothingAndShowsTheSavedReport) {

@@ -69,10 +69,9 @@ struct InterestCase {
 };
 
 TEST(WeeklyBookkeeping, InterestChangeFollowsTheGainAndTheQuarter) {
-  const InterestCase cases[] = {
-      {2, 9, -4},  {-5, 0, -2}, {3, 3, -2},  {3, 4, -3},  {0, 7, -3}, {3, 8, -4}, {-30, 10, -4},
-      {4, 0, -1},  {9, 10, -1}, {10, 0, 0},  {21, 5, 0},  {22, 5, 0}, {27, 9, 0}, {28, 9, 1},
-      {28, 0, 1},  {200, 3, 1}};
+  const InterestCase cases[] = {{2, 9, -4},    {-5, 0, -2}, {3, 3, -2},  {3, 4, -3}, {0, 7, -3}, {3, 8, -4},
+                                {-30, 10, -4}, {4, 0, -1},  {9, 10, -1}, {10, 0, 0}, {21, 5, 0}, {22, 5, 0},
+                                {27, 9, 0},    {28, 9, 1},  {28, 0, 1},  {200, 3, 1}};
   for (const InterestCase& c : cases)
     EXPECT_EQ(InterestChange(c.gain, c.quarter), c.expected) << "gain " << c.gain << " quarter " << c.quarter;
 }
@@ -179,16 +178,22 @@ TEST(WeeklyBookkeeping, EightWeekendsUseUpARentalOfEight) {
 }
 
 TEST(WeeklyBookkeeping, BirthdaysFallInTheirMonthsWeekBefore) {
-  const std::vector<std::pair<std::pair<int, int>, std::optional<int>>> cases{
-      {{1, 1}, 0}, {{3, 1}, 1}, {{4, 1}, 2}, {{7, 0}, 3},
-      {{1, 0}, std::nullopt}, {{1, 2}, std::nullopt}, {{7, 1}, std::nullopt}, {{0, 1}, std::nullopt}};
+  const std::vector<std::pair<std::pair<int, int>, std::optional<int>>> cases{{{1, 1}, 0},
+                                                                              {{3, 1}, 1},
+                                                                              {{4, 1}, 2},
+                                                                              {{7, 0}, 3},
+                                                                              {{1, 0}, std::nullopt},
+                                                                              {{1, 2}, std::nullopt},
+                                                                              {{7, 1}, std::nullopt},
+                                                                              {{0, 1}, std::nullopt}};
   for (const auto& [date, student] : cases)
-    EXPECT_EQ(BirthdayStudent(date.first, date.second), student) << "month " << date.first << " week " << date.second;
+    EXPECT_EQ(BirthdayStudent(date.first, date.second), student)
+        << "month " << date.first << " week " << date.second;
 }
 
 TEST(WeeklyBookkeeping, QuarterReportsComeOnTheirWeekendsButNotInOctoberOfTheThirdYear) {
-  const int cases[][3] = {{54, 1, 0}, {110, 2, 1}, {166, 1, 2}, {166, 2, 2}, {166, 3, -1},
-                          {222, 3, 3}, {55, 1, -1}, {0, 1, -1}, {47, 1, -1}};
+  const int cases[][3] = {{54, 1, 0},  {110, 2, 1}, {166, 1, 2}, {166, 2, 2}, {166, 3, -1},
+                          {222, 3, 3}, {55, 1, -1}, {0, 1, -1},  {47, 1, -1}};
   for (const auto& c : cases) EXPECT_EQ(QuarterReportIndex(c[0], c[1]), c[2]) << c[0] << " year " << c[1];
   // The report weekends are the last weekends of April, June, October and December.
   for (int month : {1, 3, 5, 7}) {

@@ -14,9 +14,7 @@
 namespace game::home {
 namespace {
 
-WeeklyMentionPieces Pieces() {
-  return {{"부진", "아쉬움", "무난", "좋음", "성장", "하락", "상승"}};
-}
+WeeklyMentionPieces Pieces() { return {{"부진", "아쉬움", "무난", "좋음", "성장", "하락", "상승"}}; }
 
 struct MentionCase {
   const char* name;
@@ -57,7 +55,9 @@ class ReportLineTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(ReportLineTest, ColourAndArrowFollowTheGain) {
   const ParaColorList colours;
   const std::string colour = GetParam().colour;
-  const engine::Color expected = colour == "red" ? colours.red : colour == "yellow" ? colours.yellow : colours.green;
+  const engine::Color expected = colour == "red"      ? colours.red
+                                 : colour == "yellow" ? colours.yellow
+                                                      : colours.green;
   const WeeklyReportLine line = MakeReportLine(GetParam().gain, 120, 240, "영어", "[영어] 무난", colours);
   EXPECT_EQ(line.colour, expected);
   EXPECT_EQ(line.arrow, GetParam().arrow);
@@ -86,9 +86,15 @@ TEST(WeeklyReportLine, TheBarIsFullFromTheReferenceOnDecidedInIntegers) {
   };
   // 33554431 rounds to 33554432 in single precision, so its float quotient is 1: only an integer
   // comparison keeps it below full.
-  const Case cases[] = {{250, 250, true}, {400, 250, true}, {249, 250, false}, {0, 250, false},
-                        {-10, 250, false}, {33554431, 33554432, false}, {33554432, 33554432, true},
-                        {10, 0, true},      {0, 0, false}};
+  const Case cases[] = {{250, 250, true},
+                        {400, 250, true},
+                        {249, 250, false},
+                        {0, 250, false},
+                        {-10, 250, false},
+                        {33554431, 33554432, false},
+                        {33554432, 33554432, true},
+                        {10, 0, true},
+                        {0, 0, false}};
   for (const Case& c : cases) {
     const WeeklyReportLine line = MakeReportLine(10, c.value, c.reference, "국어", "", colours);
     EXPECT_EQ(line.full, c.full) << c.value << " of " << c.reference;

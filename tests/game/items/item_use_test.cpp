@@ -48,7 +48,8 @@ TEST_P(ItemEffectKinds, ChangeTheStudentsEntriesWithTheirBound) {
   for (size_t i = 0; i < row.entries.size(); ++i) SetPara(data, row.entries[i], row.before[i]);
   const ItemUseResult result = ItemUseOnClick(data, ItemOf(row.type, row.entries, row.deltas), kStudent);
   std::vector<ValueChange> changes;
-  for (size_t i = 0; i < row.entries.size(); ++i) changes.push_back({row.entries[i], row.before[i], row.after[i]});
+  for (size_t i = 0; i < row.entries.size(); ++i)
+    changes.push_back({row.entries[i], row.before[i], row.after[i]});
   EXPECT_EQ(result, (ItemUseResult{ItemUseOutcome::used, 1, changes}));
   EXPECT_EQ(data.Para(ItemCountEntry(3)), 1);
   for (size_t i = 0; i < row.entries.size(); ++i)
@@ -102,8 +103,9 @@ TEST(ItemUse, TheNoticeNamesTheStudentTheItemAndEachValueBeforeAndAfter) {
   for (size_t k = 0; k < kInterests.size(); ++k) SetPara(data, kInterests[k], 97 + static_cast<int>(k));
   ItemDetail candy = ItemOf(itemType::like, kInterests, {2, 2, 2, 2});
   candy.itemname = "사탕";
-  EXPECT_EQ(ItemEffectNotice(data, candy, kStudent, ItemUseOnClick(data, candy, kStudent)),
-            "[찬란] 사탕\n국어 흥미도 97 → 99\n수학 흥미도 98 → 100\n영어 흥미도 99 → 100\n탐구 흥미도 100 → 100");
+  EXPECT_EQ(
+      ItemEffectNotice(data, candy, kStudent, ItemUseOnClick(data, candy, kStudent)),
+      "[찬란] 사탕\n국어 흥미도 97 → 99\n수학 흥미도 98 → 100\n영어 흥미도 99 → 100\n탐구 흥미도 100 → 100");
 
   SetPara(data, ItemCountEntry(3), 0);
   EXPECT_EQ(ItemEffectNotice(data, chocolate, kStudent, ItemUseOnClick(data, chocolate, kStudent)), "")

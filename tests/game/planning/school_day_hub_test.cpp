@@ -54,19 +54,18 @@ TEST_P(NextDDayTest, StepsTheCountdown) {
   EXPECT_EQ(NextDDay(c.dday, c.nowday, c.newDay), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, NextDDayTest,
-    ::testing::Values(DDayCase{"StartsOnACountdownDay", -1, 42, 0, 7},
-                      DDayCase{"StartsOnTheFinalExamCountdown", -1, 626, 3, 7},
-                      DDayCase{"StaysStoppedOnAnOrdinaryDay", -1, 43, 1, -1},
-                      DDayCase{"StaysStoppedTheDayBeforeACountdown", -1, 41, 5, -1},
-                      DDayCase{"StepsOneOnAWeekday", 7, 43, 1, 6},
-                      DDayCase{"StepsOneIntoTheWeekend", 3, 47, 5, 2},
-                      DDayCase{"StepsTwoOnAMonday", 2, 49, 0, 0},
-                      DDayCase{"ARunningCountdownIgnoresACountdownDay", 3, 98, 0, 1},
-                      DDayCase{"PassingDDayWithoutAnExamStops", 0, 50, 1, -1},
-                      DDayCase{"NeverFallsBelowTheStoppedValue", 0, 56, 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, NextDDayTest,
+                         ::testing::Values(DDayCase{"StartsOnACountdownDay", -1, 42, 0, 7},
+                                           DDayCase{"StartsOnTheFinalExamCountdown", -1, 626, 3, 7},
+                                           DDayCase{"StaysStoppedOnAnOrdinaryDay", -1, 43, 1, -1},
+                                           DDayCase{"StaysStoppedTheDayBeforeACountdown", -1, 41, 5, -1},
+                                           DDayCase{"StepsOneOnAWeekday", 7, 43, 1, 6},
+                                           DDayCase{"StepsOneIntoTheWeekend", 3, 47, 5, 2},
+                                           DDayCase{"StepsTwoOnAMonday", 2, 49, 0, 0},
+                                           DDayCase{"ARunningCountdownIgnoresACountdownDay", 3, 98, 0, 1},
+                                           DDayCase{"PassingDDayWithoutAnExamStops", 0, 50, 1, -1},
+                                           DDayCase{"NeverFallsBelowTheStoppedValue", 0, 56, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Walks the calendar day by day from a countdown day, as the timetable screen does after each advance.
 std::vector<int> Countdown(int year, int month, int week, int day, int days) {
@@ -101,7 +100,7 @@ TEST(SchoolDayHubCountdown, TextShowsDaysDDayOrNothing) {
 
 TEST(SchoolDayHubEventDays, EachEventDayStoresItsKeyAndOtherDaysNone) {
   const std::vector<std::pair<int, std::optional<std::string_view>>> cases{
-      {9, "StudyGuide"},  {569, "StudyGuide"}, {86, "Award"}, {534, "Award"}, {16, "DreamCheck"},
+      {9, "StudyGuide"},   {569, "StudyGuide"}, {86, "Award"},     {534, "Award"},     {16, "DreamCheck"},
       {464, "DreamCheck"}, {0, std::nullopt},   {8, std::nullopt}, {10, std::nullopt}, {42, std::nullopt}};
   for (const auto& [nowday, key] : cases) EXPECT_EQ(EventDayKey(nowday), key) << nowday;
 }
@@ -136,6 +135,7 @@ const QuestSaveData kEvent = Quest(QuestStatus::Inprogress, QuestType::Event, 84
 const QuestSaveData kGrade = Quest(QuestStatus::Inprogress, QuestType::ClassGrade);
 const QuestSaveData kOnePara = Quest(QuestStatus::Inprogress, QuestType::OnePara);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Days, ChooseRoomTest,
     ::testing::Values(
@@ -165,12 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"TuesdayWithoutAQuestIsAClassDay", {1, 0, 0, 0, 1}, kEmpty, EnterRoom::Class},
         RoomCase{"FridayOfAnEventWeekIsAClassDay", {1, 0, 1, 1, 4}, kEvent, EnterRoom::Class}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- the offer of a room ----
 
-constexpr const char* kFullPlan = "k1m1e1p1rere" "kkkk" "mmmm";
-constexpr const char* kOpenPlan = "k1m1e1p1re00" "kkkk" "mmmm";
-constexpr const char* kOpenExtra = "k1m1e1p1rere" "kkk0" "mmmm";
+constexpr const char* kFullPlan =
+    "k1m1e1p1rere"
+    "kkkk"
+    "mmmm";
+constexpr const char* kOpenPlan =
+    "k1m1e1p1re00"
+    "kkkk"
+    "mmmm";
+constexpr const char* kOpenExtra =
+    "k1m1e1p1rere"
+    "kkk0"
+    "mmmm";
 
 RoomOffer Button(const char* name, const char* screen, int notice) {
   return RoomOffer{.hasButton = true, .buttonName = name, .screen = screen, .notice = notice};
@@ -203,20 +213,26 @@ INSTANTIATE_TEST_SUITE_P(
     Rooms, OfferRoomTest,
     ::testing::Values(
         OfferCase{"ClassWithAnEmptyPeriodOffersNothing", EnterRoom::Class, kOpenPlan, 0, 1, RoomOffer{}},
-        OfferCase{"ClassWithAnEmptyExtraPositionOffersNothing", EnterRoom::Class, kOpenExtra, 3, 1, RoomOffer{}},
-        OfferCase{"ClassWithACompletePlan", EnterRoom::Class, kFullPlan, 0, 1, Button("교실이동", "1ClassRoom", -1)},
+        OfferCase{"ClassWithAnEmptyExtraPositionOffersNothing", EnterRoom::Class, kOpenExtra, 3, 1,
+                  RoomOffer{}},
+        OfferCase{"ClassWithACompletePlan", EnterRoom::Class, kFullPlan, 0, 1,
+                  Button("교실이동", "1ClassRoom", -1)},
         OfferCase{"ClassesBegunBlockTheTimetable", EnterRoom::Class, kFullPlan, 3, 1,
                   Button("교실이동", "1ClassRoom", 0)},
-        OfferCase{"ExamBeforeTheFirstHour", EnterRoom::Exam, kOpenPlan, 0, 1, Button("시험장입장", "1Exam", 1)},
+        OfferCase{"ExamBeforeTheFirstHour", EnterRoom::Exam, kOpenPlan, 0, 1,
+                  Button("시험장입장", "1Exam", 1)},
         OfferCase{"ExamUnderWay", EnterRoom::Exam, kOpenPlan, 2, 1, Button("시험장입장", "1Exam", 2)},
         OfferCase{"HomeOnTheWeekend", EnterRoom::Home, kFullPlan, 0, 1, Button("귀가", "1Home", 4)},
-        OfferCase{"StaffMeeting", EnterRoom::teacher, kOpenPlan, 0, -1, Button("회의실이동", "1TeacherRoom", 3)},
+        OfferCase{"StaffMeeting", EnterRoom::teacher, kOpenPlan, 0, -1,
+                  Button("회의실이동", "1TeacherRoom", 3)},
         OfferCase{"SportsDay", EnterRoom::festival, kOpenPlan, 0, 84, Button("체육대회", "3Festival", 5)},
         OfferCase{"QuizContest", EnterRoom::festival, kOpenPlan, 0, 85, Button("퀴즈대회", "3Conference", 6)},
-        OfferCase{"DiscussionClass", EnterRoom::festival, kOpenPlan, 0, 87, Button("토의수업", "3Discussion", 7)},
+        OfferCase{"DiscussionClass", EnterRoom::festival, kOpenPlan, 0, 87,
+                  Button("토의수업", "3Discussion", 7)},
         OfferCase{"HealthCheck", EnterRoom::festival, kOpenPlan, 0, 88, Button("건강검진", "3Health", 8)},
         OfferCase{"Picnic", EnterRoom::festival, kOpenPlan, 0, 89, Button("소풍", "3Picnic", 9)},
-        OfferCase{"EventBetweenTheKnownOnesOffersNothing", EnterRoom::festival, kOpenPlan, 0, 86, RoomOffer{}},
+        OfferCase{"EventBetweenTheKnownOnesOffersNothing", EnterRoom::festival, kOpenPlan, 0, 86,
+                  RoomOffer{}},
         OfferCase{"EventBelowTheKnownOnesOffersNothing", EnterRoom::festival, kOpenPlan, 0, 83, RoomOffer{}},
         OfferCase{"EventAboveTheKnownOnesOffersNothing", EnterRoom::festival, kOpenPlan, 0, 90, RoomOffer{}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -248,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"AwardOnItsWednesday", {.award = true}, 2, {"Award", 2, true, false}},
         NoticeCase{"AwardLapsesOnTheWeekend", {.award = true}, 5, {"Award", 2, false, true}},
         NoticeCase{"StudyGuideComesFirst", {true, true, true}, 2, {"StudyGuide", 0, true, false}},
-        NoticeCase{"CareerCheckComesBeforeTheAward", {.dreamCheck = true, .award = true}, 1,
+        NoticeCase{"CareerCheckComesBeforeTheAward",
+                   {.dreamCheck = true, .award = true},
+                   1,
                    {"DreamCheck", 1, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Twelve code points in jamo, ten syllables once composed.
         NameCase{"TenSyllablesInJamo", "\u1100\u1161\u1102\u1161다라마바사아자차", "가나다라마바사아자차",
                  kNone},
-        NameCase{"GreekInTheFont", "Ω쌤", "Ω쌤", kNone},
-        NameCase{"Empty", "", "", TeacherNameProblem::Empty},
+        NameCase{"GreekInTheFont", "Ω쌤", "Ω쌤", kNone}, NameCase{"Empty", "", "", TeacherNameProblem::Empty},
         NameCase{"OnlySpaces", "   ", "", TeacherNameProblem::Empty},
         NameCase{"OnlyIdeographicSpace", "\u3000\u3000", "", TeacherNameProblem::Empty},
         NameCase{"ZeroWidthSpace", "\u200B", "", TeacherNameProblem::Empty},

@@ -104,8 +104,10 @@ TEST_P(TimetablePreviewThresholds, StudentPositionColoursSubjectsAndStressOpposi
     const ClassDescription description = preview.ExtraPositionDescription(position);
     EXPECT_EQ(description.kind, PreviewKind::student);
     ASSERT_EQ(description.bars.size(), 5u);
-    EXPECT_EQ(description.bars[2], (PreviewBar{"[예슬] 영어", row.subjectFill, row.subjectColor, -1, row.subject, 200}));
-    EXPECT_EQ(description.bars[4], (PreviewBar{"[예슬] 스트레스", row.stressFill, row.stressColor, -1, row.stress, 100}));
+    EXPECT_EQ(description.bars[2],
+              (PreviewBar{"[예슬] 영어", row.subjectFill, row.subjectColor, -1, row.subject, 200}));
+    EXPECT_EQ(description.bars[4],
+              (PreviewBar{"[예슬] 스트레스", row.stressFill, row.stressColor, -1, row.stress, 100}));
     EXPECT_EQ(description.bars[0].label, "[예슬] 국어");
     EXPECT_EQ(description.text, EntryOf("13").ClassDescripting);
   }
@@ -142,19 +144,20 @@ TEST_P(TimetablePreviewPotentials, ActivityBarsFollowThePotentialsStage) {
   Set(para::ActivityCount(0), 7);
   const ClassDescription description = Describe("ni");
   EXPECT_EQ(description.kind, PreviewKind::activity);
-  const std::vector<PreviewBar> expected{{GetParam().label, GetParam().fill, kColors.blue, 0, GetParam().value, GetParam().reference},
-                                         {"[태리] 잠재력2", 0.4f, kColors.blue, 3, 40, 100}};
+  const std::vector<PreviewBar> expected{
+      {GetParam().label, GetParam().fill, kColors.blue, 0, GetParam().value, GetParam().reference},
+      {"[태리] 잠재력2", 0.4f, kColors.blue, 3, 40, 100}};
   EXPECT_EQ(description.bars, expected);
   EXPECT_EQ(description.text, EntryOf("ni").ClassDescripting + " (수업횟수 7회)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, TimetablePreviewPotentials,
-                         ::testing::Values(PotentialCase{"Undiscovered", 99, "[다온] 잠재력1", 0.99f, 100},
-                                           PotentialCase{"JustDiscovered", 100, "[다온] 리더십", 0.2f, 500},
-                                           PotentialCase{"BelowFiveHundred", 499, "[다온] 리더십", 0.998f, 500},
-                                           PotentialCase{"FiveHundred", 500, "[다온] 리더십", 0.5f, 1000},
-                                           PotentialCase{"AboveAThousandIsFull", 1200, "[다온] 리더십",
-                                                         1.0f, 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TimetablePreviewPotentials,
+    ::testing::Values(PotentialCase{"Undiscovered", 99, "[다온] 잠재력1", 0.99f, 100},
+                      PotentialCase{"JustDiscovered", 100, "[다온] 리더십", 0.2f, 500},
+                      PotentialCase{"BelowFiveHundred", 499, "[다온] 리더십", 0.998f, 500},
+                      PotentialCase{"FiveHundred", 500, "[다온] 리더십", 0.5f, 1000},
+                      PotentialCase{"AboveAThousandIsFull", 1200, "[다온] 리더십", 1.0f, 1000}));
 
 TEST_F(TimetablePreviewTest, RestClassShowsEveryStudentsStress) {
   const int stresses[] = {10, 50, 80, 30};

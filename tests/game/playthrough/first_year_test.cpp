@@ -43,10 +43,13 @@ TEST(FirstYear, AStudentsYearFromANewGameReachesTheWeekendAfterTheSecondExam) {
     EXPECT_GT(bot.DaysInClass(), 40);
     // Both exams are in every grade record, and nothing after them.
     for (int n = 0; n <= kStudentCount; ++n) {
-      const auto record = store.Saves().Load<std::vector<int>>("GradeReport" + std::to_string(n), store.settingpre);
+      const auto record =
+          store.Saves().Load<std::vector<int>>("GradeReport" + std::to_string(n), store.settingpre);
       ASSERT_TRUE(record.has_value()) << n;
-      for (int slot = 0; slot < 8; ++slot) EXPECT_GE((*record)[static_cast<size_t>(slot)], 1) << n << ":" << slot;
-      for (int slot = 8; slot < 44; ++slot) EXPECT_EQ((*record)[static_cast<size_t>(slot)], 0) << n << ":" << slot;
+      for (int slot = 0; slot < 8; ++slot)
+        EXPECT_GE((*record)[static_cast<size_t>(slot)], 1) << n << ":" << slot;
+      for (int slot = 8; slot < 44; ++slot)
+        EXPECT_EQ((*record)[static_cast<size_t>(slot)], 0) << n << ":" << slot;
     }
     // The saved table is the one in memory, and every value keeps to its kind's range.
     const auto saved = store.Saves().Load<std::vector<ParaItems>>("StudentList", store.settingpre);

@@ -41,7 +41,8 @@ inline void Set(GameData& data, int index, int value) {
 class LogCapture {
  public:
   LogCapture()
-      : previous_(engine::SetLogSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+      : previous_(engine::SetLogSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
   ~LogCapture() { engine::SetLogSink(previous_); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;

@@ -106,8 +106,8 @@ TEST(SaveExamQuestTest, FillsTheFiveSlotsFromTheTargets) {
     EXPECT_EQ(slot.QuestGiver, s);
     EXPECT_EQ(slot.MainValues, std::vector<int>{t});
     EXPECT_EQ(slot.PenaltyText, "없음");
-    EXPECT_EQ(slot.QuestShortDesc,
-              std::vector<std::string>{(s == 0 ? "학급 평균 " : "학생 평균 ") + std::to_string(t) + "등급 이하"});
+    EXPECT_EQ(slot.QuestShortDesc, std::vector<std::string>{(s == 0 ? "학급 평균 " : "학생 평균 ") +
+                                                            std::to_string(t) + "등급 이하"});
     if (s == 0) {
       EXPECT_EQ(slot.RewardText, "고급아이템5");
       ASSERT_EQ(slot.RewardItemIndex.size(), 5u);
@@ -155,13 +155,16 @@ struct TenthsCase {
 
 class GradeTenthsTextTest : public ::testing::TestWithParam<TenthsCase> {};
 
-TEST_P(GradeTenthsTextTest, WritesWholeAndTenth) { EXPECT_EQ(GradeTenthsText(GetParam().tenths), GetParam().text); }
+TEST_P(GradeTenthsTextTest, WritesWholeAndTenth) {
+  EXPECT_EQ(GradeTenthsText(GetParam().tenths), GetParam().text);
+}
 
 // A single-digit or three-digit value has no "first and second character" to take: the number is split
 // by value instead.
 INSTANTIATE_TEST_SUITE_P(Values, GradeTenthsTextTest,
-                         ::testing::Values(TenthsCase{30, "3.0"}, TenthsCase{27, "2.7"}, TenthsCase{90, "9.0"},
-                                           TenthsCase{5, "0.5"}, TenthsCase{0, "0.0"}, TenthsCase{100, "10.0"}));
+                         ::testing::Values(TenthsCase{30, "3.0"}, TenthsCase{27, "2.7"},
+                                           TenthsCase{90, "9.0"}, TenthsCase{5, "0.5"}, TenthsCase{0, "0.0"},
+                                           TenthsCase{100, "10.0"}));
 
 QuestSaveData GradeSlot(int s, int target, int result, QuestStatus status) {
   QuestSaveData slot;
@@ -180,7 +183,8 @@ TEST(ApplyGradeResultsTest, RewardsCompletedStudentsOnEverySubject) {
   Set(data, 19, 100);
   Set(data, 22, 60);
   Set(data, 25, 70);
-  for (int s = 0; s < 5; ++s) data.CurrentQuestList[static_cast<size_t>(s)] = GradeSlot(s, 4, 45, QuestStatus::Fail);
+  for (int s = 0; s < 5; ++s)
+    data.CurrentQuestList[static_cast<size_t>(s)] = GradeSlot(s, 4, 45, QuestStatus::Fail);
   QuestSaveData won = GradeSlot(2, 3, 27, QuestStatus::Complete);
   won.RewardDeltaValues = {20, 20, 20, 20};
   data.CurrentQuestList[2] = won;

@@ -51,6 +51,7 @@ TEST_P(QuestSimpleLineTest, DescribesTheLine) {
 using S = QuestStatus;
 using T = QuestType;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Slots, QuestSimpleLineTest,
     ::testing::Values(
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, 0, 0, "D-1", {"예슬 : 국어 +5", ", 수학 +5"}, {"(1)", "(2)"}, 2}},
         LineCase{"MultiParaFourValues", Slot(T::MultyPara, S::Inprogress, 3, {"전과목 +5", "y"}, {1, 2, 3, 4}, 41), 3,
                  {true, 0, 0, "D-1", {"찬란 : 전과목 +5", ""}, {"(1/2/3/4)", ""}, 3}}));
+// clang-format on
 
 TEST(DescribeQuestLinesTest, BuildsEveryLineFromItsSlotAndTheDay) {
   GameData data = testdata::Table();
@@ -107,7 +109,8 @@ class QuestLineValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(QuestLineValuesTest, RefreshesByKind) {
   const ValuesCase& c = GetParam();
-  QuestSaveData quest = Slot(T::MultyPara, S::Inprogress, 1, std::vector<std::string>(c.lineCount, "줄"), c.now);
+  QuestSaveData quest =
+      Slot(T::MultyPara, S::Inprogress, 1, std::vector<std::string>(c.lineCount, "줄"), c.now);
   const auto texts = QuestLineValues(quest, c.kind);
   EXPECT_EQ(texts[0], c.first);
   EXPECT_EQ(texts[1], c.second);

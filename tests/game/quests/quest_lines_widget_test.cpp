@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/quests/screens/CurrentQuestSimpleShowing.h"
-#include "tests/game/quests/QuestTestData.h"
 #include "tests/fixtures/StoreOnDisk.h"
+#include "tests/game/quests/QuestTestData.h"
 
 namespace game {
 namespace {

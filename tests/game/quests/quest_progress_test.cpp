@@ -42,14 +42,14 @@ TEST(QuestDayNumberTest, CountsMonthsWeeksAndDaysWithoutTheYear) {
 struct StatusCase {
   std::string name;
   QuestType type;
-  std::vector<int> targets;      // TargetIndex
-  std::vector<int> para;         // values of the targets
+  std::vector<int> targets;  // TargetIndex
+  std::vector<int> para;     // values of the targets
   std::vector<int> subValues;
   std::vector<int> mainValues;
-  std::array<int, 3> day;        // month, week, weekday
+  std::array<int, 3> day;  // month, week, weekday
   int deadline;
   QuestStatus expected;
-  std::vector<int> nowValues;    // after the check
+  std::vector<int> nowValues;  // after the check
 };
 
 void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
@@ -78,6 +78,7 @@ TEST_P(CheckQuestStatusTest, RefreshesAndDecides) {
 }
 
 // Deadline 40 = month 1, week 1, day 5; the day before is day 4.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Types, CheckQuestStatusTest,
     ::testing::Values(
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QuestStatus::Complete, {10, 10}},
         StatusCase{"EventNeverCompletesHere", QuestType::Event, {0}, {99}, {0}, {0}, {1, 1, 5}, 40,
                    QuestStatus::Fail, {0}}));
+// clang-format on
 
 TEST(CheckQuestStatusTest, LeavesTheTeacherSlotsValuesAndEmptySlotsAlone) {
   GameData data = Table();
@@ -211,7 +213,13 @@ QuestSaveData ClassOrderQuest(std::string code, int weekday, int position) {
 TEST(CheckCountQuestTest, CountsEachHeldWindowOnceAndRemembersHowFarItScanned) {
   GameData data = Table();
   data.Dayinfo = {1, 0, 0, 1, 2, 100};
-  data.CurrentTimeTable = "a1re" "b2" "c3" "d4" "e5" "00000000";
+  data.CurrentTimeTable =
+      "a1re"
+      "b2"
+      "c3"
+      "d4"
+      "e5"
+      "00000000";
   data.CurrentQuestList[1] = ClassOrderQuest("re", /*weekday*/ 1, /*position*/ 10);
 
   // A new weekday: scanned from the start, the first three periods (six characters).
@@ -229,7 +237,12 @@ TEST(CheckCountQuestTest, CountsEachHeldWindowOnceAndRemembersHowFarItScanned) {
   EXPECT_EQ(data.CurrentQuestList[1].SubValues, (std::vector<int>{2, 6}));
 
   // A window holding the code twice counts once.
-  data.CurrentTimeTable = "a1re" "b2" "rere" "e5" "00000000";
+  data.CurrentTimeTable =
+      "a1re"
+      "b2"
+      "rere"
+      "e5"
+      "00000000";
   CheckCountQuest(data, 5);
   EXPECT_EQ(data.CurrentQuestList[1].NowValues, std::vector<int>{2});
   EXPECT_EQ(data.CurrentQuestList[1].SubValues, (std::vector<int>{2, 10}));
@@ -255,14 +268,13 @@ TEST_P(ClassCountCellTest, ComparesWholeCells) {
   EXPECT_EQ(data.CurrentQuestList[4].NowValues[0], GetParam().counted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, ClassCountCellTest,
-    ::testing::Values(CellCase{"AcrossTwoCells", "rre1000000000000abcd", 2, 0},
-                      CellCase{"InTheSecondCell", "e1re000000000000abcd", 2, 1},
-                      CellCase{"NotYetHeld", "e1re000000000000abcd", 1, 0},
-                      CellCase{"InTheExtraPeriodsOnly", "000000000000rere0000", 6, 0},
-                      CellCase{"PastTheLastPeriod", "re0000000000abcdefgh", 7, 0},
-                      CellCase{"SixthPeriod", "0000000000reabcdefgh", 6, 1}));
+INSTANTIATE_TEST_SUITE_P(Cells, ClassCountCellTest,
+                         ::testing::Values(CellCase{"AcrossTwoCells", "rre1000000000000abcd", 2, 0},
+                                           CellCase{"InTheSecondCell", "e1re000000000000abcd", 2, 1},
+                                           CellCase{"NotYetHeld", "e1re000000000000abcd", 1, 0},
+                                           CellCase{"InTheExtraPeriodsOnly", "000000000000rere0000", 6, 0},
+                                           CellCase{"PastTheLastPeriod", "re0000000000abcdefgh", 7, 0},
+                                           CellCase{"SixthPeriod", "0000000000reabcdefgh", 6, 1}));
 
 TEST(CheckCountQuestTest, CountsOnlyClassOrderStudentSlots) {
   GameData data = Table();
@@ -280,10 +292,10 @@ TEST(CheckCountQuestTest, CountsOnlyClassOrderStudentSlots) {
 
 TEST(RewardPenaltyApplyTest, ClampsByKindAndStopsAtTheShorterList) {
   GameData data = Table();
-  Set(data, 15, 3);    // stress
-  Set(data, 14, 98);   // trust
-  Set(data, 0, 350);   // subject value
-  Set(data, 2, 50);    // interest
+  Set(data, 15, 3);   // stress
+  Set(data, 14, 98);  // trust
+  Set(data, 0, 350);  // subject value
+  Set(data, 2, 50);   // interest
   const std::vector<int> entries{15, 14, 0, 2};
   const std::vector<int> changes{-10, 5, 60};
   RewardPenaltyApply(data, entries, changes);

@@ -19,8 +19,8 @@
 #include "game/core/NewGame.h"
 #include "game/quests/QuestProgress.h"
 #include "game/quests/StudentQuests.h"
-#include "tests/game/quests/QuestTestData.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/game/quests/QuestTestData.h"
 
 namespace game {
 namespace {
@@ -129,7 +129,8 @@ TEST_P(RequestButtonTest, ShowsWhatTodaysStudentsSlotNeeds) {
   day.ItisQuestWeek = row.questWeek;
   const RequestButtonState state = RefreshQuestRequestButton(data, day, row.classOrder);
   EXPECT_EQ(state, row.state);
-  const bool resultWaits = row.state == RequestButtonState::Success || row.state == RequestButtonState::Failure;
+  const bool resultWaits =
+      row.state == RequestButtonState::Success || row.state == RequestButtonState::Failure;
   EXPECT_EQ(QuestRewardIsdone(state), !resultWaits) << "the start is refused exactly while a result waits";
 }
 
@@ -138,11 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ButtonCase{"MondayHasNobody", 0, true, 0, QuestStatus::none, 0, RequestButtonState::NoButton},
         ButtonCase{"SaturdayHasNobody", 5, true, 0, QuestStatus::Complete, 20, RequestButtonState::NoButton},
-        ButtonCase{"NegativeWeekdayHasNobody", -1, true, 0, QuestStatus::none, 0, RequestButtonState::NoButton},
-        ButtonCase{"EmptySlotInAQuestWeekAsks", 2, true, 0, QuestStatus::none, 0, RequestButtonState::Request},
+        ButtonCase{"NegativeWeekdayHasNobody", -1, true, 0, QuestStatus::none, 0,
+                   RequestButtonState::NoButton},
+        ButtonCase{"EmptySlotInAQuestWeekAsks", 2, true, 0, QuestStatus::none, 0,
+                   RequestButtonState::Request},
         ButtonCase{"EmptySlotOutsideAQuestWeekIsHidden", 2, false, 0, QuestStatus::none, 0,
                    RequestButtonState::Hidden},
-        ButtonCase{"ClassesBegunLeaveTheButton", 3, true, 1, QuestStatus::none, 0, RequestButtonState::NoButton},
+        ButtonCase{"ClassesBegunLeaveTheButton", 3, true, 1, QuestStatus::none, 0,
+                   RequestButtonState::NoButton},
         ButtonCase{"InProgressIsHidden", 4, true, 0, QuestStatus::Inprogress, 37, RequestButtonState::Hidden},
         ButtonCase{"CompleteBeforeTheDeadlineWaits", 1, true, 0, QuestStatus::Complete, 31,
                    RequestButtonState::Waiting},
@@ -227,7 +231,8 @@ TEST_P(ClassLevelOfferTest, AsksForTheClassOfTheStudentsLevel) {
   const std::array<const char*, 3> counts{"3", "5", "8"};
   for (size_t i = 0; i < 3; ++i) {
     const Objective& objective = data.selectedQuest.LevelObjs[i];
-    EXPECT_EQ(objective.QuestShortDesc[0], std::string(GetParam().word) + " 국어 수업을 " + counts[i] + "번 듣고 싶어요");
+    EXPECT_EQ(objective.QuestShortDesc[0],
+              std::string(GetParam().word) + " 국어 수업을 " + counts[i] + "번 듣고 싶어요");
     EXPECT_EQ(objective.relatedString, std::vector<std::string>{GetParam().code});
   }
 }
@@ -244,7 +249,8 @@ TEST_F(StudentQuestTest, PressingTwiceOnADayShowsTheSameOffer) {
   EXPECT_EQ(QuestStatusDifferentWindow(data, kTuesday), RequestPress::ShowHeldOffer);
 
   Tuesday(0, 1);
-  EXPECT_EQ(QuestStatusDifferentWindow(data, kTuesday), RequestPress::DrawOffer) << "a week later: a new offer";
+  EXPECT_EQ(QuestStatusDifferentWindow(data, kTuesday), RequestPress::DrawOffer)
+      << "a week later: a new offer";
 }
 
 struct HeldOfferCase {
@@ -268,15 +274,14 @@ TEST_P(HeldOfferTest, OnlyTodaysWholeOfferOfThisStudentIsShownAgain) {
   EXPECT_EQ(OfferHeldToday(offer, 8, row.todayindex), row.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offers, HeldOfferTest,
-    ::testing::Values(HeldOfferCase{"DrawnTodayForThisStudent", 8, 2, 3, 2, true},
-                      HeldOfferCase{"DrawnAnotherDay", 1, 2, 3, 2, false},
-                      HeldOfferCase{"AnotherStudentsOffer", 8, 3, 3, 2, false},
-                      HeldOfferCase{"WithoutItsThreeLevels", 8, 2, 2, 2, false},
-                      HeldOfferCase{"TheEmptyOfferOnItsDay", 8, 0, 0, 1, false},
-                      HeldOfferCase{"ADayWithoutAStudent", 8, 5, 3, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offers, HeldOfferTest,
+                         ::testing::Values(HeldOfferCase{"DrawnTodayForThisStudent", 8, 2, 3, 2, true},
+                                           HeldOfferCase{"DrawnAnotherDay", 1, 2, 3, 2, false},
+                                           HeldOfferCase{"AnotherStudentsOffer", 8, 3, 3, 2, false},
+                                           HeldOfferCase{"WithoutItsThreeLevels", 8, 2, 2, 2, false},
+                                           HeldOfferCase{"TheEmptyOfferOnItsDay", 8, 0, 0, 1, false},
+                                           HeldOfferCase{"ADayWithoutAStudent", 8, 5, 3, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfferTextTest, TheDeadlineNamesTheStudentsDayAndTheSuccessesOnceMet) {
   QuestData offer;
@@ -288,7 +293,8 @@ TEST(OfferTextTest, TheDeadlineNamesTheStudentsDayAndTheSuccessesOnceMet) {
   EXPECT_EQ(unmet.title, "영어 패스는 그만");
   EXPECT_EQ(unmet.chat, "쌤 진짜 해줄거예요?");
   EXPECT_EQ(unmet.deadline, "기한 : 다음주 금요일 수업 직전");
-  EXPECT_EQ(QuestRequestSetup(offer, 2).deadline, "기한 : 다음주 금요일 수업 직전\n<size=25>성공횟수 : 2회</size>");
+  EXPECT_EQ(QuestRequestSetup(offer, 2).deadline,
+            "기한 : 다음주 금요일 수업 직전\n<size=25>성공횟수 : 2회</size>");
 
   EXPECT_EQ(OfferLevel(std::nullopt, 1), 1);
   EXPECT_EQ(OfferLevel(2, 0), 2) << "the last accepted level comes first";
@@ -425,7 +431,8 @@ TEST_F(CollectTest, ASuccessShowsAndGivesItsRewardsAndCountsOnce) {
   EXPECT_EQ(view->chat, "선생님 감사합니다");
   EXPECT_EQ(view->items, (std::vector<int>{0, 0, 2}));
   EXPECT_EQ(view->before, "신뢰도 98, 수학 흥미 20\n우유 4/5\n차 1/5");
-  EXPECT_EQ(view->after, "신뢰도 100, 수학 흥미 26\n우유 5/5\n차 2/5") << "trust and the milk stop at their caps";
+  EXPECT_EQ(view->after, "신뢰도 100, 수학 흥미 26\n우유 5/5\n차 2/5")
+      << "trust and the milk stop at their caps";
 
   EXPECT_EQ(Collect(), Collected::Reward);
   EXPECT_EQ(data.Para(para::Trust(0)), 100);

@@ -16,7 +16,8 @@ using testdata::Set;
 
 TEST(TalkEventStageTest, TwoQuartersAStageFromQuarterZero) {
   const std::vector<int> stages{0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
-  for (int q = 0; q <= 10; ++q) EXPECT_EQ(TalkEventStage(q), stages[static_cast<size_t>(q)]) << "quarter " << q;
+  for (int q = 0; q <= 10; ++q)
+    EXPECT_EQ(TalkEventStage(q), stages[static_cast<size_t>(q)]) << "quarter " << q;
 }
 
 struct AverageCase {

@@ -17,9 +17,9 @@ ChatItemList Chat(std::string title, ChatType type, std::vector<int> keys,
 
 ChatItemListScript Chats() {
   ChatItemListScript script;
-  script.chatlist = {Chat("free-a", ChatType::Free, {3, 9}), Chat("quest-5", ChatType::Quest, {5}),
+  script.chatlist = {Chat("free-a", ChatType::Free, {3, 9}),      Chat("quest-5", ChatType::Quest, {5}),
                      Chat("quest-5-again", ChatType::Quest, {5}), Chat("fest", ChatType::festival, {9}),
-                     Chat("free-b", ChatType::Free, {9, 12}), Chat("quest-9", ChatType::Quest, {9})};
+                     Chat("free-b", ChatType::Free, {9, 12}),     Chat("quest-9", ChatType::Quest, {9})};
   return script;
 }
 
@@ -49,12 +49,11 @@ TEST(FindChatTest, ByPositionHasNothingOutsideTheList) {
 }
 
 TEST(PrepareChatLinesTest, PutsInTheNameEverywhereAndTheSubjectOnceALine) {
-  const ChatItemList chat =
-      Chat("c", ChatType::Quest, {1},
-           {{WhoSay::leader, "P 선생님, 안녕하세요", 1},
-            {WhoSay::Friend, "P 선생님과 P반 PPT", 2},
-            {WhoSay::none, "이번 Subject 퀴즈는 Subject", 3},
-            {WhoSay::leader, "이름 없음", 4}});
+  const ChatItemList chat = Chat("c", ChatType::Quest, {1},
+                                 {{WhoSay::leader, "P 선생님, 안녕하세요", 1},
+                                  {WhoSay::Friend, "P 선생님과 P반 PPT", 2},
+                                  {WhoSay::none, "이번 Subject 퀴즈는 Subject", 3},
+                                  {WhoSay::leader, "이름 없음", 4}});
   const std::vector<ChatItmes> lines = PrepareChatLines(chat, "김하늘", "수학");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].Talkstring, "김하늘 선생님, 안녕하세요");
@@ -76,9 +75,11 @@ TEST(ChatSpeedToggleTest, SwitchesBetweenNormalAndFast) {
 }
 
 TEST(StartsSpeakerRunTest, ThreeLeaderLinesThenAFriend) {
-  const std::vector<ChatItmes> lines{
-      {WhoSay::leader, "a", 0}, {WhoSay::leader, "b", 0}, {WhoSay::leader, "c", 0}, {WhoSay::Friend, "d", 0},
-      {WhoSay::none, "e", 0}};
+  const std::vector<ChatItmes> lines{{WhoSay::leader, "a", 0},
+                                     {WhoSay::leader, "b", 0},
+                                     {WhoSay::leader, "c", 0},
+                                     {WhoSay::Friend, "d", 0},
+                                     {WhoSay::none, "e", 0}};
   const std::vector<bool> full{true, false, false, true, true};
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(StartsSpeakerRun(lines, i), full[i]) << "line " << i;
 }

@@ -94,7 +94,7 @@ QuestDataList DrawList() {
 
 struct DrawCase {
   std::string name;
-  int scripted;       // the random draw
+  int scripted;  // the random draw
   int drawnId;
   int counterBefore;  // qcount at the candidate position
   int counterAfter;
@@ -158,7 +158,8 @@ class QuizFestivalTest : public ::testing::TestWithParam<QuizCase> {};
 
 TEST_P(QuizFestivalTest, NamesTheSubjectOfTheQuarter) {
   const QuizCase& c = GetParam();
-  const std::optional<QuestSaveData> slot = MakeQuizFestivalQuest(Quest(85, 0, QuestPublishDay::Special), c.quarter);
+  const std::optional<QuestSaveData> slot =
+      MakeQuizFestivalQuest(Quest(85, 0, QuestPublishDay::Special), c.quarter);
   ASSERT_EQ(slot.has_value(), c.subject.has_value());
   if (!slot) return;
   // Only the first "Q" becomes the subject, and the line stands alone.
@@ -169,11 +170,12 @@ TEST_P(QuizFestivalTest, NamesTheSubjectOfTheQuarter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quarters, QuizFestivalTest,
-                         ::testing::Values(QuizCase{10, "전과목", 4}, QuizCase{0, "국어", 0}, QuizCase{5, "국어", 0},
-                                           QuizCase{1, "수학", 1}, QuizCase{6, "수학", 1}, QuizCase{2, "영어", 2},
-                                           QuizCase{8, "영어", 2}, QuizCase{4, "탐구", 3}, QuizCase{9, "탐구", 3},
-                                           QuizCase{3, std::nullopt, 0}, QuizCase{7, std::nullopt, 0},
-                                           QuizCase{11, std::nullopt, 0}));
+                         ::testing::Values(QuizCase{10, "전과목", 4}, QuizCase{0, "국어", 0},
+                                           QuizCase{5, "국어", 0}, QuizCase{1, "수학", 1},
+                                           QuizCase{6, "수학", 1}, QuizCase{2, "영어", 2},
+                                           QuizCase{8, "영어", 2}, QuizCase{4, "탐구", 3},
+                                           QuizCase{9, "탐구", 3}, QuizCase{3, std::nullopt, 0},
+                                           QuizCase{7, std::nullopt, 0}, QuizCase{11, std::nullopt, 0}));
 
 struct MeetingCase {
   std::string name;
@@ -213,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         MeetingCase{"TalkEventSomeone", periodType::TalkEvent, true, 82, ChatLookup::ByPosition, 8},
         MeetingCase{"SportsDay", periodType::FestivalEx, false, 84, ChatLookup::ByPosition, 32},
         MeetingCase{"Quiz", periodType::Quiz, false, 85, ChatLookup::ByPosition, 33, true},
-        MeetingCase{"NoClassesSkipsTheWeek", periodType::school, false, 86, ChatLookup::ByPosition, 34, false, true},
+        MeetingCase{"NoClassesSkipsTheWeek", periodType::school, false, 86, ChatLookup::ByPosition, 34, false,
+                    true},
         MeetingCase{"Discussion", periodType::discussion, false, 87, ChatLookup::ByPosition, 35},
         MeetingCase{"Health", periodType::health, false, 88, ChatLookup::ByPosition, 36},
         MeetingCase{"Picnic", periodType::picnic, false, 89, ChatLookup::ByPosition, 37}));

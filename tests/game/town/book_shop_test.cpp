@@ -184,13 +184,15 @@ TEST_F(BookShopPurchase, FourAcquisitionsRaisedBy10RecomputeTheClassLevels) {
   disk_.SetPara(para::kResearchPoints, 2);
   shop_->BookSelectOnClick(4);
   shop_->StudentsSelectOnClick(student);
-  EXPECT_EQ(shop_->Preview(disk_.Store()), (BookPreview{"습득력 국수영탐 30/30/30/30", "습득력 국수영탐 40/40/40/40"}));
+  EXPECT_EQ(shop_->Preview(disk_.Store()),
+            (BookPreview{"습득력 국수영탐 30/30/30/30", "습득력 국수영탐 40/40/40/40"}));
 
   const BookPurchase purchase = shop_->BookBuyButtons(disk_.Store());
 
   ASSERT_EQ(purchase.outcome, PurchaseOutcome::Bought);
   EXPECT_EQ(purchase.aftertext, "습득력 국수영탐 40/40/40/40");
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(disk_.Store().Para(para::ClassLevel(student, k)), 2) << "subject " << k;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(disk_.Store().Para(para::ClassLevel(student, k)), 2) << "subject " << k;
 }
 
 TEST_F(BookShopPurchase, ThePreviewNeedsABookAndAStudentAndForeseesTheClampedValuesBeforeBuying) {

@@ -43,12 +43,13 @@ TEST_P(BusDays, FollowTheCalendar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, BusDays,
-    ::testing::Values(BusDayCase{"MarchFirstWeek", 1, 0, 0, true}, BusDayCase{"AprilSecondWeek", 1, 1, 1, false},
-                      BusDayCase{"AprilThirdWeek", 1, 1, 2, false}, BusDayCase{"AprilLastWeek", 1, 1, 3, true},
-                      BusDayCase{"JuneSecondWeek", 2, 3, 1, false}, BusDayCase{"OctoberThirdWeek", 1, 5, 2, false},
-                      BusDayCase{"DecemberSecondWeek", 3, 7, 1, false}, BusDayCase{"MaySecondWeek", 1, 2, 1, true},
-                      BusDayCase{"NovemberYear2", 2, 6, 0, true}, BusDayCase{"NovemberYear3", 3, 6, 0, false},
-                      BusDayCase{"NovemberLastWeekYear3", 3, 6, 3, false}),
+    ::testing::Values(
+        BusDayCase{"MarchFirstWeek", 1, 0, 0, true}, BusDayCase{"AprilSecondWeek", 1, 1, 1, false},
+        BusDayCase{"AprilThirdWeek", 1, 1, 2, false}, BusDayCase{"AprilLastWeek", 1, 1, 3, true},
+        BusDayCase{"JuneSecondWeek", 2, 3, 1, false}, BusDayCase{"OctoberThirdWeek", 1, 5, 2, false},
+        BusDayCase{"DecemberSecondWeek", 3, 7, 1, false}, BusDayCase{"MaySecondWeek", 1, 2, 1, true},
+        BusDayCase{"NovemberYear2", 2, 6, 0, true}, BusDayCase{"NovemberYear3", 3, 6, 0, false},
+        BusDayCase{"NovemberLastWeekYear3", 3, 6, 3, false}),
     [](const ::testing::TestParamInfo<BusDayCase>& info) { return std::string(info.param.name); });
 
 TEST(GoOutOpening, RenewsTheStockOncePerQuarterCounter) {
@@ -106,6 +107,7 @@ TEST_P(BusTerminalView, ShowsTheTicketsLeftOrThatNoBusRuns) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Terminal, BusTerminalView,
     ::testing::Values(
@@ -114,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"FirstLook", {1, 0, 0, 0, 5}, -1, "고향으로 가는 표를 끊으실 건가요?", "연구포인트 1 결제\n(9회 방문가능)", true},
         TerminalCase{"NoBus", {1, 0, 1, 1, 5}, 4, "오늘은 버스가 운행되지 않습니다.", "운행정보 없음", false}),
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(BookShopClerk, SaysTheLineOfTheQuarterCounter) {
   TownStore disk("chalkbloom-town-clerk-" + TestName());

@@ -18,7 +18,8 @@ class HomePanels : public ::testing::Test {
  protected:
   HomePanels()
       : root_(chalkbloom::testing::MakeTestFolder(
-            "chalkbloom-town-home-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+            "chalkbloom-town-home-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
         prefs_(root_ / "preferences.json") {}
   ~HomePanels() override { std::filesystem::remove_all(root_); }
 

@@ -71,7 +71,8 @@ TEST_F(SnackHandOut, CandyRaisesEveryInterestOnceAndKeeps100) {
   SnackOffer offer = Offer(0);
   const std::optional<SnackReward> reward = offer.FinishAds(disk_.Store());
   ASSERT_TRUE(reward.has_value());
-  EXPECT_EQ(reward->colleagueLine, "학생들에게 성공적으로 사탕을 돌려 모든 학생의 전과목 흥미도가 1 상승했답니다!");
+  EXPECT_EQ(reward->colleagueLine,
+            "학생들에게 성공적으로 사탕을 돌려 모든 학생의 전과목 흥미도가 1 상승했답니다!");
   for (int s = 0; s < 4; ++s) {
     for (int k = 0; k < 4; ++k) {
       const int expected = (s == 2 && k == 1) ? 100 : 41 + k;

@@ -100,7 +100,10 @@ class ClassRoomTest : public ::testing::Test {
     for (int s = 0; s < kStudentCount; ++s) Store().StudentParaList[para::Stress(s)].ParaValue = value;
   }
   std::vector<ParaItems> SavedTable() {
-    return Store().Saves().Load<std::vector<ParaItems>>("StudentList", Store().settingpre).value_or(std::vector<ParaItems>{});
+    return Store()
+        .Saves()
+        .Load<std::vector<ParaItems>>("StudentList", Store().settingpre)
+        .value_or(std::vector<ParaItems>{});
   }
 
   chalkbloom::Session& Session() { return launch_->GetSession(); }
@@ -221,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"Absent", "rererererereggvgvgvg", 50, "", 0,
                 [](const GameContent& content, const GameData& before, const GameData& after) {
                   for (int s = 0; s < kStudentCount; ++s) {
-                    const int index = content.classes.ClassList[static_cast<size_t>(31 + s)].RelatedParaIndex[0];
+                    const int index =
+                        content.classes.ClassList[static_cast<size_t>(31 + s)].RelatedParaIndex[0];
                     EXPECT_EQ(after.Para(index), before.Para(index));
                   }
                 }}),
@@ -328,7 +332,8 @@ TEST_F(ClassRoomTest, TheDaysEndChangesStressStatusesForTheNextVisitAndTellsOfTh
   // The visit keeps the statuses it opened with.
   EXPECT_EQ(Manager().StressStatus(), (StudentInts{1, 0, 0, 1}));
   EXPECT_TRUE(Shown("noticepop"));
-  EXPECT_EQ(TextOf("noticepop/NoticeText"), "[다온] 만성스트레스 상태에 돌입하였습니다.\n[예슬] 만성스트레스가 해소되었습니다");
+  EXPECT_EQ(TextOf("noticepop/NoticeText"),
+            "[다온] 만성스트레스 상태에 돌입하였습니다.\n[예슬] 만성스트레스가 해소되었습니다");
   // The notice comes with its sound.
   const auto& sources = Session().Audio().Sources();
   EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const engine::AudioSourceInfo& source) {

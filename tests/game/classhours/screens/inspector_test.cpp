@@ -87,9 +87,9 @@ TEST_F(InspectorTest, BuildsFourClosedCardsWithTheirNamedParts) {
     ASSERT_NE(card, nullptr) << s;
     EXPECT_EQ(card, &Card(s));
     EXPECT_FALSE(card->ActiveSelf()) << s;
-    for (const char* part : {"SubjectText", "SubjectSumValueText", "StressValues", "SubjectFillImages",
-                             "StressFillImages", "SubjectStatusImage", "StressStatusImage", "FirstInspectLine",
-                             "TotalValueText", "TotalStressText"})
+    for (const char* part :
+         {"SubjectText", "SubjectSumValueText", "StressValues", "SubjectFillImages", "StressFillImages",
+          "SubjectStatusImage", "StressStatusImage", "FirstInspectLine", "TotalValueText", "TotalStressText"})
       EXPECT_NE(card->FindDescendant(part), nullptr) << s << " " << part;
   }
 }
@@ -125,8 +125,9 @@ TEST_F(InspectorTest, RegularGaugeFillsAndColoursByShareOfTheReference) {
     float fill;
     Color color;
   };
-  const std::vector<Row> rows{{0, 0.0f, kRed},   {29, 0.29f, kRed},   {30, 0.30f, kYellow}, {70, 0.70f, kYellow},
-                              {71, 0.71f, kGreen}, {100, 1.0f, kGreen}, {250, 1.0f, kGreen}};
+  const std::vector<Row> rows{{0, 0.0f, kRed},      {29, 0.29f, kRed},   {30, 0.30f, kYellow},
+                              {70, 0.70f, kYellow}, {71, 0.71f, kGreen}, {100, 1.0f, kGreen},
+                              {250, 1.0f, kGreen}};
   for (const Row& row : rows) {
     inspectors->AppearRegularInspectorLine("수학", {row.value, 0, 0, 0});
     const InspectorItem& item = Item(0);
@@ -143,8 +144,8 @@ TEST_F(InspectorTest, StressGaugeIsGreenWhenLowAndFullRedAboveTheHundred) {
     float fill;
     Color color;
   };
-  const std::vector<Row> rows{{0, 0.0f, kGreen},  {29, 0.29f, kGreen}, {50, 0.5f, kYellow},
-                              {71, 0.71f, kRed},  {100, 1.0f, kRed},   {130, 1.0f, kRed}};
+  const std::vector<Row> rows{{0, 0.0f, kGreen}, {29, 0.29f, kGreen}, {50, 0.5f, kYellow},
+                              {71, 0.71f, kRed}, {100, 1.0f, kRed},   {130, 1.0f, kRed}};
   for (const Row& row : rows) {
     inspectors->SettingStressValues({0, row.stress, 0, 0});
     const InspectorItem& item = Item(1);
@@ -174,7 +175,8 @@ TEST_F(InspectorTest, WithoutTheStoresColoursTheGaugesTakeTheHouseBarColours) {
 TEST_F(InspectorTest, RunningSumsOverThreeTries) {
   inspectors->AppearRegularInspectorLine("영어", {40, 60, 20, 10});
   inspectors->SumSubjectGetPoints[3] = 2;
-  const std::array<StudentInts, 3> gains{StudentInts{1, 0, 2, 0}, StudentInts{2, 0, 2, 1}, StudentInts{0, 0, 2, 0}};
+  const std::array<StudentInts, 3> gains{StudentInts{1, 0, 2, 0}, StudentInts{2, 0, 2, 1},
+                                         StudentInts{0, 0, 2, 0}};
   StudentInts values{40, 60, 20, 10};
   for (const StudentInts& gain : gains) {
     for (size_t s = 0; s < kStudentCount; ++s) values[s] += gain[s];
@@ -185,8 +187,8 @@ TEST_F(InspectorTest, RunningSumsOverThreeTries) {
     int arrow;
     int total;
   };
-  const std::array<Expected, kStudentCount> expected{
-      Expected{"3", 1, 43}, Expected{"0", 0, 60}, Expected{"6", 2, 26}, Expected{"3", 1, 11}};
+  const std::array<Expected, kStudentCount> expected{Expected{"3", 1, 43}, Expected{"0", 0, 60},
+                                                     Expected{"6", 2, 26}, Expected{"3", 1, 11}};
   for (int s = 0; s < kStudentCount; ++s) {
     const InspectorItem& item = Item(s);
     const Expected& e = expected[static_cast<size_t>(s)];
@@ -211,8 +213,9 @@ TEST_F(InspectorTest, StressSumShowsItsSizeWithTheArrowTintedByItsSign) {
   };
   const Color blue{0, 0, 255, 255};
   const Color red{255, 0, 0, 255};
-  const std::array<Expected, kStudentCount> expected{Expected{"15", 4, blue, "25"}, Expected{"2", 1, red, "42"},
-                                                     Expected{"3", 3, blue, "37"}, Expected{"0", 0, red, "40"}};
+  const std::array<Expected, kStudentCount> expected{
+      Expected{"15", 4, blue, "25"}, Expected{"2", 1, red, "42"}, Expected{"3", 3, blue, "37"},
+      Expected{"0", 0, red, "40"}};
   for (int s = 0; s < kStudentCount; ++s) {
     const InspectorItem& item = Item(s);
     const Expected& e = expected[static_cast<size_t>(s)];
@@ -280,8 +283,8 @@ TEST_F(InspectorTest, ResetValueClearsTheSumsAndShowsTheValueLines) {
   for (int s = 0; s < kStudentCount; ++s) {
     const InspectorItem& item = Item(s);
     EXPECT_TRUE(LineShown(s)) << s;
-    for (const engine::Text* text : {item.SubjectSumValueText, item.StressValues, item.TotalValueText,
-                                     item.TotalStressText})
+    for (const engine::Text* text :
+         {item.SubjectSumValueText, item.StressValues, item.TotalValueText, item.TotalStressText})
       EXPECT_EQ(TextOf(text), "") << s;
     EXPECT_EQ(item.SubjectStatusImage->sprite, Arrow(0)) << s;
     EXPECT_EQ(item.StressStatusImage->sprite, Arrow(0)) << s;
@@ -296,7 +299,8 @@ TEST(InspectorArt, TheTripClipAndEveryPictureExist) {
   engine::AudioSystem audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio");
   EXPECT_NE(audio.Clip("trip"), nullptr);
   for (const char* arrow : InspectorCotroller::StatusType)
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CHALKBLOOM_SOURCE_DIR "/assets/art") / arrow)) << arrow;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CHALKBLOOM_SOURCE_DIR "/assets/art") / arrow))
+        << arrow;
 }
 
 }  // namespace

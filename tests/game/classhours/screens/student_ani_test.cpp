@@ -499,7 +499,9 @@ TEST_F(StudentSeatsTest, EveryDeskPlateNamesItsStudentSeatedOrAway) {
     // Drawn after the desk front and before the arms.
     std::vector<std::string> order;
     for (const auto& child : Seat(s).Children()) order.push_back(child->Name());
-    const auto at = [&order](std::string_view name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    const auto at = [&order](std::string_view name) {
+      return std::find(order.begin(), order.end(), name) - order.begin();
+    };
     EXPECT_LT(at("deskFront"), at("NamePlate")) << s;
     EXPECT_LT(at("NamePlate"), at("arms")) << s;
   }

@@ -23,8 +23,8 @@
 #include "game/core/ParameterTable.h"
 #include "game/core/StoredKeys.h"
 #include "game/events/screens/MiniEventPanelManager.h"
-#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/StoreOnDisk.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
 namespace game {

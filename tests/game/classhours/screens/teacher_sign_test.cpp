@@ -18,13 +18,17 @@ using engine::Color;
 class TeacherSignTest : public ::testing::Test {
  protected:
   TeacherSignTest() : engine(platform), layouts(engine), runner(engine, platform) {
-    engine.RegisterScene("Lights", [this](engine::Node& root) { signs = &TeacherSignCotroller::Build(root); });
+    engine.RegisterScene("Lights",
+                         [this](engine::Node& root) { signs = &TeacherSignCotroller::Build(root); });
     engine.LoadScene("Lights");
     runner.Frame();
   }
 
   Color LightColor(int i) {
-    return engine.SceneRoot().FindDescendant("lights:" + std::to_string(i))->GetComponent<engine::Image>()->color;
+    return engine.SceneRoot()
+        .FindDescendant("lights:" + std::to_string(i))
+        ->GetComponent<engine::Image>()
+        ->color;
   }
 
   engine::HeadlessPlatform platform;

@@ -39,7 +39,9 @@ struct SessionCase {
 class ScreenSessionFixture : public ::testing::Test {
  protected:
   ScreenSessionFixture()
-      : dir(chalkbloom::testing::MakeTestFolder("screen-session")), engine(platform), runner(engine, platform) {
+      : dir(chalkbloom::testing::MakeTestFolder("screen-session")),
+        engine(platform),
+        runner(engine, platform) {
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
     config.savePassword = "screen-session-test";

@@ -25,8 +25,8 @@
 #include "game/events/LifeGuidance.h"
 #include "game/events/screens/TeacherMiniEventManager.h"
 #include "game/planning/screens/EnterRoomManager.h"
-#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/game/classhours/ClassHourTestData.h"
 
 namespace game {
@@ -58,17 +58,21 @@ LifeGuidanceList MakeGuidance() {
       list.teacherminiasset.push_back(item);
     }
   }
-  list.teacherminiasset.push_back(
-      {GuidanceType::trust, guidance::kHeadPortrait, "학생주임의 칭찬", {{"허허, P 선생님. 잘하고 있네요.", 0, "", 0}}});
+  list.teacherminiasset.push_back({GuidanceType::trust,
+                                   guidance::kHeadPortrait,
+                                   "학생주임의 칭찬",
+                                   {{"허허, P 선생님. 잘하고 있네요.", 0, "", 0}}});
   return list;
 }
 
 class LifeGuidancePanelTest : public ::testing::Test {
  protected:
   LifeGuidancePanelTest()
-      : dir(chalkbloom::testing::MakeTestFolder("life-guidance-panel")), audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
+      : dir(chalkbloom::testing::MakeTestFolder("life-guidance-panel")),
+        audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
         engine(platform),
-        runner(engine, platform), layouts(engine) {
+        runner(engine, platform),
+        layouts(engine) {
     engine.Provide<engine::AudioSystem>(&audio);
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
@@ -120,22 +124,27 @@ class LifeGuidancePanelTest : public ::testing::Test {
   }
   std::vector<int> SavedTable() {
     std::vector<int> values;
-    for (const ParaItems& item :
-         saves->Load<std::vector<ParaItems>>("StudentList", Store().settingpre).value_or(std::vector<ParaItems>{}))
+    for (const ParaItems& item : saves->Load<std::vector<ParaItems>>("StudentList", Store().settingpre)
+                                     .value_or(std::vector<ParaItems>{}))
       values.push_back(item.ParaValue);
     return values;
   }
   Node* Widget(std::string_view name) { return engine.SceneRoot().FindDescendant(name); }
   bool Shown(std::string_view name) { return Widget(name) != nullptr && Widget(name)->ActiveInHierarchy(); }
   std::string TextOf(std::string_view name) { return Widget(name)->GetComponent<engine::Text>()->GetText(); }
-  std::string Label(std::string_view name) { return Widget(name)->Find("Text")->GetComponent<engine::Text>()->GetText(); }
+  std::string Label(std::string_view name) {
+    return Widget(name)->Find("Text")->GetComponent<engine::Text>()->GetText();
+  }
   bool Press(std::string_view name) {
     Node* node = Widget(name);
-    const bool pressed = node != nullptr && node->ActiveInHierarchy() && node->GetComponent<engine::Button>()->Click();
+    const bool pressed =
+        node != nullptr && node->ActiveInHierarchy() && node->GetComponent<engine::Button>()->Click();
     runner.Frame();
     return pressed;
   }
-  bool Playing(std::string_view sound) { return Widget(sound)->GetComponent<engine::AudioSource>()->IsPlaying(); }
+  bool Playing(std::string_view sound) {
+    return Widget(sound)->GetComponent<engine::AudioSource>()->IsPlaying();
+  }
   void Wait(double seconds) { runner.Frames(static_cast<int>(seconds * 60)); }
 
   fs::path dir;
@@ -191,7 +200,8 @@ TEST_F(LifeGuidancePanelTest, ANeededTalkShowsTheSituationThenTheMenuThenTheResu
   Wait(0.9);
   EXPECT_TRUE(Widget(Panel::kMenu)->GetComponent<engine::Tween>()->IsOpen());
   Wait(0.2);
-  EXPECT_FALSE(Widget(Panel::kMenu)->GetComponent<engine::Tween>()->IsOpen()) << "the menu closes after a second";
+  EXPECT_FALSE(Widget(Panel::kMenu)->GetComponent<engine::Tween>()->IsOpen())
+      << "the menu closes after a second";
   EXPECT_FALSE(Shown(Panel::kOkGroup));
   Wait(0.5);
   EXPECT_FALSE(Shown(Panel::kAnswerGroup));

@@ -55,9 +55,12 @@ MiniEventItem Birthday(int student) {
 
 class MiniEventPanelTest : public ::testing::Test {
  protected:
-  MiniEventPanelTest() : dir(chalkbloom::testing::MakeTestFolder("mini-event-panel")), audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
+  MiniEventPanelTest()
+      : dir(chalkbloom::testing::MakeTestFolder("mini-event-panel")),
+        audio(platform.Audio(), CHALKBLOOM_SOURCE_DIR "/assets/audio"),
         engine(platform),
-        runner(engine, platform), layouts(engine) {
+        runner(engine, platform),
+        layouts(engine) {
     engine.Provide<engine::AudioSystem>(&audio);
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
@@ -93,14 +96,19 @@ class MiniEventPanelTest : public ::testing::Test {
   Node* Widget(std::string_view name) { return engine.SceneRoot().FindDescendant(name); }
   bool Shown(std::string_view name) { return Widget(name) != nullptr && Widget(name)->ActiveInHierarchy(); }
   std::string TextOf(std::string_view name) { return Widget(name)->GetComponent<engine::Text>()->GetText(); }
-  std::string Label(std::string_view name) { return Widget(name)->Find("Text")->GetComponent<engine::Text>()->GetText(); }
+  std::string Label(std::string_view name) {
+    return Widget(name)->Find("Text")->GetComponent<engine::Text>()->GetText();
+  }
   bool Press(std::string_view name) {
     Node* node = Widget(name);
-    const bool pressed = node != nullptr && node->ActiveInHierarchy() && node->GetComponent<engine::Button>()->Click();
+    const bool pressed =
+        node != nullptr && node->ActiveInHierarchy() && node->GetComponent<engine::Button>()->Click();
     runner.Frame();
     return pressed;
   }
-  bool Playing(std::string_view sound) { return Widget(sound)->GetComponent<engine::AudioSource>()->IsPlaying(); }
+  bool Playing(std::string_view sound) {
+    return Widget(sound)->GetComponent<engine::AudioSource>()->IsPlaying();
+  }
 
   fs::path dir;
   std::unique_ptr<engine::Preferences> prefs;
@@ -144,7 +152,8 @@ TEST_F(MiniEventPanelTest, AcceptingShowsTheReplyAndTheEffectLineAndActsOnce) {
   ASSERT_TRUE(Press(kButton0));
   EXPECT_EQ(answers, std::vector<int>{0});
   EXPECT_EQ(TextOf(MiniEventPanelManager::kLine), "와아! 감사합니다!");
-  EXPECT_EQ(TextOf(MiniEventPanelManager::kResult), "모두 글을 한 편씩 썼다.\n모든 학생의 신뢰도가 3 상승하였습니다");
+  EXPECT_EQ(TextOf(MiniEventPanelManager::kResult),
+            "모두 글을 한 편씩 썼다.\n모든 학생의 신뢰도가 3 상승하였습니다");
   EXPECT_TRUE(Playing("congsound"));
   EXPECT_FALSE(Playing("negativesound"));
   EXPECT_TRUE(Shown(kButton0));
@@ -187,15 +196,16 @@ TEST_P(MiniEventRefusalTest, TheRefusalNamesItsStudentAndTheDrawnPenalty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, MiniEventRefusalTest,
-    ::testing::Values(
-        RefusalCase{"GeneralYear1Trust", MiniEventMode::general, 1, 3, 1, 0, "제안을 거절당해 예슬의 신뢰도가 3 감소하였습니다"},
-        RefusalCase{"GeneralYear1Interest", MiniEventMode::general, 1, 3, 1, 1,
-                    "제안을 거절당해 예슬의 전과목 흥미도가 3 감소하였습니다"},
-        RefusalCase{"SpecialYear2Trust", MiniEventMode::special, 7, 2, 2, 0, "제안을 거절당해 찬란의 신뢰도가 3 감소하였습니다"},
-        RefusalCase{"SpecialYear3TwoCountsAsInterest", MiniEventMode::special, 7, 2, 3, 2,
-                    "제안을 거절당해 찬란의 전과목 흥미도가 3 감소하였습니다"},
-        RefusalCase{"Year1HasNoThirdOutcome", MiniEventMode::general, 3, 0, 1, 2,
-                    "제안을 거절당해 태리의 전과목 흥미도가 3 감소하였습니다"}),
+    ::testing::Values(RefusalCase{"GeneralYear1Trust", MiniEventMode::general, 1, 3, 1, 0,
+                                  "제안을 거절당해 예슬의 신뢰도가 3 감소하였습니다"},
+                      RefusalCase{"GeneralYear1Interest", MiniEventMode::general, 1, 3, 1, 1,
+                                  "제안을 거절당해 예슬의 전과목 흥미도가 3 감소하였습니다"},
+                      RefusalCase{"SpecialYear2Trust", MiniEventMode::special, 7, 2, 2, 0,
+                                  "제안을 거절당해 찬란의 신뢰도가 3 감소하였습니다"},
+                      RefusalCase{"SpecialYear3TwoCountsAsInterest", MiniEventMode::special, 7, 2, 3, 2,
+                                  "제안을 거절당해 찬란의 전과목 흥미도가 3 감소하였습니다"},
+                      RefusalCase{"Year1HasNoThirdOutcome", MiniEventMode::general, 3, 0, 1, 2,
+                                  "제안을 거절당해 태리의 전과목 흥미도가 3 감소하였습니다"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BirthdayCase {
@@ -211,7 +221,8 @@ struct BirthdayCase {
 
 void PrintTo(const BirthdayCase& row, std::ostream* out) { *out << row.name; }
 
-class MiniEventBirthdayTest : public MiniEventPanelTest, public ::testing::WithParamInterface<BirthdayCase> {};
+class MiniEventBirthdayTest : public MiniEventPanelTest,
+                              public ::testing::WithParamInterface<BirthdayCase> {};
 
 TEST_P(MiniEventBirthdayTest, ThePreparedPresentDecidesTheOneButton) {
   const BirthdayCase& c = GetParam();

@@ -1,8 +1,8 @@
 // The exam hall "1Exam" read as a player reads it, through the exam day of tests/scenarios/exam_day.txt:
 // every text stands out from what it is drawn on (4.5:1, 3:1 for large text) before the start, during a
-// subject and on the grade report, and on the final exam's farewell panel and question; and on the grade report every row's texts, the average column
-// included, stay inside the row's card with a margin from its edge, on a 720 × 1280 phone and a taller
-// 540 × 1170 one. Texts are measured with the game's font.
+// subject and on the grade report, and on the final exam's farewell panel and question; and on the grade
+// report every row's texts, the average column included, stay inside the row's card with a margin from its
+// edge, on a 720 × 1280 phone and a taller 540 × 1170 one. Texts are measured with the game's font.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -107,23 +107,23 @@ TEST_P(ExamHallLegibility, TheGradeReportsRowsKeepTheirTextsInsideTheirCards) {
       auto* text = child->GetComponent<engine::Text>();
       if (text == nullptr || !child->ActiveSelf() || text->GetText().empty()) continue;
       ++texts;
-      const engine::RectF glyphs = chalkbloom::testing::LaidOutTextRect(*child, chalkbloom::testing::GameFontMetrics());
+      const engine::RectF glyphs =
+          chalkbloom::testing::LaidOutTextRect(*child, chalkbloom::testing::GameFontMetrics());
       EXPECT_TRUE(chalkbloom::testing::InsideRoundedCard(card, kRowCornerRadius, kRowTextMargin, glyphs))
-          << child->Path() << " \"" << text->GetText() << "\" spans x " << glyphs.x << " to " << glyphs.x + glyphs.w
-          << " of a card from " << card.x << " to " << card.x + card.w;
+          << child->Path() << " \"" << text->GetText() << "\" spans x " << glyphs.x << " to "
+          << glyphs.x + glyphs.w << " of a card from " << card.x << " to " << card.x + card.w;
       // Its box too: a centred text grows towards both ends of its box as it gets longer.
       const engine::RectF box = child->WorldRect();
       EXPECT_TRUE(chalkbloom::testing::InsideRoundedCard(card, 0, 0, box))
-          << child->Path() << "'s box spans x " << box.x << " to " << box.x + box.w << " of a card from " << card.x
-          << " to " << card.x + card.w;
+          << child->Path() << "'s box spans x " << box.x << " to " << box.x + box.w << " of a card from "
+          << card.x << " to " << card.x + card.w;
     }
     // The name, four scores, four grades and the average.
     EXPECT_EQ(texts, 10) << "row " << n;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ExamHallLegibility,
-                         ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
+INSTANTIATE_TEST_SUITE_P(Phones, ExamHallLegibility, ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
                          chalkbloom::testing::PhoneShapeName);
 
 }  // namespace

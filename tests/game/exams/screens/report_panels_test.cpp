@@ -32,8 +32,8 @@
 #include "game/exams/screens/ExamPanels.h"
 #include "game/exams/screens/QuaterReportManager.h"
 #include "game/exams/screens/SubpanelManager.h"
-#include "tests/fixtures/TestLayouts.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,10 @@ class RecordingRenderer : public engine::IRenderer {
 class ReportPanelsTest : public ::testing::Test {
  protected:
   ReportPanelsTest()
-      : dir(chalkbloom::testing::MakeTestFolder("report-panels")), engine(platform), layouts(engine), runner(engine, platform) {
+      : dir(chalkbloom::testing::MakeTestFolder("report-panels")),
+        engine(platform),
+        layouts(engine),
+        runner(engine, platform) {
     prefs = std::make_unique<engine::Preferences>(dir / "preferences.json");
     saves = std::make_unique<engine::SaveStore>(dir / "saves", *prefs);
     config.savePassword = "report-panels-test-password";
@@ -96,9 +99,13 @@ class ReportPanelsTest : public ::testing::Test {
     return (under != nullptr ? *under : engine.SceneRoot()).FindDescendant(name);
   }
   std::string TextOf(Node* node) { return node->GetComponent<engine::Text>()->GetText(); }
-  std::string TextIn(std::string_view line, std::string_view part) { return TextOf(Widget(part, Widget(line))); }
+  std::string TextIn(std::string_view line, std::string_view part) {
+    return TextOf(Widget(part, Widget(line)));
+  }
   ExamGraphManager& StandaloneGraph() {
-    return *Widget("GraphHolder")->FindDescendant(ExamGraphManager::kRootName)->GetComponent<ExamGraphManager>();
+    return *Widget("GraphHolder")
+                ->FindDescendant(ExamGraphManager::kRootName)
+                ->GetComponent<ExamGraphManager>();
   }
   LineManager& Subject(ExamGraphManager& graph, int j) {
     return *graph.GetNode().FindDescendant("LineManager:" + std::to_string(j))->GetComponent<LineManager>();
@@ -176,7 +183,8 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
     // The bar's pivot and the far end of its turned length (counter-clockwise on the screen, y down).
     const engine::Vec2 first{bar.rect.x + bar.pivot.x * bar.rect.w, bar.rect.y + bar.pivot.y * bar.rect.h};
     const float radians = bar.rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-    const engine::Vec2 last{first.x + bar.rect.w * std::cos(radians), first.y - bar.rect.w * std::sin(radians)};
+    const engine::Vec2 last{first.x + bar.rect.w * std::cos(radians),
+                            first.y - bar.rect.w * std::sin(radians)};
     EXPECT_NEAR(first.x, centre(from->WorldRect()).x, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(first.y, centre(from->WorldRect()).y, 0.5) << g[0] << "→" << g[1];
     EXPECT_NEAR(last.x, centre(to->WorldRect()).x, 0.5) << g[0] << "→" << g[1];
@@ -190,7 +198,9 @@ TEST_F(ReportPanelsTest, ALineIsDrawnAlongItsAngleFromPointToPoint) {
 // each grade's row and label stand level with that grade's points, each exam's number under its points.
 TEST_F(ReportPanelsTest, TheFrameStandsOnTheGraphsGeometry) {
   ExamGraphManager& graph = StandaloneGraph();
-  const auto at = [&](const std::string& name) { return graph.GetNode().FindDescendant(name)->rect.position; };
+  const auto at = [&](const std::string& name) {
+    return graph.GetNode().FindDescendant(name)->rect.position;
+  };
   for (int grade = 1; grade <= 9; ++grade) {
     SCOPED_TRACE(grade);
     const graph::Point point = graph::PointPosition(0, grade);
@@ -207,10 +217,14 @@ TEST_F(ReportPanelsTest, SubjectButtonsHideAndGreyTheirLine) {
   ExamGraphManager& graph = StandaloneGraph();
   graph.GenerateGradeGraph(Record(44));
   auto buttonColour = [&](int j) {
-    return Widget("LineOffOnClick:" + std::to_string(j), &graph.GetNode())->GetComponent<engine::Image>()->color;
+    return Widget("LineOffOnClick:" + std::to_string(j), &graph.GetNode())
+        ->GetComponent<engine::Image>()
+        ->color;
   };
   auto press = [&](int j) {
-    EXPECT_TRUE(Widget("LineOffOnClick:" + std::to_string(j), &graph.GetNode())->GetComponent<engine::Button>()->Click());
+    EXPECT_TRUE(Widget("LineOffOnClick:" + std::to_string(j), &graph.GetNode())
+                    ->GetComponent<engine::Button>()
+                    ->Click());
     runner.Frame();
   };
   press(1);
@@ -237,8 +251,10 @@ TEST_F(ReportPanelsTest, TheQuarterReportShowsTheSeasonBarsAndTexts) {
   now[5] = 97;
   report.SubjectValueSettingContinus(6, past, now);
   EXPECT_EQ(report.Season(), 2);
-  EXPECT_EQ(Widget(QuaterReportManager::kSeasonImage)->GetComponent<engine::Image>()->sprite, "reports/season_2.svg");
-  EXPECT_EQ(Widget(QuaterReportManager::kSeasonBand)->GetComponent<engine::Image>()->color, report.seasonColors[2]);
+  EXPECT_EQ(Widget(QuaterReportManager::kSeasonImage)->GetComponent<engine::Image>()->sprite,
+            "reports/season_2.svg");
+  EXPECT_EQ(Widget(QuaterReportManager::kSeasonBand)->GetComponent<engine::Image>()->color,
+            report.seasonColors[2]);
   EXPECT_EQ(TextOf(Widget("SubjectText:5")), "수학 +-3");
   EXPECT_EQ(TextOf(Widget("SubjectText:15")), "탐구 +150");
   // The bars span from the lowest past value (100) to the highest now value (250).
@@ -251,7 +267,8 @@ TEST_F(ReportPanelsTest, TheQuarterReportShowsTheSeasonBarsAndTexts) {
   report.SubjectValueSettingInitilize(now);
   EXPECT_EQ(report.Season(), 0);
   // 예슬's 수학 starts the game at 125, so her 97 is a fall of 28.
-  EXPECT_EQ(TextOf(Widget("SubjectText:5")), "수학 +-28") << "the first report counts from the starting value";
+  EXPECT_EQ(TextOf(Widget("SubjectText:5")), "수학 +-28")
+      << "the first report counts from the starting value";
 
   EXPECT_FALSE(Widget(QuaterReportManager::kTween)->ActiveInHierarchy()) << "built closed";
   report.QuaterTween().Open();
@@ -285,7 +302,8 @@ TEST_F(ReportPanelsTest, TheStudentPanelShowsTheStudentFromTheStore) {
   runner.Frame();
 
   EXPECT_EQ(TextOf(Widget(SubpanelManager::kStudentName)), "예슬");
-  EXPECT_EQ(Widget(SubpanelManager::kProfileImage)->GetComponent<engine::Image>()->sprite, "students/yeseul.svg");
+  EXPECT_EQ(Widget(SubpanelManager::kProfileImage)->GetComponent<engine::Image>()->sprite,
+            "students/yeseul.svg");
   const ParaColorList colors;
   const engine::Color expectedColour[] = {colors.red, colors.yellow, colors.green, colors.green};
   const char* expectedDelta[] = {"0", "10", "40", "10"};
@@ -293,27 +311,36 @@ TEST_F(ReportPanelsTest, TheStudentPanelShowsTheStudentFromTheStore) {
   for (int j = 0; j < 4; ++j) {
     const std::string line = "SubjectLines:" + std::to_string(j);
     EXPECT_EQ(TextIn(line, "SubjectValue"), std::to_string(values[j])) << j;
-    EXPECT_EQ(TextIn(line, "extraText"), "(습" + std::to_string(40 + j) + "/흥" + std::to_string(60 + j) + ")") << j;
+    EXPECT_EQ(TextIn(line, "extraText"),
+              "(습" + std::to_string(40 + j) + "/흥" + std::to_string(60 + j) + ")")
+        << j;
     EXPECT_EQ(TextIn(line, "DeltaValues"), expectedDelta[j]) << j;
-    EXPECT_EQ(Widget("Fillimage", Widget(line))->GetComponent<engine::Image>()->color, expectedColour[j]) << j;
+    EXPECT_EQ(Widget("Fillimage", Widget(line))->GetComponent<engine::Image>()->color, expectedColour[j])
+        << j;
     for (int a = 0; a < 3; ++a) {
-      EXPECT_EQ(Widget("Arrows:" + std::to_string(a), Widget(line))->ActiveSelf(), a == expectedArrow[j]) << j;
+      EXPECT_EQ(Widget("Arrows:" + std::to_string(a), Widget(line))->ActiveSelf(), a == expectedArrow[j])
+          << j;
     }
   }
-  EXPECT_EQ(TextIn("PotentialLines:0", "Subjectname"), content.parameters.Parameterlist[para::Potential1(s)].paraname);
-  EXPECT_NEAR(Widget("Fillimage", Widget("PotentialLines:0"))->GetComponent<engine::Image>()->FillAmount(), 105.0f / 500,
-              1e-6);
+  EXPECT_EQ(TextIn("PotentialLines:0", "Subjectname"),
+            content.parameters.Parameterlist[para::Potential1(s)].paraname);
+  EXPECT_NEAR(Widget("Fillimage", Widget("PotentialLines:0"))->GetComponent<engine::Image>()->FillAmount(),
+              105.0f / 500, 1e-6);
   EXPECT_EQ(TextIn("PotentialLines:1", "Subjectname"), "잠재력2");
   EXPECT_EQ(TextIn(SubpanelManager::kTrustLine, "Subjectname"), "신뢰도");
-  EXPECT_EQ(Widget("Fillimage", Widget(SubpanelManager::kStressLine))->GetComponent<engine::Image>()->color, colors.yellow);
+  EXPECT_EQ(Widget("Fillimage", Widget(SubpanelManager::kStressLine))->GetComponent<engine::Image>()->color,
+            colors.yellow);
 
-  auto message = [&](int k) { return Widget("messageItself", Widget("StatusMessages:" + std::to_string(k))); };
+  auto message = [&](int k) {
+    return Widget("messageItself", Widget("StatusMessages:" + std::to_string(k)));
+  };
   ASSERT_TRUE(message(0)->ActiveSelf());
   EXPECT_EQ(TextOf(Widget("StatusMessage", message(0))), "흥미도 하락과목 : 국어 ");
   ASSERT_TRUE(message(1)->ActiveSelf());
   EXPECT_EQ(TextOf(Widget("StatusMessage", message(1))), "흥미도 상승과목 : 탐구 ");
   ASSERT_TRUE(message(2)->ActiveSelf()) << "chronic stress";
-  EXPECT_EQ(TextOf(Widget("StatusMessage", message(2))), "스트레스가 쌓여 정규 수업에 참여하지 못하고 있어요");
+  EXPECT_EQ(TextOf(Widget("StatusMessage", message(2))),
+            "스트레스가 쌓여 정규 수업에 참여하지 못하고 있어요");
   ASSERT_TRUE(message(3)->ActiveSelf());
   EXPECT_EQ(TextOf(Widget("StatusMessage", message(3))),
             "잠재력 발견 : " + content.parameters.Parameterlist[para::Potential1(s)].paraname);

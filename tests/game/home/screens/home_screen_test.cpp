@@ -167,7 +167,8 @@ TEST_F(HomeScreenTest, QuarterReportAgainstTheLastSavedValues) {
   Wait(0.5);
   EXPECT_TRUE(Shown("SideMenu"));
   Press("SideMenuOnClick:1");
-  EXPECT_EQ(launch_->GetSession().Engine().SceneRoot().GetComponent<TeacherPointManager>()->Teacherpoint(), 1);
+  EXPECT_EQ(launch_->GetSession().Engine().SceneRoot().GetComponent<TeacherPointManager>()->Teacherpoint(),
+            1);
   EXPECT_TRUE(Shown("MediumItemSeller"));
 }
 
@@ -178,7 +179,8 @@ TEST_F(HomeScreenTest, BirthdayPresentCostsOnePointOnce) {
   Open();
   EXPECT_EQ(TextOf("pointText"), "0");
   EXPECT_TRUE(Shown("PresentSelectManager"));
-  EXPECT_EQ(TextOf("birthdaytext"), "다음주 수요일은 다온의 생일입니다.\n생일 선물을 준비할까요?(연구포인트1)");
+  EXPECT_EQ(TextOf("birthdaytext"),
+            "다음주 수요일은 다온의 생일입니다.\n생일 선물을 준비할까요?(연구포인트1)");
   Press("PresentSelect:1");
   EXPECT_EQ(Prefs().GetInt(std::string(keys::Birthday.Name()), -1), 1);
   EXPECT_EQ(Para(para::kResearchPoints), -1);
@@ -221,16 +223,17 @@ TEST_P(LevelRowTest, PlusPress) {
   EXPECT_EQ(TextOf("UpgradeRow:" + std::to_string(c.row) + "/SubjectValue"), c.valueText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LevelRowTest,
-    ::testing::Values(LevelCase{"RegularStep", 0, 5, 3, 2, 5, 4, 1, "4 / 5"},
-                      LevelCase{"RegularLevelUp", 1, 15, 9, 1, 16, 0, 0, "0 / 10"},
-                      LevelCase{"RegularToTheTop", 2, 40, 9, 1, 41, 0, 0, "Max"},
-                      LevelCase{"RegularAtTheTop", 3, 41, 0, 3, 41, 0, 3, "Max"},
-                      LevelCase{"NoPoint", 0, 5, 3, 0, 5, 3, 0, "3 / 5"},
-                      LevelCase{"ActivityToTheTop", 4, 9, 8, 1, 10, 0, 0, "Max"},
-                      LevelCase{"ActivityAtTheTop", 11, 10, 0, 2, 10, 0, 2, "Max"}),
-    [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, LevelRowTest,
+                         ::testing::Values(LevelCase{"RegularStep", 0, 5, 3, 2, 5, 4, 1, "4 / 5"},
+                                           LevelCase{"RegularLevelUp", 1, 15, 9, 1, 16, 0, 0, "0 / 10"},
+                                           LevelCase{"RegularToTheTop", 2, 40, 9, 1, 41, 0, 0, "Max"},
+                                           LevelCase{"RegularAtTheTop", 3, 41, 0, 3, 41, 0, 3, "Max"},
+                                           LevelCase{"NoPoint", 0, 5, 3, 0, 5, 3, 0, "3 / 5"},
+                                           LevelCase{"ActivityToTheTop", 4, 9, 8, 1, 10, 0, 0, "Max"},
+                                           LevelCase{"ActivityAtTheTop", 11, 10, 0, 2, 10, 0, 2, "Max"}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The stall sells one item for a point up to the capacity; the purchase is saved.
 TEST_F(HomeScreenTest, ItemStallStopsAtTheCapacityAndSaves) {

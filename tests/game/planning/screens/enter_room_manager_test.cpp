@@ -37,7 +37,10 @@ namespace fs = std::filesystem;
 using engine::Node;
 
 constexpr const char* kHubScreen = "0HubTest";
-constexpr const char* kFullPlan = "k1m1e1p1rere" "kkkk" "mmmm";
+constexpr const char* kFullPlan =
+    "k1m1e1p1rere"
+    "kkkk"
+    "mmmm";
 constexpr const char* kEmptyPlan = "00000000000000000000";
 
 QuestSaveData Quest(QuestType type, int index) {
@@ -95,7 +98,9 @@ class EnterRoomManagerTest : public ::testing::Test {
     return node != nullptr && node->ActiveInHierarchy();
   }
   std::string TextOf(std::string_view name) { return Widget(name)->GetComponent<engine::Text>()->GetText(); }
-  std::string RoomLabel() { return Widget(EnterRoomManager::kRoomButton)->Find("Text")->GetComponent<engine::Text>()->GetText(); }
+  std::string RoomLabel() {
+    return Widget(EnterRoomManager::kRoomButton)->Find("Text")->GetComponent<engine::Text>()->GetText();
+  }
   bool Press(std::string_view name) {
     Node* node = Widget(name);
     return node != nullptr && node->ActiveInHierarchy() && node->GetComponent<engine::Button>()->Click();
@@ -114,7 +119,8 @@ class EnterRoomManagerTest : public ::testing::Test {
     return {low, high};
   }
   bool Logged(const std::vector<std::string>& lines, std::string_view part) {
-    return std::any_of(lines.begin(), lines.end(), [part](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [part](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
   fs::path dir;
@@ -169,6 +175,7 @@ TEST_P(EnterRoomOfferTest, ShowsTheDateTheRoomButtonAndTheNotice) {
   EXPECT_TRUE(problems.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Days, EnterRoomOfferTest,
     ::testing::Values(
@@ -194,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         HubCase{"UnknownEventOffersNoRoom", {1, 0, 2, 1, 0, 0}, Quest(QuestType::Event, 86), kEmptyPlan, 0,
                 "1학년 5월 2째주 월요일", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- the room button ----
 
@@ -337,7 +345,8 @@ TEST_F(EnterRoomManagerTest, TheLifeGuidanceTeacherVisitsOnANewTuesdayAndOpensHe
   EXPECT_EQ(Prefs().GetInt("TeacherMinis"), 1);
   EXPECT_EQ(Widget(EnterRoomManager::kTeacherPortrait)->GetComponent<engine::Image>()->sprite,
             "hub/teacher_guidance.svg");
-  const auto [low, high] = AlphaRange(*Widget(EnterRoomManager::kTeacherBlink)->GetComponent<engine::Image>(), 2.0);
+  const auto [low, high] =
+      AlphaRange(*Widget(EnterRoomManager::kTeacherBlink)->GetComponent<engine::Image>(), 2.0);
   EXPECT_LT(low, 0.1f);
   EXPECT_GT(high, 0.9f);
 

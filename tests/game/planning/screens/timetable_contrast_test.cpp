@@ -36,7 +36,8 @@ class TimeTableContrast : public ::testing::TestWithParam<EditorState> {
   TimeTableContrast() {
     config_.savePassword = "timetable-contrast-test";
     launch_ = std::make_unique<chalkbloom::testing::HeadlessLaunch>(
-        dir_ / "data", config_, [](chalkbloom::Session& session) { RegisterTimeTableScreen(session.Engine()); });
+        dir_ / "data", config_,
+        [](chalkbloom::Session& session) { RegisterTimeTableScreen(session.Engine()); });
   }
   ~TimeTableContrast() override {
     launch_.reset();

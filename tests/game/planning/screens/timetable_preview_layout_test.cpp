@@ -71,11 +71,12 @@ class PreviewLayout : public ::testing::TestWithParam<chalkbloom::testing::Phone
     for (engine::Node* node : texts) {
       const engine::RectF glyphs = LaidOutTextRect(*node, GameFontMetrics());
       EXPECT_TRUE(InsideRoundedCard(card, kPreviewCornerRadius, kTextMargin, glyphs))
-          << what << ": " << node->Path() << " \"" << node->GetComponent<engine::Text>()->GetText() << "\" at "
-          << Where(glyphs) << " in the card " << Where(card);
+          << what << ": " << node->Path() << " \"" << node->GetComponent<engine::Text>()->GetText()
+          << "\" at " << Where(glyphs) << " in the card " << Where(card);
       // A text that needs more lines than its box holds would run into the line above or below.
       EXPECT_LE(glyphs.h, node->WorldRect().h + 0.5f)
-          << what << ": " << node->Path() << " \"" << node->GetComponent<engine::Text>()->GetText() << "\" overflows its box";
+          << what << ": " << node->Path() << " \"" << node->GetComponent<engine::Text>()->GetText()
+          << "\" overflows its box";
     }
   }
 
@@ -89,7 +90,8 @@ TEST_P(PreviewLayout, EveryPreviewKeepsItsTextsInsideTheCard) {
       "set pref string Player 선생\n"
       R"(set quest 0 {"QuestIndex":82,"questtitle":"당신만의 수업을 진행해보세요","QuestShortDesc":["이번주는 교육지침이 없습니다"],"Qtype":7,"Queststatus":1,"QuestDeadLine":9999,"QuestGiver":0,"relatedString":[""],"SubValues":[0],"MainValues":[0],"NowValues":[0]})"
       "\nset dayinfo 1 0 0 0 1 70\nload 1TimeTable\npress timeTableitems:0\nwait 1\n"));
-  DescriptionController* description = launch_->Find("DescriptionPanel")->GetComponent<DescriptionController>();
+  DescriptionController* description =
+      launch_->Find("DescriptionPanel")->GetComponent<DescriptionController>();
   ASSERT_NE(description, nullptr);
   description->DefaultText();
   ExpectTextsInsideCard("the default text");
@@ -130,8 +132,7 @@ TEST_P(PreviewLayout, TheLessonsArrowLeavesThePreviewsTextsClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PreviewLayout,
-                         ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
+INSTANTIATE_TEST_SUITE_P(Phones, PreviewLayout, ::testing::ValuesIn(chalkbloom::testing::kPhoneShapes),
                          chalkbloom::testing::PhoneShapeName);
 
 }  // namespace

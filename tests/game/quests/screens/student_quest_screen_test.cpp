@@ -85,8 +85,9 @@ class StudentQuestScreenTest : public ::testing::Test {
     Set(store, kTrust, 50);
     content.quests.QuestList = {KoreanQuest(35, "국어 공부 도와주기"), KoreanQuest(36, "받아쓰기 연습")};
     // The general items' icons and effect texts come from the item catalogue.
-    for (const auto& [icon, effect] : {std::pair{"items/milk.svg", "스트레스 -10"}, std::pair{"items/candy.svg", "흥미도 +2"},
-                                       std::pair{"items/tea.svg", "신뢰도 +3"}}) {
+    for (const auto& [icon, effect] :
+         {std::pair{"items/milk.svg", "스트레스 -10"}, std::pair{"items/candy.svg", "흥미도 +2"},
+          std::pair{"items/tea.svg", "신뢰도 +3"}}) {
       items::ItemDetail item;
       item.iconImage = icon;
       item.itemEffectText = effect;
@@ -199,13 +200,15 @@ TEST_P(RequestNoteTest, AnEmptySlotAsksOnlyInAQuestWeek) {
   EXPECT_TRUE(manager->QuestRewardIsdone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weeks, RequestNoteTest,
-    ::testing::Values(NoteCase{"year1_march_week1", 1, 0, 0, true}, NoteCase{"year1_march_week2", 1, 1, 0, false},
-                      NoteCase{"year1_november_week2", 1, 1, 6, true}, NoteCase{"year1_december_week1", 1, 0, 7, true},
-                      NoteCase{"year3_november_week2", 3, 1, 6, false}, NoteCase{"year3_december_week1", 3, 0, 7, false},
-                      NoteCase{"year3_september_week3", 3, 2, 4, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weeks, RequestNoteTest,
+                         ::testing::Values(NoteCase{"year1_march_week1", 1, 0, 0, true},
+                                           NoteCase{"year1_march_week2", 1, 1, 0, false},
+                                           NoteCase{"year1_november_week2", 1, 1, 6, true},
+                                           NoteCase{"year1_december_week1", 1, 0, 7, true},
+                                           NoteCase{"year3_november_week2", 3, 1, 6, false},
+                                           NoteCase{"year3_december_week1", 3, 0, 7, false},
+                                           NoteCase{"year3_september_week3", 3, 2, 4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentQuestScreenTest, NobodyAsksOnMondayAndNothingIsAskedOnceClassesBegan) {
   Open(0);
@@ -282,7 +285,8 @@ TEST_F(StudentQuestScreenTest, TheLevelTabsShowOneThreeOrFiveItems) {
     const char* objective;
     const char* ok;
   };
-  for (const Row& row : {Row{2, 5, "국어 15점 올리기", "퀘스트 레벨 3 선택"}, Row{0, 1, "국어 5점 올리기", "퀘스트 레벨 1 선택"},
+  for (const Row& row : {Row{2, 5, "국어 15점 올리기", "퀘스트 레벨 3 선택"},
+                         Row{0, 1, "국어 5점 올리기", "퀘스트 레벨 1 선택"},
                          Row{1, 3, "국어 10점 올리기", "퀘스트 레벨 2 선택"}}) {
     Press("QuestLevelTabOnClick:" + std::to_string(row.level));
     EXPECT_EQ(ShownItems(), row.items) << row.level;

@@ -71,7 +71,8 @@ QuestDataList MakeQuests() {
       objective.RewardItemindex = {-1, -1, -1, -1, -1};
     } else {
       objective.RewardParaIndex.clear();
-      for (int k = 0; k < kSubjectCount; ++k) objective.RewardParaIndex.push_back(para::SubjectValue(s - 1, k));
+      for (int k = 0; k < kSubjectCount; ++k)
+        objective.RewardParaIndex.push_back(para::SubjectValue(s - 1, k));
       objective.RewardDeltaValues = {0, 0, 0, 0};
     }
     grade.LevelObjs.push_back(objective);
@@ -108,7 +109,8 @@ ChatItemListScript MakeChats() {
       continue;
     }
     if (p == 20) {
-      script.chatlist.push_back(Chat(ChatType::Quest, {questid::kGradeQuest}, {Say(WhoSay::leader, "P 선생님, 시험 주간입니다.")}));
+      script.chatlist.push_back(
+          Chat(ChatType::Quest, {questid::kGradeQuest}, {Say(WhoSay::leader, "P 선생님, 시험 주간입니다.")}));
       continue;
     }
     if (p == 21) {
@@ -179,8 +181,10 @@ class TeacherRoomTest : public ::testing::Test {
   bool Shown(const std::string& name) const { return launch_->Shown(name); }
   bool Press(const std::string& name) { return Session().Ui().FindButtons(name).at(0)->Click(); }
   std::vector<QuestSaveData> SavedSlots() {
-    return Store().Saves().Load<std::vector<QuestSaveData>>("CurrentQuestList", Store().settingpre).value_or(
-        std::vector<QuestSaveData>{});
+    return Store()
+        .Saves()
+        .Load<std::vector<QuestSaveData>>("CurrentQuestList", Store().settingpre)
+        .value_or(std::vector<QuestSaveData>{});
   }
   // The chat's bubbles in order: their message and whether the speaker's name is shown.
   std::vector<std::pair<std::string, bool>> Bubbles() const {
@@ -195,7 +199,8 @@ class TeacherRoomTest : public ::testing::Test {
   }
   void WriteGradeReport(int s, int quarter, std::array<int, 4> grades) {
     std::vector<int> report(44, 9);
-    for (int k = 0; k < 4; ++k) report[static_cast<size_t>(4 * quarter - 4 + k)] = grades[static_cast<size_t>(k)];
+    for (int k = 0; k < 4; ++k)
+      report[static_cast<size_t>(4 * quarter - 4 + k)] = grades[static_cast<size_t>(k)];
     Store().Saves().Save(engine::Format("GradeReport{0}", s), report, Store().settingpre);
   }
 
@@ -376,7 +381,8 @@ TEST_P(TalkEventTest, QualifyingStudentsDecideChatPanelAndSlot) {
   if (row.panelChoice >= 0) {
     TalkEventSettingPanel& panel = *Find("TalkEventSettingPanel")->GetComponent<TalkEventSettingPanel>();
     for (int s = 0; s < kStudentCount; ++s) {
-      const bool qualifies = std::find(row.qualifying.begin(), row.qualifying.end(), s) != row.qualifying.end();
+      const bool qualifies =
+          std::find(row.qualifying.begin(), row.qualifying.end(), s) != row.qualifying.end();
       EXPECT_EQ(Shown("StudentSelectOnclick:" + std::to_string(s)), qualifies) << s;
     }
     EXPECT_EQ(panel.studentindex, row.qualifying.back()) << "the last qualifying student starts selected";
@@ -400,7 +406,8 @@ TEST_P(TalkEventTest, QualifyingStudentsDecideChatPanelAndSlot) {
     EXPECT_EQ(slot.QuestIndex, questid::kTalkEvent);
     EXPECT_EQ(slot.NowValues, std::vector<int>{row.chosen});
     EXPECT_EQ(slot.TargetIndex, std::vector<int>{0});
-    const std::string line = "상담 주간(" + content_.eventconditions[static_cast<size_t>(row.chosen)].studentname + ")";
+    const std::string line =
+        "상담 주간(" + content_.eventconditions[static_cast<size_t>(row.chosen)].studentname + ")";
     EXPECT_EQ(slot.QuestShortDesc, std::vector<std::string>{line});
     EXPECT_EQ(TextOf("policyText"), line);
   }
@@ -408,12 +415,11 @@ TEST_P(TalkEventTest, QualifyingStudentsDecideChatPanelAndSlot) {
   EXPECT_TRUE(Shown("MoveScene:1TimeTable"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weeks, TalkEventTest,
-    ::testing::Values(TalkCase{"Nobody", {}, "이번 주 상담 대상은 없습니다.", -1, -1},
-                      TalkCase{"OneStudent", {1}, "상담할 학생이 있습니다.", -1, 1},
-                      TalkCase{"TwoStudents", {0, 2}, "상담할 학생이 있습니다.", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weeks, TalkEventTest,
+                         ::testing::Values(TalkCase{"Nobody", {}, "이번 주 상담 대상은 없습니다.", -1, -1},
+                                           TalkCase{"OneStudent", {1}, "상담할 학생이 있습니다.", -1, 1},
+                                           TalkCase{"TwoStudents", {0, 2}, "상담할 학생이 있습니다.", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeacherRoomTest, TalkEventReadsTheLastExamFromTheGradeReport) {
   // Everyone has the potentials and the trust; only 예슬's last exam lies inside the band of stage 0.
@@ -424,7 +430,8 @@ TEST_F(TeacherRoomTest, TalkEventReadsTheLastExamFromTheGradeReport) {
   }
   content_.eventconditions[1].GradeConditionsLower = {30, 30, 30, 30, 30};
   content_.eventconditions[1].GradeConditionsUpper = {20, 20, 20, 20, 20};
-  for (int s : {0, 2, 3}) content_.eventconditions[static_cast<size_t>(s)].GradeConditionsLower = {20, 20, 20, 20, 20};
+  for (int s : {0, 2, 3})
+    content_.eventconditions[static_cast<size_t>(s)].GradeConditionsLower = {20, 20, 20, 20, 20};
   for (int s = 0; s < kStudentCount; ++s) WriteGradeReport(s, 2, {2, 2, 3, 3});  // average 25
   Open(kTalkWeek, 2);
   Run("wait 6\n");
@@ -455,7 +462,8 @@ TEST_P(QuizWeekTest, SubjectGoesIntoTheRecordAndTheChat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quarters, QuizWeekTest,
-                         ::testing::Values(QuizCase{"English", 2, "영어", 2}, QuizCase{"LastQuarter", 10, "전과목", 4},
+                         ::testing::Values(QuizCase{"English", 2, "영어", 2},
+                                           QuizCase{"LastQuarter", 10, "전과목", 4},
                                            // No subject of its own: the festival covers every subject.
                                            QuizCase{"WithoutSubject", 3, "전과목", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -524,11 +532,13 @@ TEST_F(TeacherRoomTest, GradeResultsApplyTheMetTargetsAndEmptyTheSlots) {
   slots[0].RewardItemIndex = {136, 136, 137, 133, -1};
   slots[0].RewardText = "고급아이템3 일반아이템2";
   const std::array<int, 6> counts{14, 0, 0, 3, 0, 0};
-  for (int i = 0; i < 6; ++i) Store().StudentParaList[static_cast<size_t>(133 + i)].ParaValue = counts[static_cast<size_t>(i)];
+  for (int i = 0; i < 6; ++i)
+    Store().StudentParaList[static_cast<size_t>(133 + i)].ParaValue = counts[static_cast<size_t>(i)];
   Store().StudentParaList[para::kItemCapacity].ParaValue = 15;
   const std::array<int, 4> subjects{95, 100, 60, 70};
   for (int k = 0; k < 4; ++k) {
-    Store().StudentParaList[static_cast<size_t>(para::SubjectValue(0, k))].ParaValue = subjects[static_cast<size_t>(k)];
+    Store().StudentParaList[static_cast<size_t>(para::SubjectValue(0, k))].ParaValue =
+        subjects[static_cast<size_t>(k)];
     Store().StudentParaList[static_cast<size_t>(para::SubjectValue(1, k))].ParaValue = 50;
   }
   Open(kExamWeek, 0, 3);
