@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 // Still built in code, relative to the source root.
 const std::set<std::string> kNotYetInLayouts = {
-    "game/endings/screens/MessageInfo.cpp",
     "game/events/screens/MiniEventPanelManager.cpp",
     "game/events/screens/TeacherAdvertisement.cpp",
     "game/events/screens/TeacherMiniEventManager.cpp",
@@ -36,12 +35,7 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/items/screens/ItemManagers.cpp",
     "game/items/screens/ItemScreen.cpp",
     "game/quests/screens/CurrentQuestSimpleShowing.cpp",
-    "game/quests/screens/GradeQuestPopManager.h",
     "game/quests/screens/StudentQuestPanelManager.cpp",
-    "game/quests/screens/TalkEventSettingPanel.cpp",
-    "game/quests/screens/TeacherChatControl.cpp",
-    "game/quests/screens/TeacherChatControl.h",
-    "game/quests/screens/TeacherRoomScreen.cpp",
 };
 
 // The house style itself: the builders the layout kinds are made of, with the style's own insets.
