@@ -34,7 +34,6 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/items/screens/ClotheWearingControl.cpp",
     "game/items/screens/ItemManagers.cpp",
     "game/items/screens/ItemScreen.cpp",
-    "game/quests/screens/CurrentQuestSimpleShowing.cpp",
     "game/quests/screens/StudentQuestPanelManager.cpp",
 };
 
