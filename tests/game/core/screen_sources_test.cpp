@@ -34,7 +34,6 @@ const std::set<std::string> kNotYetInLayouts = {
     "game/items/screens/ClotheWearingControl.cpp",
     "game/items/screens/ItemManagers.cpp",
     "game/items/screens/ItemScreen.cpp",
-    "game/quests/screens/StudentQuestPanelManager.cpp",
 };
 
 // The house style itself: the builders the layout kinds are made of, with the style's own insets.
