@@ -39,10 +39,6 @@ void GradeQuestPopManager::Awake() {
     // The authored texts a row shows before its first change: its starting target.
     GradeQuestItems[s].ShowTarget();
   }
-  // The backdrop fades rather than grows: the tween's opening lights it up to its own dimness.
-  engine::Image* dim = backdrop.get();
-  const float dimness = dim->Alpha();
-  GradePopTween[0].SetAlphaTarget([dim, dimness](float alpha) { dim->SetAlpha(alpha * dimness); });
 }
 
 void GradeQuestPopManager::Toggle(int panel) { GradePopTween[static_cast<size_t>(panel)].Toggle(); }

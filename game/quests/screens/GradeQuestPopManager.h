@@ -13,7 +13,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
@@ -64,7 +63,6 @@ class GradeQuestPopManager : public engine::BehaviourOf<GradeQuestPopManager> {
  public:
   // ---- the pop-up's widgets ----
   engine::Link<engine::Node> popObj{links, "."};
-  engine::Link<engine::Image> backdrop{links, "GradeBackdrop"};
   // 0 the backdrop (with either panel), 1 the request panel, 2 the result panel.
   engine::LinkArray<engine::Tween, 3> GradePopTween{links, {"GradeBackdrop", "GradeRequestPanel", "GradeResultPanel"}};
   // 0 the title of the request panel, 1 the title of the result panel.
@@ -91,7 +89,7 @@ class GradeQuestPopManager : public engine::BehaviourOf<GradeQuestPopManager> {
   // The close button of the result panel: closes it (once) and tells the controller.
   void GradeFinishClosed();
 
-  // Numbers the request rows and shows their starting targets; the backdrop fades with its panel.
+  // Numbers the request rows and shows their starting targets.
   void Awake() override;
 
  private:

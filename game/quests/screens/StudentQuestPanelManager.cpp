@@ -93,10 +93,6 @@ void StudentQuestPanelManager::Awake() {
   requestObjectiveY_ = objectiveBlock->rect.position.y;
   resultObjectiveY_ = TabImages[0].GetNode().rect.position.y;
   blockGap_ = RewardPenaltyObj[0].rect.position.y - (requestObjectiveY_ + objectiveBlock->rect.size.y);
-  // The backdrop fades rather than grows: the tween's opening lights it up to its own dimness.
-  engine::Image* dim = backdrop.get();
-  const float dimness = dim->Alpha();
-  backdropTween->SetAlphaTarget([dim, dimness](float alpha) { dim->SetAlpha(alpha * dimness); });
 }
 
 void StudentQuestPanelManager::LayOutBlocks(bool request) {

@@ -63,7 +63,6 @@ class StudentQuestPanelManager : public engine::ComponentOf<StudentQuestPanelMan
   engine::Link<engine::Text> StudentNametext{links, "StudentNametext"};
   engine::Link<engine::Node> QuestRequestObj{links, "QuestRequestObj"};
   engine::Link<engine::Node> QuestFinishobj{links, "QuestFinishobj"};
-  engine::Link<engine::Image> backdrop{links, "QuestPanelBackdrop"};
   engine::Link<engine::Tween> backdropTween{links, "QuestPanelBackdrop"};
   engine::Link<engine::Tween> card{links, "QuestPanelCard"};
 
@@ -90,7 +89,7 @@ class StudentQuestPanelManager : public engine::ComponentOf<StudentQuestPanelMan
   // The panel under `parent` (over everything built before it), hidden.
   static StudentQuestPanelManager& Build(engine::Node& parent, Handlers handlers);
 
-  // Reads where the layout places the blocks and lets the backdrop fade with the card.
+  // Reads where the layout places the blocks.
   void Awake() override;
 
  private:
