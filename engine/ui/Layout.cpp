@@ -114,6 +114,9 @@ void AddEngineKinds(WidgetKinds& kinds) {
     }
     tween.deactivateWhenClosed = fields.Bool("hideWhenClosed", tween.deactivateWhenClosed);
     tween.useUnscaledTime = fields.Bool("unscaledTime", tween.useUnscaledTime);
+    tween.fadeImage = fields.Bool("fade", tween.fadeImage);
+    if (tween.fadeImage && node.GetComponent<Image>() == nullptr)
+      fields.Fail("fade", "needs a picture to fade");
   });
   // A column or a row of the node's shown children.
   kinds.AddSection("column",

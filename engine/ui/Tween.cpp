@@ -5,6 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,16 @@ void Tween::Learn() {
 }
 
 bool Tween::IsOpen() const { return state_.known ? state_.open : GetNode().ActiveSelf(); }
+
+void Tween::Awake() {
+  if (!fadeImage) return;
+  // Bound when the tween wakes rather than when it is built, so the clone of a template fades its own
+  // picture, not the template's.
+  Image* image = GetNode().GetComponent<Image>();
+  if (image == nullptr) return;
+  const float alpha = image->Alpha();
+  SetAlphaTarget([image, alpha](float openness) { image->SetAlpha(openness * alpha); });
+}
 
 void Tween::Open() { StartPanel(true); }
 void Tween::Close() { StartPanel(false); }

@@ -34,6 +34,9 @@ class Tween : public BehaviourOf<Tween> {
   // A closed panel is hidden at the end of its close; Open always shows it.
   bool deactivateWhenClosed = true;
   bool useUnscaledTime = false;
+  // The panel's own picture (the Image on its node) fades with it, from clear to the alpha it has when
+  // the tween wakes: a dimmed backdrop darkens up to its own dimness.
+  bool fadeImage = false;
 
   // IsOpen answers the state asked for last (a panel that is opening counts as open). A panel that
   // was never opened or closed is open when its node is shown.
@@ -61,6 +64,7 @@ class Tween : public BehaviourOf<Tween> {
   float Openness() const { return state_.openness; }
   Vec2 RestPosition() const { return state_.rest; }
 
+  void Awake() override;
   void Update() override;
 
  private:

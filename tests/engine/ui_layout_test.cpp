@@ -180,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"MisspeltTweenSetting",
                      R"({"widgets": [{"name": "Panel", "kind": "group", "tween": {"duraton": 1}}]})",
                      "Panel: tween: unknown field(s) duraton"},
+        BrokenLayout{"FadeWithoutAPicture",
+                     R"({"widgets": [{"name": "Panel", "kind": "group", "tween": {"fade": true}}]})",
+                     "Panel: tween: fade: needs a picture to fade"},
         BrokenLayout{"RepeatedKey", R"({"widgets": [{"name": "Panel", "kind": "group", "kind": "image"}]})",
                      "\"kind\" is written twice"},
         BrokenLayout{
@@ -293,6 +296,28 @@ TEST_F(LayoutTest, ACloneBindsBelowItselfAndCallsItsOwnController) {
   EXPECT_TRUE(copy.Find("Close")->GetComponent<Button>()->Click());
   EXPECT_EQ(clone.pressed, std::vector<std::string>{"close"});
   EXPECT_TRUE(model.pressed.empty());
+}
+
+// A fading tween lights its widget's own picture from clear up to the alpha the layout gave it (a
+// backdrop's dimness), and a clone of the widget fades its own picture, not the one it was cloned from.
+TEST_F(LayoutTest, AFadingTweenLightsItsOwnPictureUpToItsDeclaredAlpha) {
+  BuildScreen(R"({"widgets": [
+    {"name": "Dim", "kind": "panel", "color": [0, 0, 0, 150], "tween": {"scale": false, "fade": true}}]})");
+  Node& root = engine.SceneRoot();
+  Node& dim = *root.Find("Dim");
+  const Image& picture = *dim.GetComponent<Image>();
+  Tween& tween = *dim.GetComponent<Tween>();
+  tween.Snap(false);
+  EXPECT_FLOAT_EQ(picture.Alpha(), 0.0f);
+  tween.Snap(true);
+  EXPECT_NEAR(picture.Alpha(), 150.0f / 255.0f, 1e-3f);
+
+  Node& copy = Instantiate(dim, root);
+  copy.GetComponent<Tween>()->Snap(false);
+  EXPECT_FLOAT_EQ(copy.GetComponent<Image>()->Alpha(), 0.0f);
+  EXPECT_NEAR(picture.Alpha(), 150.0f / 255.0f, 1e-3f) << "the clone fades its own picture";
+  copy.GetComponent<Tween>()->Snap(true);
+  EXPECT_NEAR(copy.GetComponent<Image>()->Alpha(), 150.0f / 255.0f, 1e-3f);
 }
 
 // A repeat's `each` gives a field of a child of every copy ("Frame/Picture/sprite": a row's own picture),

@@ -45,7 +45,9 @@ void AddHouseKinds(engine::WidgetKinds& kinds) {
     const std::string text = fields.Text("text", "");
     const int size = fields.Int("size");
     const engine::Color color = fields.ColorOf("color", house::kInk);
-    return house::Label(parent, spec.name, spec.rect, text, size, color, ReadTextLook(fields)).GetNode();
+    engine::Text& label = house::Label(parent, spec.name, spec.rect, text, size, color, ReadTextLook(fields));
+    label.wrap = !fields.Bool("oneLine", false);
+    return label.GetNode();
   });
   kinds.AddKind("card", [](Node& parent, const WidgetSpec& spec, WidgetFields& fields) -> Node& {
     const std::string sprite = fields.Text("sprite");

@@ -1,7 +1,7 @@
 // The compact quest lines: five `QuestSimpleItem` lines (one per quest slot) in a 680 × 190 area, which
 // the timetable screen mounts at its top and the class room too. The component keeps the store it was
 // given and writes QuestLines' description of the slots into the lines. Owned by its node; build it
-// with CurrentQuestSimpleShowing::Build.
+// with CurrentQuestSimpleShowing::Build (the lines are declared in data/quests/layouts/quest_lines.json).
 #pragma once
 
 #include <array>
@@ -10,7 +10,10 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/quests/QuestLines.h"
 
@@ -35,11 +38,22 @@ class QuestSimpleItem : public engine::ComponentOf<QuestSimpleItem> {
   // Writes only the value texts that are given.
   void ApplyValues(const std::array<std::optional<std::string>, 2>& values);
 
+  // Reads where the line's texts are declared, before any of them is moved.
+  void Awake() override;
+
  private:
-  std::string TextOf(std::string_view part) const;
-  void SetText(std::string_view part, std::string_view value);
   // Places the four texts one after the other behind the box, each as wide as its text.
   void Arrange();
+
+  engine::Link<engine::Image> box{links, std::string(kQuestBoxImage)};
+  engine::Link<engine::Text> boxText{links, std::string(kQuestBoxText)};
+  // In the order of the row: objective, value, second objective, second value.
+  engine::LinkArray<engine::Text, 4> texts{links,
+                                           {std::string(kQuestobjText[0]), std::string(kQuestResultText[0]),
+                                            std::string(kQuestobjText[1]), std::string(kQuestResultText[1])}};
+  // Where the first text starts, and how far behind the one before each text is declared to stand.
+  float start_ = 0;
+  std::array<float, 4> gaps_{};
 };
 
 class CurrentQuestSimpleShowing : public engine::ComponentOf<CurrentQuestSimpleShowing> {
@@ -60,7 +74,7 @@ class CurrentQuestSimpleShowing : public engine::ComponentOf<CurrentQuestSimpleS
   const std::array<int, kQuestSlotCount>& questtypelist() const { return questtypelist_; }
 
  private:
-  QuestSimpleItem* Item(int i) const;
+  QuestSimpleItem& Item(int i) const;
 
   DataManager* store_ = nullptr;
   std::array<int, kQuestSlotCount> questtypelist_{};

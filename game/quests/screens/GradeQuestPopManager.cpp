@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/core/screens/DataStoreObject.h"
 #include "game/core/screens/HouseStyle.h"
 
 namespace game {
@@ -18,34 +19,36 @@ void StudentGradeQuestItemSetting::GradeDownButtonOnClick() {
 }
 
 void StudentGradeQuestItemSetting::ShowTarget() {
-  if (TargetGradeText) TargetGradeText->SetText(game::TargetGradeText(TargetGrade));
-  if (RewardText) RewardText->SetText(TargetRewardText(questgiver, TargetGrade));
+  TargetGradeText->SetText(game::TargetGradeText(TargetGrade));
+  RewardText->SetText(TargetRewardText(questgiver, TargetGrade));
 }
 
 void GradeQuestRewardItems::Show(const GradeResultRow& row) {
-  if (beforText) beforText->SetText(row.beforText);
-  if (RewardList) RewardList->SetText(row.RewardList);
-  if (AfterText) AfterText->SetText(row.AfterText);
-  if (ResultText) ResultText->SetText(row.ResultText);
-  if (VerdictText) {
-    VerdictText->SetText(row.met ? kMetVerdict : kMissedVerdict);
-    VerdictText->color = row.met ? house::kSprout : house::kAlarm;
-  }
-  if (NoRewardText) NoRewardText->GetNode().SetActive(!row.met);
+  beforText->SetText(row.beforText);
+  RewardList->SetText(row.RewardList);
+  AfterText->SetText(row.AfterText);
+  ResultText->SetText(row.ResultText);
+  VerdictText->SetText(row.met ? *metVerdict : *missedVerdict);
+  VerdictText->color = row.met ? house::kSprout : house::kAlarm;
+  NoRewardText->SetActive(!row.met);
 }
 
-void GradeQuestPopManager::Toggle(int panel) {
-  if (engine::Tween* tween = GradePopTween[static_cast<size_t>(panel)]) tween->Toggle();
+void GradeQuestPopManager::Awake() {
+  for (size_t s = 0; s < GradeQuestItems.size(); ++s) {
+    GradeQuestItems[s].questgiver = static_cast<int>(s);
+    // The authored texts a row shows before its first change: its starting target.
+    GradeQuestItems[s].ShowTarget();
+  }
 }
+
+void GradeQuestPopManager::Toggle(int panel) { GradePopTween[static_cast<size_t>(panel)].Toggle(); }
 
 void GradeQuestPopManager::OpenGradeQuestPopup(std::string_view playerName) {
-  if (popObj && !popObj->ActiveSelf()) popObj->SetActive(true);
+  if (!popObj->ActiveSelf()) popObj->SetActive(true);
   GradeRequestOpenCloseTween();
-  if (gradeQuestname[0]) gradeQuestname[0]->SetText(GradeQuestTitle(playerName));
-  for (StudentGradeQuestItemSetting* row : GradeQuestItems) {
-    if (row) row->ShowTarget();
-  }
-  if (confirmButton) confirmButton->SetInteractable(true);
+  gradeQuestname[0].SetText(GradeQuestTitle(playerName));
+  for (StudentGradeQuestItemSetting* row : GradeQuestItems) row->ShowTarget();
+  confirmButton->SetInteractable(true);
 }
 
 void GradeQuestPopManager::GradeRequestOpenCloseTween() {
@@ -56,38 +59,54 @@ void GradeQuestPopManager::GradeRequestOpenCloseTween() {
 void GradeQuestPopManager::TargetGradeRequestOnClick() {
   // A second press in the same frame, or while the panel closes, must not save the targets again nor
   // start a second policy sequence.
-  if (confirmButton) {
-    if (!confirmButton->IsInteractable()) return;
-    confirmButton->SetInteractable(false);
-  }
+  if (!confirmButton->IsInteractable()) return;
+  confirmButton->SetInteractable(false);
   std::array<int, kQuestSlotCount> targets{};
-  for (size_t s = 0; s < targets.size(); ++s) {
-    targets[s] = GradeQuestItems[s] ? GradeQuestItems[s]->TargetGrade : gradetarget::kDefault;
-  }
+  for (size_t s = 0; s < targets.size(); ++s) targets[s] = GradeQuestItems[s].TargetGrade;
   GradeRequestOpenCloseTween();
   if (onTargetsConfirmed) onTargetsConfirmed(targets);
 }
 
 void GradeQuestPopManager::OpenGradeFinishPopup(std::string_view playerName,
                                                 const std::array<GradeResultRow, kQuestSlotCount>& rows) {
-  if (popObj && !popObj->ActiveSelf()) popObj->SetActive(true);
-  if (gradeQuestname[1]) gradeQuestname[1]->SetText(GradeQuestTitle(playerName));
-  for (size_t s = 0; s < rows.size(); ++s) {
-    if (GradeRewardItems[s]) GradeRewardItems[s]->Show(rows[s]);
-  }
-  if (closeButton) closeButton->SetInteractable(true);
+  if (!popObj->ActiveSelf()) popObj->SetActive(true);
+  gradeQuestname[1].SetText(GradeQuestTitle(playerName));
+  for (size_t s = 0; s < rows.size(); ++s) GradeRewardItems[s].Show(rows[s]);
+  closeButton->SetInteractable(true);
   Toggle(0);
   Toggle(2);
 }
 
 void GradeQuestPopManager::GradeFinishClosed() {
-  if (closeButton) {
-    if (!closeButton->IsInteractable()) return;
-    closeButton->SetInteractable(false);
-  }
+  if (!closeButton->IsInteractable()) return;
+  closeButton->SetInteractable(false);
   Toggle(0);
   Toggle(2);
   if (onResultsClosed) onResultsClosed();
+}
+
+void GradeQuestPopManager::TouchSoundPlay() {
+  if (DataStoreObject* carrier = DataStoreObject::Find(GetEngine())) carrier->TouchSoundPlay();
+}
+
+void GradeQuestPopManager::GradeDown(int s) {
+  TouchSoundPlay();
+  GradeQuestItems[static_cast<size_t>(s)].GradeDownButtonOnClick();
+}
+
+void GradeQuestPopManager::GradeUp(int s) {
+  TouchSoundPlay();
+  GradeQuestItems[static_cast<size_t>(s)].GradeUpButtonOnClick();
+}
+
+void GradeQuestPopManager::Confirm() {
+  TouchSoundPlay();
+  TargetGradeRequestOnClick();
+}
+
+void GradeQuestPopManager::Close() {
+  TouchSoundPlay();
+  GradeFinishClosed();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // to the teacher-quest controller on confirmation; after the exam its result panel shows the five
 // results with what each reward changed. Tween 0 (the dimmed backdrop) opens and closes with either
 // panel, tween 1 is the request panel, tween 2 the result panel. Owned by the pop-up's node in the
-// teacher room; TeacherRoomScreen.cpp builds the widgets and sets the fields.
+// teacher room, as the room's layout (data/quests/layouts/teacher_room.json) declares, like its rows.
 #pragma once
 
 #include <array>
@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/GameData.h"
@@ -23,9 +26,9 @@ namespace game {
 // One row of the request panel: the target grade of one slot and the reward it brings.
 class StudentGradeQuestItemSetting : public engine::ComponentOf<StudentGradeQuestItemSetting> {
  public:
-  engine::Text* TargetGradeText = nullptr;
-  engine::Text* RewardText = nullptr;
-  // 0 for the class row, 1…4 for the students' rows.
+  engine::Link<engine::Text> TargetGradeText{links, "TargetGradeText"};
+  engine::Link<engine::Text> RewardText{links, "RewardText"};
+  // 0 for the class row, 1…4 for the students' rows: the pop-up numbers its rows when it wakes.
   int questgiver = 1;
   int TargetGrade = gradetarget::kDefault;
 
@@ -42,34 +45,34 @@ class GradeQuestRewardItems : public engine::ComponentOf<GradeQuestRewardItems> 
  public:
   static constexpr std::array<std::string_view, 4> subject = kGradeSubjectNames;
 
-  engine::Text* beforText = nullptr;
-  engine::Text* RewardList = nullptr;
-  engine::Text* AfterText = nullptr;
-  engine::Text* ResultText = nullptr;
+  engine::Link<engine::Text> beforText{links, "beforText"};
+  engine::Link<engine::Text> RewardList{links, "RewardList"};
+  engine::Link<engine::Text> AfterText{links, "AfterText"};
+  engine::Link<engine::Text> ResultText{links, "ResultText"};
   // Under the row's name: whether the target was met. Across the reward columns of a missed target: that
   // it brings no reward, so the row is not left empty but for its grades.
-  engine::Text* VerdictText = nullptr;
-  engine::Text* NoRewardText = nullptr;
-
-  static constexpr std::string_view kMetVerdict = "달성";
-  static constexpr std::string_view kMissedVerdict = "미달";
-  static constexpr std::string_view kNoReward = "목표에 닿지 못해 보상이 없어요";
+  engine::Link<engine::Text> VerdictText{links, "VerdictText"};
+  engine::Link<engine::Node> NoRewardText{links, "NoRewardText"};
+  engine::Phrase metVerdict{links, "metVerdict"};
+  engine::Phrase missedVerdict{links, "missedVerdict"};
 
   void Show(const GradeResultRow& row);
 };
 
 class GradeQuestPopManager : public engine::BehaviourOf<GradeQuestPopManager> {
  public:
-  // ---- widgets, set by the builder ----
-  engine::Node* popObj = nullptr;
+  // ---- the pop-up's widgets ----
+  engine::Link<engine::Node> popObj{links, "."};
   // 0 the backdrop (with either panel), 1 the request panel, 2 the result panel.
-  std::array<engine::Tween*, 3> GradePopTween{};
+  engine::LinkArray<engine::Tween, 3> GradePopTween{
+      links, {"GradeBackdrop", "GradeRequestPanel", "GradeResultPanel"}};
   // 0 the title of the request panel, 1 the title of the result panel.
-  std::array<engine::Text*, 2> gradeQuestname{};
-  std::array<StudentGradeQuestItemSetting*, kQuestSlotCount> GradeQuestItems{};
-  std::array<GradeQuestRewardItems*, kQuestSlotCount> GradeRewardItems{};
-  engine::Button* confirmButton = nullptr;
-  engine::Button* closeButton = nullptr;
+  engine::LinkArray<engine::Text, 2> gradeQuestname{links, "gradeQuestname:{i}"};
+  engine::LinkArray<StudentGradeQuestItemSetting, kQuestSlotCount> GradeQuestItems{links,
+                                                                                   "GradeQuestItems:{i}"};
+  engine::LinkArray<GradeQuestRewardItems, kQuestSlotCount> GradeRewardItems{links, "GradeRewardItems:{i}"};
+  engine::Link<engine::Button> confirmButton{links, "TargetGradeRequestOnClick"};
+  engine::Link<engine::Button> closeButton{links, "GradeFinishClosed"};
 
   // ---- the teacher-quest controller's side ----
   // Gets the five targets (row s for slot s) when the request is confirmed.
@@ -89,8 +92,25 @@ class GradeQuestPopManager : public engine::BehaviourOf<GradeQuestPopManager> {
   // The close button of the result panel: closes it (once) and tells the controller.
   void GradeFinishClosed();
 
+  // Numbers the request rows and shows their starting targets.
+  void Awake() override;
+
  private:
   void Toggle(int panel);
+  void TouchSoundPlay();
+  // The rows' buttons and the panels' own, each with the room's touch sound first.
+  void GradeDown(int s);
+  void GradeUp(int s);
+  void Confirm();
+  void Close();
+
+  engine::OnPressEach<GradeQuestPopManager> down{links, "GradeDownButtonOnClick:{i}", kQuestSlotCount,
+                                                 &GradeQuestPopManager::GradeDown};
+  engine::OnPressEach<GradeQuestPopManager> up{links, "GradeUpButtonOnClick:{i}", kQuestSlotCount,
+                                               &GradeQuestPopManager::GradeUp};
+  engine::OnPress<GradeQuestPopManager> confirm{links, "TargetGradeRequestOnClick",
+                                                &GradeQuestPopManager::Confirm};
+  engine::OnPress<GradeQuestPopManager> close{links, "GradeFinishClosed", &GradeQuestPopManager::Close};
 };
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // penalty and item icons) or the result of her quest (the stamp, the success count, the reward or the
 // penalty with the values before and after, and her line). It only shows what the rules composed
 // (game/quests/StudentQuests.h); StudentQuestmanager decides what to show and binds the buttons
-// "QuestLevelTabOnClick:0…2", "OKButtonOnClick" and "ClosePanel". Owned by the node "StudentQuestPanel".
+// "QuestLevelTabOnClick:0…2", "OKButtonOnClick" and "ClosePanel" through Build's handlers. Owned by the
+// node "StudentQuestPanel"; its widgets are declared in data/quests/layouts/student_quest_panel.json.
 #pragma once
 
 #include <array>
@@ -13,8 +14,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/GameData.h"
@@ -41,26 +45,26 @@ class StudentQuestPanelManager : public engine::ComponentOf<StudentQuestPanelMan
     std::function<void()> close;
   };
 
-  // ---- widgets, set by Build ----
-  std::array<engine::Image*, studentquest::kLevelCount> TabImages{};
+  // ---- the panel's widgets ----
+  engine::LinkArray<engine::Image, studentquest::kLevelCount> TabImages{links, "QuestLevelTabOnClick:{i}"};
   // [0] objective, [1] reward, [2] penalty.
-  std::array<engine::Text*, 3> ObjRewdPenText{};
+  engine::LinkArray<engine::Text, 3> ObjRewdPenText{links, "ObjRewdPenText:{i}"};
   // [0] title, [1] the student's line, [2] deadline or success count.
-  std::array<engine::Text*, 3> TitleChatDescText{};
-  std::array<engine::Node*, kItemSlots> RewardItems{};
-  engine::Image* ProfileImage = nullptr;
-  engine::Text* StampText = nullptr;
-  engine::Image* StampImage = nullptr;
+  engine::LinkArray<engine::Text, 3> TitleChatDescText{links, "TitleChatDescText:{i}"};
+  engine::LinkArray<engine::Node, kItemSlots> RewardItems{links, "RewardItems:{i}"};
+  engine::Link<engine::Image> ProfileImage{links, "ProfileImage"};
+  engine::Link<engine::Text> StampText{links, "StampText"};
+  engine::Link<engine::Image> StampImage{links, "StampImage"};
   // [0] the reward block, [1] the penalty block.
-  std::array<engine::Node*, 2> RewardPenaltyObj{};
+  engine::LinkArray<engine::Node, 2> RewardPenaltyObj{links, "RewardPenaltyObj:{i}"};
   // [0] before, [1] after.
-  std::array<engine::Text*, 2> BeforeAfterText{};
-  engine::Text* OKButtonText = nullptr;
-  engine::Text* StudentNametext = nullptr;
-  engine::Node* QuestRequestObj = nullptr;
-  engine::Node* QuestFinishobj = nullptr;
-  engine::Node* backdrop = nullptr;
-  engine::Node* card = nullptr;
+  engine::LinkArray<engine::Text, 2> BeforeAfterText{links, "BeforeAfterText:{i}"};
+  engine::Link<engine::Text> OKButtonText{links, "OKButtonText"};
+  engine::Link<engine::Text> StudentNametext{links, "StudentNametext"};
+  engine::Link<engine::Node> QuestRequestObj{links, "QuestRequestObj"};
+  engine::Link<engine::Node> QuestFinishobj{links, "QuestFinishobj"};
+  engine::Link<engine::Tween> backdropTween{links, "QuestPanelBackdrop"};
+  engine::Link<engine::Tween> card{links, "QuestPanelCard"};
 
   // ---- state of this visit ----
   // True: the request panel; false: the result panel.
@@ -85,10 +89,31 @@ class StudentQuestPanelManager : public engine::ComponentOf<StudentQuestPanelMan
   // The panel under `parent` (over everything built before it), hidden.
   static StudentQuestPanelManager& Build(engine::Node& parent, Handlers handlers);
 
+  // Reads where the layout places the blocks.
+  void Awake() override;
+
  private:
   void ShowItems(const std::vector<int>& items);
   // Moves the reward and penalty blocks to their places in the request or the result layout.
   void LayOutBlocks(bool request);
+  void Tab(int level);
+  void Ok();
+  void Close();
+
+  engine::Link<engine::Node> objectiveBlock{links, "ObjectiveBlock"};
+  engine::Link<engine::Node> compareBlock{links, "BeforeAfterBlock"};
+  engine::Phrase confirmLabel{links, "confirm"};
+  engine::OnPressEach<StudentQuestPanelManager> tabs{
+      links, "QuestLevelTabOnClick:{i}", studentquest::kLevelCount, &StudentQuestPanelManager::Tab};
+  engine::OnPress<StudentQuestPanelManager> ok{links, "OKButtonOnClick", &StudentQuestPanelManager::Ok};
+  engine::OnPress<StudentQuestPanelManager> close{links, "ClosePanel", &StudentQuestPanelManager::Close};
+
+  Handlers handlers_;
+  // Where the objective block stands in a request (below the tabs) and in a result (where the tabs stand),
+  // and the gap between the blocks.
+  float requestObjectiveY_ = 0;
+  float resultObjectiveY_ = 0;
+  float blockGap_ = 0;
 };
 
 // The pictures `characterminimi` by index: s normal, s + 4 happy, s + 8 sad.

@@ -5,77 +5,50 @@
 #include "engine/core/Log.h"
 #include "engine/core/YieldInstructionCache.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Links.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/Widgets.h"
 #include "game/core/StoredKeys.h"
-#include "game/core/screens/HouseStyle.h"
 #include "game/endings/screens/MessageInfo.h"
 
 namespace game {
 namespace {
 
-constexpr float kPictureSide = 76;
-constexpr float kBubbleLeft = kPictureSide + 16;
-constexpr float kNameHeight = 34;
-constexpr float kBubbleMaxWidth = 470;
-constexpr float kPadX = 18;
-constexpr float kPadY = 12;
+// The text is measured this much narrower than the bubble it gets: a window drawing the canvas at another
+// scale measures glyphs slightly wider, and the text must neither wrap again nor overflow.
 constexpr float kSlack = 16;
-constexpr int kMessageSize = 26;
-constexpr int kNameSize = 22;
-constexpr float kLineSpacing = 1.15f;
-constexpr engine::Color kNameColor{96, 104, 100};
-constexpr const char* kBubbleSprite = "teacherroom/bubble.svg";
 
 }  // namespace
 
-engine::Node& MakeChatBubbleTemplate(engine::Node& parent, std::string name, std::string_view speakerName,
-                                     std::string profileSprite, engine::Color bubbleColor) {
-  using engine::RectTransform;
-  engine::Node& root = MakeMessageInfo(parent, std::move(name), RectTransform::At(0, 0, 600, 120),
-                                       speakerName, std::move(profileSprite));
-  root.Find(MessageInfo::kNameProfileObj)->rect = RectTransform::At(0, 0, kPictureSide, kPictureSide);
-  engine::Node& nameNode = *root.Find(MessageInfo::kNameText);
-  nameNode.rect = RectTransform::At(kBubbleLeft, 0, 440, kNameHeight - 4);
-  engine::Text& nameText = *nameNode.GetComponent<engine::Text>();
-  nameText.fontSize = kNameSize;
-  nameText.color = kNameColor;
-  engine::Node& bubble = *root.Find("Bubble");
-  engine::Image& image = *bubble.GetComponent<engine::Image>();
-  image.sprite = kBubbleSprite;
-  image.color = bubbleColor;
-  engine::Node& messageNode = *bubble.Find(MessageInfo::kMessageText);
-  messageNode.rect = RectTransform::Fill(kPadX, kPadY, kPadX, kPadY);
-  engine::Text& message = *messageNode.GetComponent<engine::Text>();
-  message.fontSize = kMessageSize;
-  message.color = house::kInk;
-  message.lineSpacing = kLineSpacing;
-  root.AddComponent<engine::LayoutElement>();
-  root.SetActive(false);
-  return root;
-}
-
 void FitChatBubble(engine::Node& bubble, std::string_view message, bool withSpeaker,
                    const engine::IFontMetrics& metrics) {
+  // What the template declares: the picture beside the line, the bubble at its widest under the name,
+  // and the message's margins inside the bubble.
+  const engine::Node& picture = engine::RequireLinked<engine::Node>(bubble, MessageInfo::kNameProfileObj);
+  engine::Node& body = engine::RequireLinked<engine::Node>(bubble, MessageInfo::kBubble);
+  const engine::Node& textNode = engine::RequireLinked<engine::Node>(body, MessageInfo::kMessageText);
+  const engine::Text& text = engine::RequireLinked<engine::Text>(body, MessageInfo::kMessageText);
+  const float maxWidth = body.rect.size.x;
+  const float nameHeight = body.rect.position.y;
+  const float minWidth = engine::RequireLinked<engine::LayoutElement>(bubble, MessageInfo::kBubble).minWidth;
+  const float marginsX = -textNode.rect.size.x;
+  const float marginsY = -textNode.rect.size.y;
+
   engine::TextLayoutOptions options;
-  options.width = kBubbleMaxWidth - 2 * kPadX - kSlack;
-  options.baseSize = kMessageSize;
-  options.lineSpacing = kLineSpacing;
+  options.width = maxWidth - marginsX - kSlack;
+  options.baseSize = text.fontSize;
+  options.lineSpacing = text.lineSpacing;
   const engine::TextLayout layout = engine::LayOutRichText(message, metrics, options);
-  // The text is measured a little narrower than the bubble it gets: a window drawing the canvas at
-  // another scale measures glyphs slightly wider, and the text must neither wrap again nor overflow.
-  const float width = std::clamp(layout.width + 2 * kPadX + kSlack, 64.0f, kBubbleMaxWidth);
-  const float height = std::max(layout.height, static_cast<float>(kMessageSize)) + 2 * kPadY;
-  const float top = withSpeaker ? kNameHeight : 0;
-  if (engine::Node* body = bubble.Find("Bubble"))
-    body->rect = engine::RectTransform::At(kBubbleLeft, top, width, height);
-  const float lineHeight = withSpeaker ? std::max(top + height, kPictureSide) : height;
+  const float width = std::clamp(layout.width + marginsX + kSlack, minWidth, maxWidth);
+  const float height = std::max(layout.height, static_cast<float>(text.fontSize)) + marginsY;
+  const float top = withSpeaker ? nameHeight : 0;
+  body.rect.position.y = top;
+  body.rect.size = {width, height};
+  const float lineHeight = withSpeaker ? std::max(top + height, picture.rect.size.y) : height;
   bubble.rect.size.y = lineHeight;
-  if (auto* element = bubble.GetComponent<engine::LayoutElement>()) element->preferredHeight = lineHeight;
+  engine::RequireLinked<engine::LayoutElement>(bubble, ".").preferredHeight = lineHeight;
 }
 
 void TeacherChatControl::Start() {
@@ -131,7 +104,7 @@ engine::Sequence TeacherChatControl::Playback() {
     // The speed is read at every wait, so a press of the speed button applies from the next line on.
     co_await engine::Wait(i == 0 ? 0.5f * chatspeed : chatspeed);
     AddBubble(i);
-    if (chatsound) chatsound->PlayOneShot(kChatClip);
+    chatsound->PlayOneShot(kChatClip);
     co_await engine::Wait(0.1f * chatspeed);
     MovePageDown();
   }
@@ -142,9 +115,8 @@ engine::Sequence TeacherChatControl::Playback() {
 
 void TeacherChatControl::AddBubble(size_t i) {
   const std::vector<ChatItmes>& lines = *selectedStory;
-  engine::Node* templateNode = lines[i].someone == WhoSay::leader ? LeaderMessage : FriendMessage;
-  if (templateNode == nullptr || ContentsTrans == nullptr) return;
-  engine::Node& bubble = engine::Instantiate(*templateNode, *ContentsTrans);
+  engine::Node& templateNode = lines[i].someone == WhoSay::leader ? *LeaderMessage : *FriendMessage;
+  engine::Node& bubble = engine::Instantiate(templateNode, *ContentsTrans);
   bubble.SetName("ChatBubble:" + std::to_string(bubbles_++));
   const bool newRun = StartsSpeakerRun(lines, i);
   MessageInfo* info = bubble.GetComponent<MessageInfo>();
@@ -165,12 +137,10 @@ void TeacherChatControl::ChatSpeedUpOnClick() {
 
 void TeacherChatControl::ShowSpeed() {
   // The button names the speed a press switches to.
-  if (speedLabel) speedLabel->SetText(chatspeed < 0.5f ? kToNormalLabel : kToFastLabel);
+  speedLabel->SetText(chatspeed < 0.5f ? *toNormalLabel : *toFastLabel);
 }
 
-void TeacherChatControl::MovePageDown() {
-  if (Scrollbar) Scrollbar->ScrollToBottom();
-}
+void TeacherChatControl::MovePageDown() { Scrollbar->ScrollToBottom(); }
 
 void TeacherChatControl::Finish() {
   if (finishTeacherChat) finishTeacherChat();

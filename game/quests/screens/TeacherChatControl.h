@@ -3,8 +3,9 @@
 // puts the teacher's name and the quiz subject into its lines, shows them one bubble at a time under
 // `ContentsTrans` at the speed the player chose, and calls `finishTeacherChat` when the last line is out
 // (at once when there is no conversation). The rules of finding and preparing lines are in
-// game/quests/TeacherChat.h. Owned by a node of the teacher room; TeacherRoomScreen.cpp builds its
-// widgets and sets the fields.
+// game/quests/TeacherChat.h. Owned by the node "TeacherChatControl" of the teacher room; its widgets are
+// declared in the room's layout (data/quests/layouts/teacher_room.json), its bubbles in
+// data/endings/layouts/chat_bubble.json.
 #pragma once
 
 #include <functional>
@@ -14,9 +15,10 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Color.h"
 #include "engine/platform/FontMetrics.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/quests/ChatScript.h"
@@ -27,19 +29,19 @@ namespace game {
 class TeacherChatControl : public engine::BehaviourOf<TeacherChatControl> {
  public:
   static constexpr const char* kChatClip = "chatpop";
-  // The labels of the speed button: what a press switches to.
-  static constexpr const char* kToFastLabel = "빠르게";
-  static constexpr const char* kToNormalLabel = "천천히";
 
-  // ---- widgets, set by the builder ----
+  // ---- the room's widgets ----
   // Bubble templates (hidden nodes with a MessageInfo): leader lines and every other line.
-  engine::Node* LeaderMessage = nullptr;
-  engine::Node* FriendMessage = nullptr;
+  engine::Link<engine::Node> LeaderMessage{links, "/LeaderMessage"};
+  engine::Link<engine::Node> FriendMessage{links, "/FriendMessage"};
   // The scroll view's content, a column that grows with the bubbles.
-  engine::Node* ContentsTrans = nullptr;
-  engine::ScrollView* Scrollbar = nullptr;
-  engine::AudioSource* chatsound = nullptr;
-  engine::Text* speedLabel = nullptr;
+  engine::Link<engine::Node> ContentsTrans{links, "/ChatScroll/Content"};
+  engine::Link<engine::ScrollView> Scrollbar{links, "/ChatScroll"};
+  engine::Link<engine::AudioSource> chatsound{links, "/chatsound"};
+  engine::Link<engine::Text> speedLabel{links, "/ChatSpeedUpOnClick/Text"};
+  // The labels of the speed button: what a press switches to.
+  engine::Phrase toFastLabel{links, "toFast"};
+  engine::Phrase toNormalLabel{links, "toNormal"};
 
   // ---- state ----
   // The conversations to choose from; none until the screen sets them.
@@ -82,14 +84,10 @@ class TeacherChatControl : public engine::BehaviourOf<TeacherChatControl> {
   int bubbles_ = 0;
 };
 
-// A bubble template of the chat (a MessageInfo line): the speaker's round picture `profileSprite` on the
-// left, the name above a rounded bubble of `bubbleColor`. Hidden; the chat clones it for every line.
-engine::Node& MakeChatBubbleTemplate(engine::Node& parent, std::string name, std::string_view speakerName,
-                                     std::string profileSprite, engine::Color bubbleColor);
-
-// Sizes a cloned bubble to its message like a phone messenger: as wide as the text needs up to a limit,
-// as tall as its lines, placed under the name when it starts a speaker's run and at the top otherwise;
-// the line asks its column for that height.
+// Sizes a bubble fresh from its template to its message like a phone messenger: as wide as the text needs
+// up to the width the template declares, as tall as its lines, placed under the name (where the template
+// declares it) when it starts a speaker's run and at the top otherwise; the line asks its column for that
+// height.
 void FitChatBubble(engine::Node& bubble, std::string_view message, bool withSpeaker,
                    const engine::IFontMetrics& metrics);
 

@@ -63,18 +63,14 @@ void TeacherQuestManager::Start() {
   content_ = session->content;
   eventparacondition = false;
   hiddenindex = -1;
-  if (chat) {
-    chat->QuestChatList = content_ ? &content_->teacherChats : nullptr;
-    chat->finishTeacherChat = [this] { FinishTeacherChat(); };
-  }
-  if (gradePop) {
-    gradePop->onTargetsConfirmed = [this](const std::array<int, kQuestSlotCount>& targets) {
-      ApplyTargets(targets);
-    };
-    gradePop->onResultsClosed = [this] { OnGradeResultsClosed(); };
-  }
+  chat->QuestChatList = content_ ? &content_->teacherChats : nullptr;
+  chat->finishTeacherChat = [this] { FinishTeacherChat(); };
+  gradePop->onTargetsConfirmed = [this](const std::array<int, kQuestSlotCount>& targets) {
+    ApplyTargets(targets);
+  };
+  gradePop->onResultsClosed = [this] { OnGradeResultsClosed(); };
   // DayTextSettup
-  if (DayText) DayText->SetText(weeks::TeacherRoomDateText(store_->Dayinfo));
+  DayText->SetText(weeks::TeacherRoomDateText(store_->Dayinfo));
   StartSequence(Opening());
 }
 
@@ -93,7 +89,7 @@ engine::Sequence TeacherQuestManager::GenerateOrResultCheck() {
       !store_->CurrentQuestList.empty() && store_->CurrentQuestList[0].Qtype == QuestType::ClassGrade;
   if (gradeQuest) {
     // The week's meeting was held on its first day: its chat is still there under the results.
-    if (chat) chat->ShowHeldQuestChat(store_->CurrentQuestList[0].QuestIndex);
+    chat->ShowHeldQuestChat(store_->CurrentQuestList[0].QuestIndex);
     co_await engine::Wait(0.5f);
     OpenGradeFinishPopup();
   } else {
@@ -114,7 +110,7 @@ const QuestData* TeacherQuestManager::Quest(int id) const {
   return nullptr;
 }
 
-std::string TeacherQuestManager::PlayerName() const { return chat ? chat->playername : std::string("Name"); }
+std::string TeacherQuestManager::PlayerName() const { return chat->playername; }
 
 void TeacherQuestManager::CheckQuestType() {
   nowdays = weeks::Nowdays(store_->Dayinfo);
@@ -164,10 +160,6 @@ void TeacherQuestManager::CheckQuestType() {
     // A week without classes lets its school days pass before the chat.
     if (meeting.skipsWeek) store_->MakeNextWeekDelayQuest();
   }
-  if (chat == nullptr) {
-    FinishTeacherChat();
-    return;
-  }
   switch (meeting.chat) {
     case ChatLookup::ByQuestId:
       chat->TargetQuestChatShowing(chatKey);
@@ -201,15 +193,11 @@ void TeacherQuestManager::GenerateTalkEventQuest() {
     store_->SaveCurrentQuestList();
   }
   const WeekMeeting meeting = MeetingForPeriod(nowperiod, nowdays, eventparacondition);
-  if (chat) {
-    chat->SettingTargetQuestChat(meeting.chatKey);
-  } else {
-    FinishTeacherChat();
-  }
+  chat->SettingTargetQuestChat(meeting.chatKey);
 }
 
 void TeacherQuestManager::FinishTeacherChat() {
-  if (nowperiod == periodType::exam && gradePop) {
+  if (nowperiod == periodType::exam) {
     StartSequence(ExamQuestPopWithSeconds());
   } else if (eventparacondition) {
     StartSequence(WaitPopTalkEventSetting());
@@ -244,14 +232,13 @@ void TeacherQuestManager::OpenGradeFinishPopup() {
   const QuestData* quest80 = Quest(questid::kGradeQuest);
   const std::array<GradeResultRow, kQuestSlotCount> rows =
       ApplyGradeResults(*store_, quest80 ? *quest80 : QuestData{});
-  if (gradePop) gradePop->OpenGradeFinishPopup(PlayerName(), rows);
+  gradePop->OpenGradeFinishPopup(PlayerName(), rows);
   store_->SaveStudentList();
   store_->SaveCurrentQuestList();
-  if (gradePop == nullptr) OnGradeResultsClosed();
 }
 
 void TeacherQuestManager::OnGradeResultsClosed() {
-  if (fadeinout[1] && !fadeinout[1]->IsOpen()) fadeinout[1]->Open();
+  if (!fadeinout[1].IsOpen()) fadeinout[1].Open();
 }
 
 // ---- talk events ----
@@ -270,17 +257,15 @@ engine::Sequence TeacherQuestManager::WaitPopTalkEventSetting() {
 }
 
 void TeacherQuestManager::TalkEventPopSetting(const std::vector<int>& qualifying) {
-  engine::Node& parent = popParent ? *popParent : GetNode();
-  talkeventpanel = &TalkEventSettingPanel::Build(parent);
+  // Built on the screen's root, over everything else, beside the grade pop-up.
+  talkeventpanel = &TalkEventSettingPanel::Build(GetNode());
   for (int s : qualifying) {
-    engine::Button* button = talkeventpanel->StudentSelect[static_cast<size_t>(s)];
-    if (button == nullptr) continue;
-    button->GetNode().SetActive(true);
+    engine::Button& button = talkeventpanel->StudentSelect[static_cast<size_t>(s)];
+    button.GetNode().SetActive(true);
     talkeventpanel->StudentSelectOnclick(s);
-    button->AddListener([this] { TouchSoundPlay(); });
+    button.AddListener([this] { TouchSoundPlay(); });
   }
-  if (talkeventpanel->ConfirmButton)
-    talkeventpanel->ConfirmButton->AddListener([this] { TalkEventFinishOnClick(); });
+  talkeventpanel->ConfirmButton->AddListener([this] { TalkEventFinishOnClick(); });
 }
 
 void TeacherQuestManager::TalkEventFinishOnClick() {
@@ -288,16 +273,12 @@ void TeacherQuestManager::TalkEventFinishOnClick() {
   TouchSoundPlay();
   std::array<engine::Button*, kStudentCount + 1> buttons{};
   for (size_t s = 0; s < talkeventpanel->StudentSelect.size(); ++s)
-    buttons[s] = talkeventpanel->StudentSelect[s];
-  buttons[kStudentCount] = talkeventpanel->ConfirmButton;
+    buttons[s] = &talkeventpanel->StudentSelect[s];
+  buttons[kStudentCount] = talkeventpanel->ConfirmButton.get();
   // Untouchable in the frame of the first press: a double tap cannot save the event twice.
-  for (engine::Button* button : buttons) {
-    if (button) button->SetInteractable(false);
-  }
+  for (engine::Button* button : buttons) button->SetInteractable(false);
   if (talkeventpanel->studentindex == -1) return;
-  for (engine::Button* button : buttons) {
-    if (button) button->RemoveAllListeners();
-  }
+  for (engine::Button* button : buttons) button->RemoveAllListeners();
   SaveTalkEventQuestData(talkeventpanel->studentindex);
   if (engine::Node* panel = GetEngine().FindWithTag(TalkEventSettingPanel::kTag)) panel->SetActive(false);
   QuestPolicyPopUp();
@@ -321,12 +302,12 @@ void TeacherQuestManager::QuestPolicyPopUp() { StartSequence(QuestPolicyTyping()
 
 engine::Sequence TeacherQuestManager::QuestPolicyTyping() {
   co_await engine::Wait(0.5f);
-  if (typingsound) typingsound->Play();
+  typingsound->Play();
   const std::vector<std::string>& lines = store_->CurrentQuestList.empty()
                                               ? std::vector<std::string>{}
                                               : store_->CurrentQuestList[0].QuestShortDesc;
   StartSequence(TypePolicyText(lines.empty() ? std::string() : lines[0]));
-  if (fadeinout[0]) fadeinout[0]->Open();
+  fadeinout[0].Open();
   co_await engine::Wait(1.0f);
   // The hidden-quest check of the policy comes with the quest book; until then the move-on sequence
   // follows at once, as it does whenever no hidden quest is found.
@@ -334,7 +315,6 @@ engine::Sequence TeacherQuestManager::QuestPolicyTyping() {
 }
 
 engine::Sequence TeacherQuestManager::TypePolicyText(std::string text) {
-  if (policyText == nullptr) co_return;
   const size_t length = engine::CodePointCount(engine::StripRichText(text));
   const size_t perStep = std::max<size_t>(1, (length + kTypingSteps - 1) / kTypingSteps);
   for (size_t shown = perStep; shown < length; shown += perStep) {
@@ -348,15 +328,22 @@ void TeacherQuestManager::MovingButtonAppearCorotine() { StartSequence(MovingBut
 
 engine::Sequence TeacherQuestManager::MovingButtonAppear() {
   co_await engine::Wait(0.5f);
-  if (fadeinout[1]) fadeinout[1]->Open();
+  fadeinout[1].Open();
 }
 
 void TeacherQuestManager::MoveScene(const std::string& name) {
   if (moving_) return;
   moving_ = true;
-  if (moveButton) moveButton->SetInteractable(false);
+  moveButton->SetInteractable(false);
   TouchSoundPlay();
   GetEngine().LoadScene(name);
+}
+
+void TeacherQuestManager::MoveOn() { MoveScene(kNextScreen); }
+
+void TeacherQuestManager::ChatSpeedUp() {
+  TouchSoundPlay();
+  chat->ChatSpeedUpOnClick();
 }
 
 void TeacherQuestManager::TouchSoundPlay() {

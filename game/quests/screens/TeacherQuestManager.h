@@ -4,7 +4,8 @@
 // of a talk event's student — and ends with the policy panel and the button that moves on. On a later
 // weekday after an exam it shows the results of the grade targets; otherwise it only lets the player
 // move on. The rules are in game/quests (WeeklyQuest.h, GradeTargets.h, GradeResults.h, TalkEvent.h).
-// One per visit of the screen, on the screen's root; TeacherRoomScreen.cpp builds the widgets.
+// One per visit of the screen, on the screen's root, as its layout (data/quests/layouts/teacher_room.json)
+// declares.
 #pragma once
 
 #include <array>
@@ -13,21 +14,23 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Links.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Presses.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/core/DataManager.h"
 #include "game/quests/EventCondition.h"
 #include "game/quests/QuestList.h"
 #include "game/quests/WeekTable.h"
+#include "game/quests/screens/GradeQuestPopManager.h"
+#include "game/quests/screens/TeacherChatControl.h"
 
 namespace game {
 
 struct GameContent;
 class DataStoreObject;
-class GradeQuestPopManager;
 class TalkEventSettingPanel;
-class TeacherChatControl;
 
 class TeacherQuestManager : public engine::BehaviourOf<TeacherQuestManager> {
  public:
@@ -36,19 +39,18 @@ class TeacherQuestManager : public engine::BehaviourOf<TeacherQuestManager> {
   static constexpr const char* kTypingClip = "typing";
   static constexpr const char* kFanfareClip = "fanfare";
 
-  // ---- widgets, set by the builder ----
-  engine::Text* policyText = nullptr;
-  engine::Text* DayText = nullptr;
+  // ---- the screen's widgets ----
+  engine::Link<engine::Text> policyText{links, "policyText"};
+  engine::Link<engine::Text> DayText{links, "DayText"};
   // 0 the policy panel, 1 the move-on button.
-  std::array<engine::Tween*, 2> fadeinout{};
-  engine::Button* moveButton = nullptr;
-  engine::AudioSource* typingsound = nullptr;
+  engine::LinkArray<engine::Tween, 2> fadeinout{links,
+                                                {"PolicyPanel", std::string("MoveScene:") + kNextScreen}};
+  engine::Link<engine::Button> moveButton{links, std::string("MoveScene:") + kNextScreen};
+  engine::Link<engine::AudioSource> typingsound{links, "typingsound"};
   // The fanfare of a found hidden quest; the quest book that finds them comes later.
-  engine::AudioSource* congsound = nullptr;
-  TeacherChatControl* chat = nullptr;
-  GradeQuestPopManager* gradePop = nullptr;
-  // Where the talk-event panel is built (the grade pop-up's parent, over everything else).
-  engine::Node* popParent = nullptr;
+  engine::Link<engine::AudioSource> congsound{links, "congsound"};
+  engine::Link<TeacherChatControl> chat{links, "TeacherChatControl"};
+  engine::Link<GradeQuestPopManager> gradePop{links, "GradeQuestPop"};
 
   // ---- state of this visit ----
   int nowdays = 0;
@@ -82,6 +84,15 @@ class TeacherQuestManager : public engine::BehaviourOf<TeacherQuestManager> {
   void Start() override;
 
  private:
+  // The speed button of the chat, with the room's touch sound.
+  void ChatSpeedUp();
+  void MoveOn();
+
+  engine::OnPress<TeacherQuestManager> speedUp{links, "ChatSpeedUpOnClick",
+                                               &TeacherQuestManager::ChatSpeedUp};
+  engine::OnPress<TeacherQuestManager> moveOn{links, std::string("MoveScene:") + kNextScreen,
+                                              &TeacherQuestManager::MoveOn};
+
   engine::Sequence Opening();
   engine::Sequence GenerateOrResultCheck();
   void CheckQuestType();

@@ -1,7 +1,8 @@
 // The staff meeting screen "1TeacherRoom" as a widget tree: the staff room's backdrop, the date, the
 // briefing chat as a phone messenger with its speed button, the policy panel, the move-on button and the
-// grade pop-up (request and result panels over a dimmed backdrop). The builder hands every widget to the
-// screen's controller, TeacherQuestManager, which builds the talk-event panel itself when it is needed.
+// grade pop-up (request and result panels over a dimmed backdrop), declared in
+// data/quests/layouts/teacher_room.json. Its controller, TeacherQuestManager, builds the talk-event panel
+// (data/quests/layouts/talk_event.json) itself when it is needed.
 #pragma once
 
 #include "engine/scene/Engine.h"

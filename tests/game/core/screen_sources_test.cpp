@@ -1,7 +1,5 @@
 // The screens' widgets are declared in their layout files (data/<domain>/layouts/): a screen's C++ holds
-// neither a pixel rectangle nor a Korean text. The screens not yet moved to layout files are listed
-// below; the list may only shrink, and a file that no longer holds either must leave it, so the list
-// always says exactly what is left to move.
+// neither a pixel rectangle nor a Korean text, only the house style's own builders do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +18,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Still built in code, relative to the source root.
-const std::set<std::string> kNotYetInLayouts = {
-    "game/endings/screens/MessageInfo.cpp",          "game/quests/screens/CurrentQuestSimpleShowing.cpp",
-    "game/quests/screens/GradeQuestPopManager.h",    "game/quests/screens/StudentQuestPanelManager.cpp",
-    "game/quests/screens/TalkEventSettingPanel.cpp", "game/quests/screens/TeacherChatControl.cpp",
-    "game/quests/screens/TeacherChatControl.h",      "game/quests/screens/TeacherRoomScreen.cpp",
-};
 
 // The house style itself: the builders the layout kinds are made of, with the style's own insets.
 const std::set<std::string> kTheStyle = {"game/core/screens/HouseStyle.cpp",
@@ -92,10 +82,9 @@ bool HoldsPixelRectangle(const std::string& code) {
   return false;
 }
 
-TEST(ScreenSources, OnlyTheListedScreensStillHoldRectanglesOrKoreanTexts) {
+TEST(ScreenSources, HoldNoRectanglesAndNoKoreanTexts) {
   const fs::path root = CHALKBLOOM_SOURCE_DIR;
-  std::vector<std::string> unlisted;
-  std::vector<std::string> moved;
+  std::vector<std::string> holding;
   for (const auto& domain : fs::directory_iterator(root / "game")) {
     const fs::path screens = domain.path() / "screens";
     if (!fs::is_directory(screens)) continue;
@@ -103,17 +92,12 @@ TEST(ScreenSources, OnlyTheListedScreensStillHoldRectanglesOrKoreanTexts) {
       const std::string relative = fs::relative(entry.path(), root).generic_string();
       if (kTheStyle.contains(relative)) continue;
       const std::string code = CodeOf(entry.path());
-      const bool holds = HoldsKoreanLiteral(code) || HoldsPixelRectangle(code);
-      if (holds && !kNotYetInLayouts.contains(relative)) unlisted.push_back(relative);
-      if (!holds && kNotYetInLayouts.contains(relative)) moved.push_back(relative);
+      if (HoldsKoreanLiteral(code) || HoldsPixelRectangle(code)) holding.push_back(relative);
     }
   }
-  std::sort(unlisted.begin(), unlisted.end());
-  std::sort(moved.begin(), moved.end());
-  EXPECT_TRUE(unlisted.empty()) << "declare these widgets and texts in a layout file: "
-                                << ::testing::PrintToString(unlisted);
-  EXPECT_TRUE(moved.empty()) << "these no longer hold rectangles or Korean texts; take them off the list: "
-                             << ::testing::PrintToString(moved);
+  std::sort(holding.begin(), holding.end());
+  EXPECT_TRUE(holding.empty()) << "declare these widgets and texts in a layout file: "
+                               << ::testing::PrintToString(holding);
 }
 
 TEST(ScreenSources, TheCheckSeesWhatItLooksFor) {

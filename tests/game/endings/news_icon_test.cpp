@@ -146,8 +146,9 @@ TEST_F(NewsIconTest, AScreenThatIsNotRegisteredIsLoggedAndNothingHappens) {
 class MessageInfoTest : public ::testing::Test {
  protected:
   MessageInfoTest() : engine(platform), runner(engine, platform) {
+    MessageInfo::AddKind(layouts.kinds);
     engine.RegisterScene("4Chat", [](Node& root) {
-      MakeMessageInfo(root, "Bubble", engine::RectTransform::At(40, 100, 640, 160), "다온", "chat/daon.svg");
+      MakeMessageInfo(root, "Bubble", "다온", "chat/daon.svg", engine::Color::kWhite);
     });
     engine.LoadScene("4Chat");
     runner.Frame();
@@ -158,6 +159,7 @@ class MessageInfoTest : public ::testing::Test {
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts{engine};
   engine::HeadlessRunner runner;
 };
 

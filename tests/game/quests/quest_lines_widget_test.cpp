@@ -12,6 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/quests/screens/CurrentQuestSimpleShowing.h"
 #include "tests/fixtures/StoreOnDisk.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/game/quests/QuestTestData.h"
 
 namespace game {
@@ -37,6 +38,7 @@ class QuestLinesWidgetTest : public ::testing::Test {
 
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts{engine};
   engine::HeadlessRunner runner;
   chalkbloom::testing::StoreOnDisk disk_{"chalkbloom-questlines"};
   DataManager* store_ = &disk_.Store();

@@ -23,6 +23,7 @@
 #include "game/quests/screens/StudentQuestPanelManager.h"
 #include "game/quests/screens/StudentQuestmanager.h"
 #include "tests/fixtures/StoreOnDisk.h"
+#include "tests/fixtures/TestLayouts.h"
 #include "tests/game/quests/QuestTestData.h"
 
 namespace game {
@@ -167,6 +168,7 @@ class StudentQuestScreenTest : public ::testing::Test {
   GameContent content;
   engine::HeadlessPlatform platform;
   engine::Engine engine;
+  chalkbloom::testing::TestLayouts layouts{engine};
   engine::HeadlessRunner runner;
   StudentQuestmanager* manager = nullptr;
 };

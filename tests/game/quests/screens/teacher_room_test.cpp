@@ -27,6 +27,7 @@
 #include "game/quests/screens/TeacherRoomScreen.h"
 #include "tests/fixtures/HeadlessLaunch.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/fixtures/TestLayouts.h"
 
 namespace game {
 namespace {
@@ -189,7 +190,8 @@ class TeacherRoomTest : public ::testing::Test {
   // The chat's bubbles in order: their message and whether the speaker's name is shown.
   std::vector<std::pair<std::string, bool>> Bubbles() const {
     std::vector<std::pair<std::string, bool>> out;
-    engine::Node* content = Find("TeacherChatControl")->GetComponent<TeacherChatControl>()->ContentsTrans;
+    engine::Node* content =
+        Find("TeacherChatControl")->GetComponent<TeacherChatControl>()->ContentsTrans.get();
     for (const auto& child : content->Children()) {
       if (child->Destroyed()) continue;
       out.emplace_back(child->FindDescendant("MessageText")->GetComponent<engine::Text>()->GetText(),
@@ -298,10 +300,10 @@ TEST_F(TeacherRoomTest, SpeedButtonTogglesAndKeepsTheSpeed) {
   Open(kGeneralWeek);
   Run("press ChatSpeedUpOnClick\n");
   EXPECT_FLOAT_EQ(Session().Preferences().GetFloat("ChatSpeed"), 0.1f);
-  EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), TeacherChatControl::kToNormalLabel);
+  EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), "천천히");
   Run("press ChatSpeedUpOnClick\n");
   EXPECT_FLOAT_EQ(Session().Preferences().GetFloat("ChatSpeed"), 0.8f);
-  EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), TeacherChatControl::kToFastLabel);
+  EXPECT_EQ(TextOf("ChatSpeedUpOnClick/Text"), "빠르게");
   // A kept fast speed is read when the screen opens again.
   Run("press ChatSpeedUpOnClick\n");
   Open(kGeneralWeek);
@@ -587,6 +589,7 @@ TEST_F(TeacherRoomTest, GradeResultsApplyTheMetTargetsAndEmptyTheSlots) {
 TEST(TeacherRoomWithoutStore, LoadsScreenZero) {
   engine::HeadlessPlatform platform;
   engine::Engine engine(platform);
+  chalkbloom::testing::TestLayouts layouts(engine);
   engine::HeadlessRunner runner(engine, platform);
   engine.RegisterScene("First", [](engine::Node&) {});
   RegisterTeacherRoomScreen(engine);
