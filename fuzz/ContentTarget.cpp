@@ -35,18 +35,6 @@ struct ContentKindEntry {
   Parse parse;
 };
 
-const game::PeriodList& RealWeekTable() {
-  static const game::PeriodList table =
-      game::ParseWeekTable(fuzz::SourceFile(game::kWeekTableFile), "weeks").table;
-  return table;
-}
-
-const game::ClassCodeList& RealClassCatalogue() {
-  static const game::ClassCodeList catalogue =
-      game::ParseClassCatalogue(fuzz::SourceFile(game::kClassCatalogueFile), "classes").catalogue;
-  return catalogue;
-}
-
 const std::string& RealTownFile(std::string_view file) {
   static const std::string places = fuzz::SourceFile(game::kTownPlacesFile);
   static const std::string presents = fuzz::SourceFile(game::kTownPresentsFile);
@@ -64,7 +52,7 @@ const ContentKindEntry kKinds[] = {
     {"bgm", [](std::string_view t) { (void)game::ParseTuneList(t, "bgm"); }},
     {"classes", [](std::string_view t) { (void)game::ParseClassCatalogue(t, "classes"); }},
     {"weeks", [](std::string_view t) { (void)game::ParseWeekTable(t, "weeks"); }},
-    {"chats", [](std::string_view t) { (void)game::ParseTeacherChats(t, "chats", RealWeekTable()); }},
+    {"chats", [](std::string_view t) { (void)game::ParseTeacherChats(t, "chats"); }},
     {"talk_events", [](std::string_view t) { (void)game::ParseTalkEvents(t, "talk_events"); }},
     {"quests", [](std::string_view t) { (void)game::ParseQuestList(t, "quests"); }},
     {"tutorial", [](std::string_view t) { (void)game::ParseTutorialContent(t, "tutorial", ArtRoot()); }},
@@ -73,7 +61,7 @@ const ContentKindEntry kKinds[] = {
      [](std::string_view t) { (void)game::ParseMiniEvents(t, "minievents", fuzz::SourceRoot()); }},
     {"life_guidance", [](std::string_view t) { (void)game::ParseLifeGuidance(t, "life_guidance"); }},
     {"weekly_report", [](std::string_view t) { (void)game::ParseWeeklyReportPieces(t, "weekly_report"); }},
-    {"exams", [](std::string_view t) { (void)game::ParseExamContent(t, "exams", RealClassCatalogue()); }},
+    {"exams", [](std::string_view t) { (void)game::ParseExamContent(t, "exams"); }},
     {"library", [](std::string_view t) { (void)game::ParseLibrary(t, "library", fuzz::SourceRoot()); }},
     {"places",
      [](std::string_view t) {
